@@ -1,0 +1,207 @@
+#include "engine/backends/recording/RecordingPlatform.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace engine {
+
+namespace {
+
+// Width and height from a PNG file's header: the 8-byte signature, then the IHDR chunk
+// (length, type, width and height as big-endian 32-bit numbers).
+std::optional<Size> pngHeaderSize(const std::string& bytes) {
+    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (bytes.size() < 24) return std::nullopt;
+    for (int i = 0; i < 8; ++i) {
+        if (static_cast<unsigned char>(bytes[i]) != signature[i]) return std::nullopt;
+    }
+    if (bytes.compare(12, 4, "IHDR") != 0) return std::nullopt;
+    auto word = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t i = 0; i < 4; ++i) value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+        return value;
+    };
+    const std::uint32_t width = word(16);
+    const std::uint32_t height = word(20);
+    if (width == 0 || height == 0) return std::nullopt;
+    return Size{static_cast<float>(width), static_cast<float>(height)};
+}
+
+std::size_t codePoints(const std::string& text) {
+    std::size_t count = 0;
+    for (unsigned char c : text) {
+        if ((c & 0xC0) != 0x80) ++count;
+    }
+    return count;
+}
+
+void appendJsonString(std::string& out, const std::string& text) {
+    out += '"';
+    for (unsigned char c : text) {
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (c < 0x20) {
+                    char escaped[8];
+                    std::snprintf(escaped, sizeof(escaped), "\\u%04x", c);
+                    out += escaped;
+                } else {
+                    out += static_cast<char>(c);
+                }
+        }
+    }
+    out += '"';
+}
+
+std::string formatNumber(double value) {
+    if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 1e15) {
+        char text[32];
+        std::snprintf(text, sizeof(text), "%.1f", value);
+        return text;
+    }
+    char text[32];
+    std::snprintf(text, sizeof(text), "%.6g", value);
+    return text;
+}
+
+std::string valueText(const PlatformRecord::Value& value) {
+    if (const auto* s = std::get_if<std::string>(&value)) return *s;
+    if (const auto* i = std::get_if<long long>(&value)) return std::to_string(*i);
+    if (const auto* d = std::get_if<double>(&value)) return formatNumber(*d);
+    return std::get<bool>(value) ? "true" : "false";
+}
+
+}  // namespace
+
+const PlatformRecord::Value* PlatformRecord::find(const std::string& name) const {
+    for (const Field& field : fields) {
+        if (field.name == name) return &field.value;
+    }
+    return nullptr;
+}
+
+std::string PlatformRecord::text(const std::string& name) const {
+    const Value* value = find(name);
+    return value ? valueText(*value) : std::string();
+}
+
+std::string PlatformRecord::toJson() const {
+    std::string out = "{\"t\": ";
+    char seconds[32];
+    std::snprintf(seconds, sizeof(seconds), "%.4f", time);
+    out += seconds;
+    out += ", \"ev\": ";
+    appendJsonString(out, ev);
+    for (const Field& field : fields) {
+        out += ", ";
+        appendJsonString(out, field.name);
+        out += ": ";
+        if (const auto* s = std::get_if<std::string>(&field.value)) {
+            appendJsonString(out, *s);
+        } else {
+            out += valueText(field.value);
+        }
+    }
+    out += '}';
+    return out;
+}
+
+RecordingPlatform::RecordingPlatform() = default;
+
+RecordingPlatform::RecordingPlatform(std::string folder) : folder_(std::move(folder)) {}
+
+void RecordingPlatform::setPictureSize(const std::string& file, Size size) { pictureSizes_[file] = size; }
+
+void RecordingPlatform::addAsset(const std::string& name, std::string content) { assets_[name] = std::move(content); }
+
+std::vector<PlatformRecord> RecordingPlatform::recordsOf(const std::string& ev, const std::string& op) const {
+    std::vector<PlatformRecord> found;
+    for (const PlatformRecord& record : records_) {
+        if (record.ev == ev && (op.empty() || record.text("op") == op)) found.push_back(record);
+    }
+    return found;
+}
+
+void RecordingPlatform::record(std::string ev, std::vector<PlatformRecord::Field> fields) {
+    records_.push_back({time_, std::move(ev), std::move(fields)});
+}
+
+Size RecordingPlatform::pictureSize(const std::string& file) {
+    auto known = pictureSizes_.find(file);
+    if (known != pictureSizes_.end()) return known->second;
+    const std::optional<std::string> bytes = readAsset(file);
+    const std::optional<Size> size = bytes ? pngHeaderSize(*bytes) : std::nullopt;
+    if (!size) {
+        log("picture \"" + file + "\" is missing or not a PNG file; drawing a placeholder");
+        pictureSizes_[file] = {kPlaceholderSize, kPlaceholderSize};
+        return pictureSizes_[file];
+    }
+    pictureSizes_[file] = *size;
+    return *size;
+}
+
+Size RecordingPlatform::textSize(const std::string& text, const std::string& font, float fontSize) {
+    (void)font;
+    return {static_cast<float>(codePoints(text)) * fontSize * kTextWidthPerCharacterPoint, fontSize};
+}
+
+std::optional<std::string> RecordingPlatform::readAsset(const std::string& name) {
+    auto known = assets_.find(name);
+    if (known != assets_.end()) return known->second;
+    if (folder_.empty() || name.empty() || name.find("..") != std::string::npos || name.front() == '/') {
+        return std::nullopt;
+    }
+    std::ifstream file(folder_ + "/" + name, std::ios::binary);
+    if (!file) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+void RecordingPlatform::reloadDrawingResources() {}
+
+void RecordingPlatform::log(const std::string& line) { record("log", {{"text", line}}); }
+
+void RecordingPlatform::openUrl(const std::string& url) { record("openurl", {{"url", url}}); }
+
+void RecordingPlatform::engineEvent(const EngineEvent& event) {
+    switch (event.kind) {
+        case EngineEvent::Kind::SceneEntered:
+            record("scene", {{"name", event.name}, {"transition", event.transition}});
+            break;
+        case EngineEvent::Kind::DirectorPaused: record("director", {{"op", std::string("pause")}}); break;
+        case EngineEvent::Kind::DirectorResumed: record("director", {{"op", std::string("resume")}}); break;
+        case EngineEvent::Kind::DirectorEnded: record("director", {{"op", std::string("end")}}); break;
+        case EngineEvent::Kind::Notification: record("notify", {{"name", event.name}}); break;
+    }
+}
+
+void RecordingPlatform::playMusic(const std::string& file, bool loop) {
+    record("music", {{"op", std::string("play")}, {"file", file}, {"loop", loop}});
+}
+void RecordingPlatform::pauseMusic() { record("music", {{"op", std::string("pause")}}); }
+void RecordingPlatform::resumeMusic() { record("music", {{"op", std::string("resume")}}); }
+void RecordingPlatform::stopMusic() { record("music", {{"op", std::string("stop")}}); }
+void RecordingPlatform::playEffect(const std::string& file) { record("effect", {{"file", file}}); }
+void RecordingPlatform::stopAllEffects() { record("effects", {{"op", std::string("stop")}}); }
+void RecordingPlatform::pauseAllEffects() { record("effects", {{"op", std::string("pause")}}); }
+void RecordingPlatform::resumeAllEffects() { record("effects", {{"op", std::string("resume")}}); }
+
+void RecordingPlatform::setInteger(const std::string& key, int value) {
+    stored_[key] = value;
+    record("store", {{"op", std::string("set")}, {"key", key}, {"value", static_cast<long long>(value)}});
+}
+
+int RecordingPlatform::getInteger(const std::string& key) {
+    auto it = stored_.find(key);
+    return it == stored_.end() ? 0 : it->second;
+}
+
+void RecordingPlatform::flush() { record("store", {{"op", std::string("flush")}}); }
+
+}  // namespace engine

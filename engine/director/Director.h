@@ -1,0 +1,136 @@
+#pragma once
+
+// The director runs the engine: it holds the running scene, drives timers and actions with
+// the dt a backend passes in, routes touches and the back key, and changes scenes between
+// frames.
+//
+// One frame, as a backend drives it:
+//   1. platform events: touchesBegan/Moved/Ended/Cancelled, backKey, lifecycle calls;
+//   2. update(dt): timers, then actions, then a pending scene change, then the frame's
+//      pool is drained (nodes nobody kept are freed here);
+//   3. the backend draws sceneToDraw() with fadeToBlack() over it.
+//
+// There is one director per process (per test); `current()` finds it.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Random.h"
+#include "engine/base/RefPtr.h"
+#include "engine/director/NotificationCenter.h"
+#include "engine/director/TouchRouter.h"
+#include "engine/actions/ActionManager.h"
+#include "engine/scheduler/Scheduler.h"
+#include "engine/scene/Touch.h"
+
+namespace engine {
+
+class Platform;
+class Scene;
+
+// A screen change through black: the old scene fades out over the first half, the new
+// one fades in over the second.
+struct TransitionFade {
+    double duration = 1.0;  // seconds
+};
+
+class Director {
+public:
+    // The longest dt one frame may count, in seconds: a frame after a stall or a resume
+    // never makes up for time spent stopped.
+    static constexpr double kMaxFrameDelta = 0.25;
+
+    explicit Director(Platform& platform);
+    ~Director();
+    Director(const Director&) = delete;
+    Director& operator=(const Director&) = delete;
+
+    static Director* current();
+
+    Platform& platform() { return platform_; }
+    Scheduler& scheduler() { return scheduler_; }
+    ActionManager& actionManager() { return actions_; }
+    NotificationCenter& notifications() { return notifications_; }
+    Random& random() { return random_; }
+    AutoreleasePool& pool() { return pool_; }
+
+    // The drawing surface. Its frame size, in pixels, is the window size every screen reads.
+    void setFrameSize(Size size) { windowSize_ = size; }
+    void attachView() { viewAttached_ = true; }
+    bool isViewAttached() const { return viewAttached_; }
+    Size windowSize() const { return windowSize_; }
+    // From view coordinates (origin top left, y down) to drawing coordinates (origin
+    // bottom left, y up).
+    Vec2 convertToGL(Vec2 viewPoint) const;
+
+    // Shows the first scene at once; with a scene already running it is a plain replace.
+    void runWithScene(Scene* scene);
+    // Replaces the running scene at the end of this frame (or, between frames, of the
+    // next). Of several requests in one frame the last wins; the others are dropped
+    // without ever being entered.
+    void replaceScene(Scene* scene);
+    void replaceScene(Scene* scene, TransitionFade fade);
+    Scene* runningScene() const { return running_.get(); }
+    bool isTransitioning() const { return fadeDuration_ > 0.0; }
+
+    // While paused, timers and actions of every scene stand still; drawing and touches go on.
+    void pause();
+    void resume();
+    bool isPaused() const { return paused_; }
+    // The application ends: frames do nothing more and the shell leaves its loop.
+    void end();
+    bool hasEnded() const { return ended_; }
+
+    // Platform events of the frame. While a screen change is fading they are dropped.
+    void touchesBegan(const std::vector<Touch>& touches);
+    void touchesMoved(const std::vector<Touch>& touches);
+    void touchesEnded(const std::vector<Touch>& touches);
+    void touchesCancelled(const std::vector<Touch>& touches);
+    void backKey();
+
+    // The rest of the frame, `dt` seconds after the previous one (capped at kMaxFrameDelta).
+    void update(double dt);
+    std::uint64_t frameCount() const { return frames_; }
+
+    // What to draw this frame: the scene, and the black drawn over it (0 none, 1 all black).
+    Scene* sceneToDraw() const;
+    float fadeToBlack() const;
+
+    // The drawing surface was re-created: the platform reloads every texture and label,
+    // and "event_come_to_foreground" is posted.
+    void reloadDrawingResources();
+
+private:
+    void applyPendingScene();
+    void finishTransition();
+    void enter(const RefPtr<Scene>& scene, bool fade);
+
+    Platform& platform_;
+    AutoreleasePool pool_;
+    Scheduler scheduler_;
+    ActionManager actions_;
+    NotificationCenter notifications_;
+    Random random_;
+    TouchRouter router_;
+
+    Size windowSize_;
+    bool viewAttached_ = false;
+    bool paused_ = false;
+    bool ended_ = false;
+    std::uint64_t frames_ = 0;
+
+    RefPtr<Scene> running_;
+    RefPtr<Scene> pending_;
+    bool pendingFade_ = false;
+    double pendingFadeDuration_ = 0.0;
+    // The fade in progress: the scene fading out (released at its end), time run and length.
+    RefPtr<Scene> outgoing_;
+    double fadeElapsed_ = 0.0;
+    double fadeDuration_ = 0.0;
+
+    Director* previous_;
+};
+
+}  // namespace engine

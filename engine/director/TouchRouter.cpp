@@ -1,0 +1,117 @@
+#include "engine/director/TouchRouter.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "engine/director/Director.h"
+#include "engine/menu/Menu.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+namespace {
+
+bool takesPart(const Node& node) { return node.isVisible() && node.scaleX() != 0.0f && node.scaleY() != 0.0f; }
+
+// Depth first in drawing order, skipping every subtree that `enter` refuses.
+void walkInDrawOrder(Node& node, const std::function<bool(Node&)>& enter, const std::function<void(Node&)>& visit) {
+    if (!enter(node)) return;
+    const auto& children = node.children();
+    std::size_t i = 0;
+    for (; i < children.size() && children[i]->zOrder() < 0; ++i) walkInDrawOrder(*children[i], enter, visit);
+    visit(node);
+    for (; i < children.size(); ++i) walkInDrawOrder(*children[i], enter, visit);
+}
+
+}  // namespace
+
+TouchRouter::TouchRouter(Director& director) : director_(director) {}
+
+TouchRouter::~TouchRouter() = default;
+
+std::vector<RefPtr<Menu>> TouchRouter::menusFrontFirst(Scene* scene) const {
+    std::vector<RefPtr<Menu>> menus;
+    walkInDrawOrder(
+        *scene, takesPart,
+        [&](Node& node) {
+            if (node.kind() == NodeKind::Menu) menus.emplace_back(static_cast<Menu*>(&node));
+        });
+    std::reverse(menus.begin(), menus.end());
+    return menus;
+}
+
+std::vector<RefPtr<Layer>> TouchRouter::layersFrontFirst(Scene* scene) const {
+    std::vector<RefPtr<Layer>> layers;
+    walkInDrawOrder(
+        *scene, [](Node&) { return true; },
+        [&](Node& node) {
+            if (node.kind() == NodeKind::Layer) layers.emplace_back(static_cast<Layer*>(&node));
+        });
+    std::reverse(layers.begin(), layers.end());
+    return layers;
+}
+
+void TouchRouter::route(Scene* scene, Phase phase, const std::vector<Touch>& touches) {
+    if (!scene || touches.empty()) return;
+    std::vector<Touch> forLayers;
+    std::vector<RefPtr<Menu>> menus;
+    if (phase == Phase::Began) menus = menusFrontFirst(scene);
+    for (const Touch& touch : touches) {
+        const Vec2 point = director_.convertToGL(touch.location);
+        if (phase == Phase::Began) {
+            if (menuTouches_.count(touch.id) || layerTouches_.count(touch.id)) continue;  // already down
+            bool claimed = false;
+            for (const RefPtr<Menu>& menu : menus) {
+                if (menu->claim(point)) {
+                    menuTouches_[touch.id] = menu;
+                    claimed = true;
+                    break;
+                }
+            }
+            if (!claimed) {
+                layerTouches_.insert(touch.id);
+                forLayers.push_back(touch);
+            }
+            continue;
+        }
+        auto menu = menuTouches_.find(touch.id);
+        if (menu != menuTouches_.end()) {
+            const RefPtr<Menu> owner = menu->second;
+            if (phase != Phase::Moved) menuTouches_.erase(menu);
+            if (phase == Phase::Moved) owner->move(point);
+            if (phase == Phase::Ended) owner->end(point);
+            if (phase == Phase::Cancelled) owner->cancel();
+            continue;
+        }
+        if (layerTouches_.count(touch.id)) {
+            if (phase != Phase::Moved) layerTouches_.erase(touch.id);
+            forLayers.push_back(touch);
+        }
+    }
+    if (forLayers.empty()) return;
+    for (const RefPtr<Layer>& layer : layersFrontFirst(scene)) {
+        if (!layer->isTouchEnabled()) continue;
+        switch (phase) {
+            case Phase::Began: layer->onTouchesBegan(forLayers); break;
+            case Phase::Moved: layer->onTouchesMoved(forLayers); break;
+            case Phase::Ended: layer->onTouchesEnded(forLayers); break;
+            case Phase::Cancelled: layer->onTouchesCancelled(forLayers); break;
+        }
+    }
+}
+
+void TouchRouter::backKey(Scene* scene) {
+    if (!scene) return;
+    for (const RefPtr<Layer>& layer : layersFrontFirst(scene)) {
+        if (layer->isBackKeyEnabled()) layer->onBackKey();
+    }
+}
+
+void TouchRouter::reset() {
+    for (auto& [id, menu] : menuTouches_) menu->cancel();
+    menuTouches_.clear();
+    layerTouches_.clear();
+}
+
+}  // namespace engine

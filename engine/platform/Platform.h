@@ -1,0 +1,41 @@
+#pragma once
+
+// The seam between the engine and the machine it runs on. A backend (the SDL window, the
+// headless runner, the recording test platform) implements it; the engine never reaches
+// the machine any other way: it reads no clock, opens no window and plays no sound itself.
+
+#include <optional>
+#include <string>
+
+#include "engine/base/Geometry.h"
+#include "engine/platform/Audio.h"
+#include "engine/platform/EngineEvent.h"
+#include "engine/platform/KeyValueStore.h"
+
+namespace engine {
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Size in pixels of a picture file. A file that is missing or does not decode is logged
+    // once, by name, and has the size of the placeholder the backend draws instead.
+    virtual Size pictureSize(const std::string& file) = 0;
+    // Size in pixels of `text` in `font` at `fontSize` points (points are pixels at scale 1).
+    virtual Size textSize(const std::string& text, const std::string& font, float fontSize) = 0;
+    // The bytes of an asset file, or nothing when it cannot be read.
+    virtual std::optional<std::string> readAsset(const std::string& name) = 0;
+    // The drawing surface was re-created: load every picture and text again.
+    virtual void reloadDrawingResources() = 0;
+
+    virtual Audio& audio() = 0;
+    virtual KeyValueStore& store() = 0;
+    // One line of the engine's debug log, without a line break.
+    virtual void log(const std::string& line) = 0;
+    // Hands `url` to the machine's open-URL service.
+    virtual void openUrl(const std::string& url) = 0;
+
+    virtual void engineEvent(const EngineEvent& event) { (void)event; }
+};
+
+}  // namespace engine

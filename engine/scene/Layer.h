@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Node.h"
+#include "engine/scene/Touch.h"
+
+namespace engine {
+
+// A full-window node that can take touches and the back key, each behind its own switch
+// (both off at first). Touches that no menu claims reach every layer of the running scene
+// whose touch input is on, as the set of touches of one event.
+class Layer : public Node {
+public:
+    static Layer* create();
+    bool init() override;
+    NodeKind kind() const override { return NodeKind::Layer; }
+
+    void setTouchEnabled(bool enabled) { touchEnabled_ = enabled; }
+    bool isTouchEnabled() const { return touchEnabled_; }
+    void setBackKeyEnabled(bool enabled) { backKeyEnabled_ = enabled; }
+    bool isBackKeyEnabled() const { return backKeyEnabled_; }
+
+    // Touch locations are in view coordinates (origin top left, y down).
+    virtual void onTouchesBegan(const std::vector<Touch>& touches) { (void)touches; }
+    virtual void onTouchesMoved(const std::vector<Touch>& touches) { (void)touches; }
+    virtual void onTouchesEnded(const std::vector<Touch>& touches) { (void)touches; }
+    virtual void onTouchesCancelled(const std::vector<Touch>& touches) { (void)touches; }
+    virtual void onBackKey() {}
+
+private:
+    bool touchEnabled_ = false;
+    bool backKeyEnabled_ = false;
+};
+
+}  // namespace engine

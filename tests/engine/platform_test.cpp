@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "EngineFixture.h"
+#include "engine/log/Log.h"
+#include "engine/menu/MenuItemImage.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+
+namespace engine {
+namespace {
+
+using testing::EngineTest;
+
+// The first bytes of a PNG file of the given size: signature and IHDR chunk.
+std::string pngHeader(std::uint32_t width, std::uint32_t height) {
+    std::string bytes("\x89PNG\r\n\x1a\n", 8);
+    bytes += std::string("\0\0\0\x0d", 4);
+    bytes += "IHDR";
+    for (std::uint32_t value : {width, height}) {
+        for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>((value >> shift) & 0xff);
+    }
+    bytes += std::string("\x08\x06\0\0\0", 5);
+    return bytes;
+}
+
+TEST(RecordingPlatform, PicturesTakeTheirSizeFromThePngHeaderOrATable) {
+    const std::string folder = ::testing::TempDir() + "/recording_platform_assets";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder + "/hint.png", std::ios::binary) << pngHeader(105, 57);
+    std::ofstream(folder + "/broken.png", std::ios::binary) << "not a picture";
+
+    RecordingPlatform platform(folder);
+    platform.setPictureSize("table.png", {20, 30});
+    Director director(platform);
+    EXPECT_EQ(Sprite::create("hint.png")->contentSize(), (Size{105, 57}));
+    EXPECT_EQ(Sprite::create("table.png")->contentSize(), (Size{20, 30}));
+
+    // Missing or undecodable: the placeholder's size, and one log line naming the file.
+    for (const char* file : {"missing.png", "broken.png"}) {
+        EXPECT_EQ(Sprite::create(file)->contentSize(), (Size{64, 64}));
+        Sprite::create(file);
+        const auto logs = platform.recordsOf("log");
+        int naming = 0;
+        for (const auto& line : logs) naming += line.text("text").find(file) != std::string::npos;
+        EXPECT_EQ(naming, 1) << file;
+    }
+}
+
+TEST_F(EngineTest, LabelsAreMeasuredByAFixedRuleAndFollowTheirText) {
+    Label* label = Label::create("00:00", "Arial", 20);
+    EXPECT_EQ(label->contentSize(), (Size{50, 20}));
+    label->setText("-15");
+    EXPECT_EQ(label->contentSize(), (Size{30, 20}));
+    label->setText("é!");  // characters, not bytes
+    EXPECT_EQ(label->contentSize(), (Size{20, 20}));
+    label->setColor({255, 0, 0});
+    EXPECT_EQ(label->color(), (Color3{255, 0, 0}));
+}
+
+TEST_F(EngineTest, EveryCallIsRecordedInOrderWithTheSimulatedTime) {
+    Platform& seam = platform;
+    platform.setTime(1.5);
+    seam.audio().playMusic("BGM.wav", true);
+    seam.audio().playEffect("Button Tap.wav");
+    logFormat("x==>%f,y==>%f", 12.5, 3.0);
+    platform.setTime(2.25);
+    seam.store().setInteger("Level_Completed2", 1);
+    seam.store().flush();
+    seam.openUrl("ad-unit");
+    seam.audio().stopAllEffects();
+    seam.audio().pauseMusic();
+    director.pause();
+
+    const std::vector<std::string> expected = {
+        R"({"t": 1.5000, "ev": "music", "op": "play", "file": "BGM.wav", "loop": true})",
+        R"({"t": 1.5000, "ev": "effect", "file": "Button Tap.wav"})",
+        R"({"t": 1.5000, "ev": "log", "text": "x==>12.500000,y==>3.000000"})",
+        R"({"t": 2.2500, "ev": "store", "op": "set", "key": "Level_Completed2", "value": 1})",
+        R"({"t": 2.2500, "ev": "store", "op": "flush"})",
+        R"({"t": 2.2500, "ev": "openurl", "url": "ad-unit"})",
+        R"({"t": 2.2500, "ev": "effects", "op": "stop"})",
+        R"({"t": 2.2500, "ev": "music", "op": "pause"})",
+        R"({"t": 2.2500, "ev": "director", "op": "pause"})",
+    };
+    std::vector<std::string> actual;
+    for (const auto& record : platform.records()) actual.push_back(record.toJson());
+    EXPECT_EQ(actual, expected);
+    EXPECT_EQ(seam.store().getInteger("Level_Completed2"), 1);
+    EXPECT_EQ(seam.store().getInteger("absent"), 0);
+}
+
+TEST_F(EngineTest, ItemsTakeTheSizeOfTheirNormalPicture) {
+    platform.setPictureSize("normal.png", {60, 61});
+    platform.setPictureSize("selected.png", {70, 71});
+    MenuItemImage* item = MenuItemImage::create("normal.png", "selected.png", nullptr);
+    EXPECT_EQ(item->contentSize(), (Size{60, 61}));
+    EXPECT_EQ(item->anchorPoint(), (Vec2{0.5f, 0.5f}));
+}
+
+}  // namespace
+}  // namespace engine
