@@ -39,6 +39,7 @@ Director* Director::current() { return currentDirector; }
 Vec2 Director::convertToGL(Vec2 viewPoint) const { return {viewPoint.x, windowSize_.height - viewPoint.y}; }
 
 void Director::runWithScene(Scene* scene) {
+    if (!scene) return;
     if (running_ || pending_) {
         replaceScene(scene);
         return;
@@ -47,12 +48,14 @@ void Director::runWithScene(Scene* scene) {
 }
 
 void Director::replaceScene(Scene* scene) {
+    if (!scene) return;
     pending_ = scene;
     pendingFade_ = false;
     pendingFadeDuration_ = 0.0;
 }
 
 void Director::replaceScene(Scene* scene, TransitionFade fade) {
+    if (!scene) return;
     pending_ = scene;
     pendingFade_ = fade.duration > 0.0;
     pendingFadeDuration_ = fade.duration;
@@ -130,12 +133,14 @@ void Director::enter(const RefPtr<Scene>& scene, bool fade) {
     // is still hidden behind the fade.
     if (outgoing) outgoing->onExit();
     running_ = scene;
-    if (fade && outgoing) {
+    // The first scene has nothing to fade from: it is simply shown.
+    const bool fading = fade && outgoing;
+    if (fading) {
         outgoing_ = outgoing;
         fadeElapsed_ = 0.0;
         fadeDuration_ = pendingFadeDuration_;
     }
-    platform_.engineEvent({EngineEvent::Kind::SceneEntered, scene->name(), fade ? "fade" : "none"});
+    platform_.engineEvent({EngineEvent::Kind::SceneEntered, scene->name(), fading ? "fade" : "none"});
     running_->onEnter();
     pendingFade_ = false;
     pendingFadeDuration_ = 0.0;

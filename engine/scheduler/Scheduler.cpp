@@ -122,6 +122,11 @@ void Scheduler::unscheduleUpdate(Node* target) {
     }
 }
 
+bool Scheduler::isUpdateScheduled(const Node* target) const {
+    return std::any_of(updates_.begin(), updates_.end(),
+                       [&](const Update& update) { return update.target == target && !update.removed; });
+}
+
 void Scheduler::pauseTarget(Node* target) {
     auto owner = targets_.find(target);
     if (owner != targets_.end() && !owner->second.paused) {

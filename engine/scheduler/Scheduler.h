@@ -56,6 +56,7 @@ public:
     // A per-frame call for `target` (at most one per target), after the frame's timers.
     void scheduleUpdate(Node* target, UpdateCallback callback);
     void unscheduleUpdate(Node* target);
+    bool isUpdateScheduled(const Node* target) const;
 
     // The node left or joined the running scene: its timers stop or go on counting.
     void pauseTarget(Node* target);
