@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/scene/Node.h"
@@ -10,6 +12,12 @@ namespace engine {
 // A full-window node that can take touches and the back key, each behind its own switch
 // (both off at first). Touches that no menu claims reach every layer of the running scene
 // whose touch input is on, as the set of touches of one event.
+// One member of a screen's state, by name, as a session trace shows it.
+struct StateEntry {
+    std::string name;
+    std::variant<long long, double, bool, std::string> value;
+};
+
 class Layer : public Node {
 public:
     static Layer* create();
@@ -27,6 +35,9 @@ public:
     virtual void onTouchesEnded(const std::vector<Touch>& touches) { (void)touches; }
     virtual void onTouchesCancelled(const std::vector<Touch>& touches) { (void)touches; }
     virtual void onBackKey() {}
+
+    // The screen's own members for a trace's dump, in a fixed order; none by default.
+    virtual std::vector<StateEntry> traceState() const { return {}; }
 
 private:
     bool touchEnabled_ = false;

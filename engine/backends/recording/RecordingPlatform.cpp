@@ -1,5 +1,7 @@
 #include "engine/backends/recording/RecordingPlatform.h"
 
+#include "engine/backends/recording/JsonWriter.h"
+
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -38,28 +40,6 @@ std::size_t codePoints(const std::string& text) {
     return count;
 }
 
-void appendJsonString(std::string& out, const std::string& text) {
-    out += '"';
-    for (unsigned char c : text) {
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (c < 0x20) {
-                    char escaped[8];
-                    std::snprintf(escaped, sizeof(escaped), "\\u%04x", c);
-                    out += escaped;
-                } else {
-                    out += static_cast<char>(c);
-                }
-        }
-    }
-    out += '"';
-}
-
 std::string formatNumber(double value) {
     if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 1e15) {
         char text[32];
@@ -93,24 +73,17 @@ std::string PlatformRecord::text(const std::string& name) const {
 }
 
 std::string PlatformRecord::toJson() const {
-    std::string out = "{\"t\": ";
-    char seconds[32];
-    std::snprintf(seconds, sizeof(seconds), "%.4f", time);
-    out += seconds;
-    out += ", \"ev\": ";
-    appendJsonString(out, ev);
+    JsonWriter json;
+    json.beginObject().key("t").fixed(time, 4).key("ev").value(ev);
     for (const Field& field : fields) {
-        out += ", ";
-        appendJsonString(out, field.name);
-        out += ": ";
-        if (const auto* s = std::get_if<std::string>(&field.value)) {
-            appendJsonString(out, *s);
-        } else {
-            out += valueText(field.value);
-        }
+        json.key(field.name);
+        if (const auto* s = std::get_if<std::string>(&field.value)) json.value(*s);
+        else if (const auto* i = std::get_if<long long>(&field.value)) json.value(*i);
+        else if (const auto* d = std::get_if<double>(&field.value)) json.value(*d);
+        else json.value(std::get<bool>(field.value));
     }
-    out += '}';
-    return out;
+    json.endObject();
+    return json.text();
 }
 
 RecordingPlatform::RecordingPlatform() = default;
@@ -129,8 +102,15 @@ std::vector<PlatformRecord> RecordingPlatform::recordsOf(const std::string& ev, 
     return found;
 }
 
+void RecordingPlatform::setRecordSink(std::function<void(const PlatformRecord&)> sink, bool keep) {
+    sink_ = std::move(sink);
+    keepRecords_ = keep;
+}
+
 void RecordingPlatform::record(std::string ev, std::vector<PlatformRecord::Field> fields) {
-    records_.push_back({time_, std::move(ev), std::move(fields)});
+    PlatformRecord made{time_, std::move(ev), std::move(fields)};
+    if (sink_) sink_(made);
+    if (keepRecords_) records_.push_back(std::move(made));
 }
 
 Size RecordingPlatform::pictureSize(const std::string& file) {
@@ -165,7 +145,10 @@ std::optional<std::string> RecordingPlatform::readAsset(const std::string& name)
 
 void RecordingPlatform::reloadDrawingResources() {}
 
-void RecordingPlatform::log(const std::string& line) { record("log", {{"text", line}}); }
+void RecordingPlatform::log(const std::string& line) {
+    record("log", {{"text", line}});
+    if (forwarding_.log) forwarding_.log(line);
+}
 
 void RecordingPlatform::openUrl(const std::string& url) { record("openurl", {{"url", url}}); }
 
@@ -183,25 +166,52 @@ void RecordingPlatform::engineEvent(const EngineEvent& event) {
 
 void RecordingPlatform::playMusic(const std::string& file, bool loop) {
     record("music", {{"op", std::string("play")}, {"file", file}, {"loop", loop}});
+    if (forwarding_.audio) forwarding_.audio->playMusic(file, loop);
 }
-void RecordingPlatform::pauseMusic() { record("music", {{"op", std::string("pause")}}); }
-void RecordingPlatform::resumeMusic() { record("music", {{"op", std::string("resume")}}); }
-void RecordingPlatform::stopMusic() { record("music", {{"op", std::string("stop")}}); }
-void RecordingPlatform::playEffect(const std::string& file) { record("effect", {{"file", file}}); }
-void RecordingPlatform::stopAllEffects() { record("effects", {{"op", std::string("stop")}}); }
-void RecordingPlatform::pauseAllEffects() { record("effects", {{"op", std::string("pause")}}); }
-void RecordingPlatform::resumeAllEffects() { record("effects", {{"op", std::string("resume")}}); }
+void RecordingPlatform::pauseMusic() {
+    record("music", {{"op", std::string("pause")}});
+    if (forwarding_.audio) forwarding_.audio->pauseMusic();
+}
+void RecordingPlatform::resumeMusic() {
+    record("music", {{"op", std::string("resume")}});
+    if (forwarding_.audio) forwarding_.audio->resumeMusic();
+}
+void RecordingPlatform::stopMusic() {
+    record("music", {{"op", std::string("stop")}});
+    if (forwarding_.audio) forwarding_.audio->stopMusic();
+}
+void RecordingPlatform::playEffect(const std::string& file) {
+    record("effect", {{"file", file}});
+    if (forwarding_.audio) forwarding_.audio->playEffect(file);
+}
+void RecordingPlatform::stopAllEffects() {
+    record("effects", {{"op", std::string("stop")}});
+    if (forwarding_.audio) forwarding_.audio->stopAllEffects();
+}
+void RecordingPlatform::pauseAllEffects() {
+    record("effects", {{"op", std::string("pause")}});
+    if (forwarding_.audio) forwarding_.audio->pauseAllEffects();
+}
+void RecordingPlatform::resumeAllEffects() {
+    record("effects", {{"op", std::string("resume")}});
+    if (forwarding_.audio) forwarding_.audio->resumeAllEffects();
+}
 
 void RecordingPlatform::setInteger(const std::string& key, int value) {
     stored_[key] = value;
     record("store", {{"op", std::string("set")}, {"key", key}, {"value", static_cast<long long>(value)}});
+    if (forwarding_.store) forwarding_.store->setInteger(key, value);
 }
 
 int RecordingPlatform::getInteger(const std::string& key) {
+    if (forwarding_.store) return forwarding_.store->getInteger(key);
     auto it = stored_.find(key);
     return it == stored_.end() ? 0 : it->second;
 }
 
-void RecordingPlatform::flush() { record("store", {{"op", std::string("flush")}}); }
+void RecordingPlatform::flush() {
+    record("store", {{"op", std::string("flush")}});
+    if (forwarding_.store) forwarding_.store->flush();
+}
 
 }  // namespace engine

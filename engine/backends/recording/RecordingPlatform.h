@@ -6,7 +6,12 @@
 //
 // Pictures take their size from the PNG file's header in the asset folder, or from a table
 // a test fills; text is measured by a fixed rule (see textSize). The store lives in memory.
+//
+// A backend can build on it: it may hand audio and store calls on to real implementations
+// (`forwardTo`), send each record elsewhere as it is made (`setRecordSink`), and override
+// the picture and text sizes with those of its real drawing.
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -46,6 +51,18 @@ public:
     RecordingPlatform();
     // Reads pictures and other assets from `folder` (a table entry wins over a file).
     explicit RecordingPlatform(std::string folder);
+    const std::string& assetFolder() const { return folder_; }
+
+    // Where calls go after they are recorded; a null member keeps the recording's own.
+    struct Forwarding {
+        Audio* audio = nullptr;
+        KeyValueStore* store = nullptr;
+        std::function<void(const std::string& line)> log;
+    };
+    void forwardTo(Forwarding forwarding) { forwarding_ = std::move(forwarding); }
+    // Each record goes to `sink` as it is made; with `keep` false, records() stays empty
+    // (a long session in a window keeps no history in memory).
+    void setRecordSink(std::function<void(const PlatformRecord&)> sink, bool keep);
 
     // The time written on records from now on, in seconds.
     void setTime(double seconds) { time_ = seconds; }
@@ -93,6 +110,9 @@ private:
     void record(std::string ev, std::vector<PlatformRecord::Field> fields);
 
     std::string folder_;
+    Forwarding forwarding_;
+    std::function<void(const PlatformRecord&)> sink_;
+    bool keepRecords_ = true;
     double time_ = 0.0;
     std::vector<PlatformRecord> records_;
     std::map<std::string, Size> pictureSizes_;

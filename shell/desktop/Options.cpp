@@ -1,0 +1,102 @@
+#include "Options.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace sleuth {
+
+namespace {
+
+// "WxH" with each side 1..16384 pixels.
+bool parseSize(const std::string& text, int& width, int& height) {
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos || x == 0 || x + 1 >= text.size()) return false;
+    auto side = [](const std::string& digits, int& out) {
+        if (digits.empty() || digits.size() > 5) return false;
+        for (char c : digits) {
+            if (c < '0' || c > '9') return false;
+        }
+        out = std::atoi(digits.c_str());
+        return out >= 1 && out <= 16384;
+    };
+    return side(text.substr(0, x), width) && side(text.substr(x + 1), height);
+}
+
+bool parseSeed(const std::string& text, std::uint64_t& seed) {
+    if (text.empty() || text.size() > 20) return false;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+    }
+    errno = 0;
+    char* end = nullptr;
+    const unsigned long long value = std::strtoull(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0') return false;
+    seed = value;
+    return true;
+}
+
+}  // namespace
+
+const char* usage() {
+    return "usage: sleuth [--window WxH] [--fullscreen] [--headless] [--script FILE|-] [--trace FILE|-]\n"
+           "              [--store FILE] [--assets DIR] [--seed N]\n";
+}
+
+std::optional<Options> parseOptions(const std::vector<std::string>& arguments, std::string& error) {
+    Options options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& option = arguments[i];
+        auto takesValue = [&](std::string& out) {
+            if (i + 1 >= arguments.size()) {
+                error = "option " + option + " needs a value";
+                return false;
+            }
+            out = arguments[++i];
+            if (out.empty()) {
+                error = "option " + option + " needs a value that is not empty";
+                return false;
+            }
+            return true;
+        };
+        std::string value;
+        if (option == "--window") {
+            if (!takesValue(value)) return std::nullopt;
+            if (!parseSize(value, options.width, options.height)) {
+                error = "option --window takes WxH in pixels (for example 1024x768), not \"" + value + "\"";
+                return std::nullopt;
+            }
+        } else if (option == "--fullscreen") {
+            options.fullscreen = true;
+        } else if (option == "--headless") {
+            options.headless = true;
+        } else if (option == "--script") {
+            if (!takesValue(options.script)) return std::nullopt;
+        } else if (option == "--trace") {
+            if (!takesValue(options.trace)) return std::nullopt;
+        } else if (option == "--store") {
+            if (!takesValue(options.store)) return std::nullopt;
+        } else if (option == "--assets") {
+            if (!takesValue(options.assets)) return std::nullopt;
+        } else if (option == "--seed") {
+            if (!takesValue(value)) return std::nullopt;
+            if (!parseSeed(value, options.seed)) {
+                error = "option --seed takes a whole number from 0 to 18446744073709551615, not \"" + value + "\"";
+                return std::nullopt;
+            }
+        } else {
+            error = "unknown option \"" + option + "\"";
+            return std::nullopt;
+        }
+    }
+    if (options.headless && options.fullscreen) {
+        error = "option --fullscreen is for a window; it does not go with --headless";
+        return std::nullopt;
+    }
+    if (options.headless && options.script.empty()) {
+        error = "option --headless needs --script: without one there is nothing to run";
+        return std::nullopt;
+    }
+    return options;
+}
+
+}  // namespace sleuth

@@ -1,0 +1,96 @@
+#include "Script.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <sstream>
+
+namespace sleuth {
+
+namespace {
+
+// A finite decimal number and nothing else.
+bool number(const std::string& text, double& out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    return end && *end == '\0' && std::isfinite(out);
+}
+
+std::vector<std::string> words(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> found;
+    for (std::string word; in >> word;) found.push_back(word);
+    return found;
+}
+
+// The longest wait a script may ask for: a day of play.
+constexpr double kLongestWait = 24 * 60 * 60;
+
+}  // namespace
+
+std::optional<std::vector<Command>> parseScript(const std::string& text, std::string& error) {
+    using Kind = Command::Kind;
+    static const std::map<std::string, Kind> kPointCommands = {
+        {"tap", Kind::Tap}, {"down", Kind::Down}, {"move", Kind::Move}, {"up", Kind::Up}, {"tapd", Kind::TapDesign}};
+    static const std::map<std::string, Kind> kBareCommands = {{"back", Kind::Back},
+                                                              {"background", Kind::Background},
+                                                              {"foreground", Kind::Foreground},
+                                                              {"surface", Kind::Surface},
+                                                              {"dump", Kind::Dump}};
+    std::vector<Command> commands;
+    std::istringstream lines(text);
+    int lineNumber = 0;
+    for (std::string line; std::getline(lines, line);) {
+        ++lineNumber;
+        if (const std::size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::vector<std::string> w = words(line);
+        if (w.empty()) continue;
+        auto fail = [&](const std::string& why) {
+            error = "script line " + std::to_string(lineNumber) + ": " + why;
+            return std::nullopt;
+        };
+        Command command;
+        command.kind = Kind::Dump;
+        command.line = lineNumber;
+        const std::string& name = w[0];
+        if (name == "wait") {
+            double seconds = 0.0;
+            if (w.size() != 2 || !number(w[1], seconds) || seconds < 0.0 || seconds > kLongestWait)
+                return fail("wait takes one number of seconds, 0 or more: \"" + line + "\"");
+            command.kind = Kind::Wait;
+            command.x = seconds;
+            command.frames = std::llround(seconds * 60.0);
+        } else if (name == "frames") {
+            double count = 0.0;
+            if (w.size() != 2 || !number(w[1], count) || count < 0.0 || count != std::floor(count) ||
+                count > kLongestWait * 60.0)
+                return fail("frames takes one whole number, 0 or more: \"" + line + "\"");
+            command.kind = Kind::Frames;
+            command.frames = static_cast<long long>(count);
+        } else if (auto point = kPointCommands.find(name); point != kPointCommands.end()) {
+            if (w.size() != 3 || !number(w[1], command.x) || !number(w[2], command.y))
+                return fail(name + " takes two numbers, X and Y: \"" + line + "\"");
+            command.kind = point->second;
+        } else if (auto bare = kBareCommands.find(name); bare != kBareCommands.end()) {
+            if (w.size() != 1) return fail(name + " takes nothing more: \"" + line + "\"");
+            command.kind = bare->second;
+        } else if (name == "screenshot") {
+            // The file name is the rest of the line, so that it may hold spaces.
+            const std::size_t at = line.find("screenshot") + std::string("screenshot").size();
+            std::string file = line.substr(at);
+            file.erase(0, file.find_first_not_of(" \t"));
+            file.erase(file.find_last_not_of(" \t") + 1);
+            if (file.empty()) return fail("screenshot takes a file name: \"" + line + "\"");
+            command.kind = Kind::Screenshot;
+            command.file = file;
+        } else {
+            return fail("unknown command \"" + name + "\"");
+        }
+        commands.push_back(command);
+    }
+    return commands;
+}
+
+}  // namespace sleuth

@@ -1,0 +1,189 @@
+// Draws a small engine scene with the software renderer and compares it with a picture we
+// checked by eye. SLEUTH_UPDATE_GOLDEN=1 writes the pictures anew (look at them before
+// committing).
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/actions/Action.h"
+#include "engine/backends/headless/OffscreenDisplay.h"
+#include "engine/backends/sdl/SceneRenderer.h"
+#include "engine/backends/sdl/SdlGraphics.h"
+#include "engine/backends/sdl/SdlPlatform.h"
+#include "engine/director/Director.h"
+#include "engine/menu/Menu.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+
+namespace engine {
+namespace {
+
+const engine::Size kSurface{320, 240};
+
+// A picture of four coloured quarters with a white frame, so that turns and flips show.
+void writeQuarters(const std::string& path, int width, int height) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 255, 255, 255));
+    const int w = width / 2 - 2;
+    const int h = height / 2 - 2;
+    const SDL_Rect quarters[4] = {{2, 2, w, h}, {width / 2, 2, w, h}, {2, height / 2, w, h}, {width / 2, height / 2, w, h}};
+    const Uint8 colours[4][3] = {{220, 40, 40}, {40, 160, 60}, {40, 80, 220}, {240, 200, 40}};
+    for (int i = 0; i < 4; ++i)
+        SDL_FillRect(surface, &quarters[i], SDL_MapRGB(surface->format, colours[i][0], colours[i][1], colours[i][2]));
+    IMG_SavePNG(surface, path.c_str());
+    SDL_FreeSurface(surface);
+}
+
+void writeDot(const std::string& path) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 255, 255, 255, 255));
+    IMG_SavePNG(surface, path.c_str());
+    SDL_FreeSurface(surface);
+}
+
+class GoldenPicture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        assets = ::testing::TempDir() + "/golden_assets";
+        std::filesystem::create_directories(assets);
+        writeQuarters(assets + "/card.png", 64, 48);
+        writeQuarters(assets + "/button.png", 80, 30);
+        writeDot(assets + "/dot.png");
+        std::ofstream(assets + "/sparks.plist")
+            << "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>"
+               "<key>texture</key><string>dot.png</string><key>duration</key><integer>-1</integer>"
+               "<key>maxParticles</key><integer>30</integer><key>lifetime</key><real>1</real>"
+               "<key>angleVariance</key><real>60</real><key>speed</key><real>40</real>"
+               "<key>startSize</key><real>6</real><key>endSize</key><real>2</real>"
+               "<key>startColor</key><array><real>1</real><real>0.8</real><real>0.2</real><real>1</real></array>"
+               "<key>additive</key><true/></dict></plist>";
+        SdlPlatform::Options options;
+        options.assetFolder = assets;
+        options.audioDevice = SdlAudio::Device::None;
+        options.logToStandardError = false;
+        platform = std::make_unique<SdlPlatform>(options);
+        std::string error;
+        ASSERT_TRUE(display.open(kSurface, error)) << error;
+        graphics = std::make_unique<SdlGraphics>(display.renderer(), assets, [](const std::string&) {});
+        platform->setGraphics(graphics.get());
+        director = std::make_unique<Director>(*platform);
+        director->setFrameSize(kSurface);
+        director->random().seed(5);
+    }
+
+    void TearDown() override {
+        director.reset();
+        platform->setGraphics(nullptr);
+    }
+
+    Scene* sceneWithEverything() {
+        Scene* scene = Scene::create();
+        Layer* layer = Layer::create();
+        scene->addChild(layer);
+        Sprite* plain = Sprite::create("card.png");
+        plain->setPosition(60, 180);
+        layer->addChild(plain);
+        Sprite* turned = Sprite::create("card.png");
+        turned->setPosition(160, 170);
+        turned->setRotation(30);
+        turned->setScaleX(1.5f);
+        turned->setScaleY(0.75f);
+        layer->addChild(turned);
+        Sprite* faint = Sprite::create("card.png");
+        faint->setPosition(250, 180);
+        faint->setOpacity(100);
+        layer->addChild(faint, -1);  // behind nothing else, but drawn first
+        Sprite* missing = Sprite::create("missing.png");
+        missing->setPosition(270, 80);
+        missing->setScale(0.5f);
+        layer->addChild(missing);
+        Label* label = Label::create("Case 7: 01:59", "Arial", 20);
+        label->setColor({255, 255, 0});
+        label->setPosition(110, 40);
+        layer->addChild(label);
+        MenuItemImage* item = MenuItemImage::create("button.png", "button.png", nullptr);
+        item->setPosition(110, 90);
+        layer->addChild(Menu::create({item}), 5);
+        ParticleSystem* sparks = ParticleSystem::create("sparks.plist");
+        sparks->setPosition(250, 110);
+        layer->addChild(sparks);
+        return scene;
+    }
+
+    // Compares the frame with the golden picture `name`: every channel of at least 99.5 %
+    // of the pixels within 8 levels, and no pixel far off in more than a few places.
+    void expectLooksLike(const std::string& name) {
+        const std::string golden = std::string(SLEUTH_GOLDEN_DIR) + "/" + name;
+        const std::string actual = ::testing::TempDir() + "/actual-" + name;
+        std::string error;
+        renderer->drawFrame(*director, kSurface);
+        ASSERT_TRUE(display.savePng(actual, error)) << error;
+        if (const char* update = std::getenv("SLEUTH_UPDATE_GOLDEN"); update && std::string(update) == "1") {
+            std::filesystem::copy_file(actual, golden, std::filesystem::copy_options::overwrite_existing);
+            GTEST_SKIP() << "wrote " << golden;
+        }
+        SDL_Surface* expected = IMG_Load(golden.c_str());
+        ASSERT_NE(expected, nullptr) << "no golden picture " << golden << " (SLEUTH_UPDATE_GOLDEN=1 makes it)";
+        SDL_Surface* want = SDL_ConvertSurfaceFormat(expected, SDL_PIXELFORMAT_RGB24, 0);
+        SDL_Surface* got = SDL_ConvertSurfaceFormat(display.surface(), SDL_PIXELFORMAT_RGB24, 0);
+        SDL_FreeSurface(expected);
+        ASSERT_EQ(want->w, got->w);
+        ASSERT_EQ(want->h, got->h);
+        int off = 0;
+        int farOff = 0;
+        for (int y = 0; y < got->h; ++y) {
+            const auto* a = static_cast<const Uint8*>(got->pixels) + y * got->pitch;
+            const auto* b = static_cast<const Uint8*>(want->pixels) + y * want->pitch;
+            for (int x = 0; x < got->w * 3; x += 3) {
+                int worst = 0;
+                for (int c = 0; c < 3; ++c) worst = std::max(worst, std::abs(int{a[x + c]} - int{b[x + c]}));
+                off += worst > 8;
+                farOff += worst > 64;
+            }
+        }
+        const int pixels = got->w * got->h;
+        SDL_FreeSurface(want);
+        SDL_FreeSurface(got);
+        EXPECT_LE(off, pixels / 200) << "the frame (" << actual << ") differs from " << golden;
+        EXPECT_LE(farOff, 20) << "the frame (" << actual << ") differs from " << golden;
+    }
+
+    std::string assets;
+    std::unique_ptr<SdlPlatform> platform;
+    OffscreenDisplay display;
+    std::unique_ptr<SdlGraphics> graphics;
+    std::unique_ptr<Director> director;
+    SceneRenderer* renderer = nullptr;
+};
+
+TEST_F(GoldenPicture, ASceneOfSpritesTextAMenuAndParticles) {
+    SceneRenderer drawing(*graphics);
+    renderer = &drawing;
+    director->runWithScene(sceneWithEverything());
+    for (int i = 0; i < 30; ++i) director->update(1.0 / 60.0);
+    expectLooksLike("engine_scene.png");
+}
+
+TEST_F(GoldenPicture, HalfWayIntoTheFadeTheOldSceneIsHalfDark) {
+    SceneRenderer drawing(*graphics);
+    renderer = &drawing;
+    director->runWithScene(sceneWithEverything());
+    director->update(1.0 / 60.0);
+    director->replaceScene(Scene::create(), TransitionFade{1.0});
+    director->update(1.0 / 60.0);
+    for (int i = 0; i < 15; ++i) director->update(1.0 / 60.0);
+    expectLooksLike("engine_scene_fade.png");
+}
+
+}  // namespace
+}  // namespace engine
