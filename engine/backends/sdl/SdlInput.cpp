@@ -8,6 +8,11 @@ void SdlInput::touch(TouchRouter::Phase phase, int id, Vec2 viewPoint) {
     if (handlers_.touches) handlers_.touches(phase, {Touch{id, viewPoint}});
 }
 
+bool SdlInput::onSurface(Vec2 viewPoint) const {
+    const Size surface = display_.surfaceSize();
+    return viewPoint.x >= 0 && viewPoint.y >= 0 && viewPoint.x <= surface.width && viewPoint.y <= surface.height;
+}
+
 int SdlInput::fingerId(SDL_FingerID finger, bool release) {
     auto known = fingers_.find(finger);
     int id = 0;
@@ -39,8 +44,10 @@ void SdlInput::handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
+                const Vec2 point{static_cast<float>(event.button.x), static_cast<float>(event.button.y)};
+                if (!onSurface(point)) break;
                 mouseDown_ = true;
-                touch(Phase::Began, 0, {static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+                touch(Phase::Began, 0, point);
             }
             break;
         case SDL_MOUSEMOTION:
@@ -61,8 +68,11 @@ void SdlInput::handle(const SDL_Event& event) {
             SDL_GetWindowSize(display_.window(), &width, &height);
             const Vec2 point = display_.windowToSurface(event.tfinger.x * static_cast<float>(width),
                                                         event.tfinger.y * static_cast<float>(height));
+            const bool down = event.type == SDL_FINGERDOWN;
             const bool up = event.type == SDL_FINGERUP;
-            const Phase phase = event.type == SDL_FINGERDOWN ? Phase::Began : up ? Phase::Ended : Phase::Moved;
+            const bool known = fingers_.count(event.tfinger.fingerId) != 0;
+            if (down ? !onSurface(point) : !known) break;  // began on a bar: not followed
+            const Phase phase = down ? Phase::Began : up ? Phase::Ended : Phase::Moved;
             touch(phase, fingerId(event.tfinger.fingerId, up), point);
             break;
         }

@@ -14,7 +14,8 @@
 //   | window closed                                    | quit                         |
 //
 // Points are mapped from the window onto the drawing surface (which keeps its size when the
-// window is resized), in view coordinates: origin top left, y down.
+// window is resized), in view coordinates: origin top left, y down. A touch that begins on
+// the black bars beside the surface is no touch of the game's.
 
 #include <SDL.h>
 
@@ -46,6 +47,7 @@ public:
 
 private:
     void touch(TouchRouter::Phase phase, int id, Vec2 viewPoint);
+    bool onSurface(Vec2 viewPoint) const;
     int fingerId(SDL_FingerID finger, bool release);
     void toBackground();
     void toForeground();
@@ -54,7 +56,7 @@ private:
     Handlers handlers_;
     bool mouseDown_ = false;
     bool inBackground_ = false;
-    std::map<SDL_FingerID, int> fingers_;
+    std::map<SDL_FingerID, int> fingers_;  // fingers down on the surface, by their touch id
     int nextFinger_ = 1;  // touch 0 is the mouse
 };
 

@@ -1,0 +1,145 @@
+// One frame of drawing N textured sprites with SDL's software renderer: through the engine
+// (scene graph, transforms, batching) against the same quads handed straight to
+// SDL_RenderGeometry in one call, the floor. Report engine / floor as a ratio.
+//
+// Run by hand from a release build:  build-release/bench/draw_bench
+
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/backends/headless/OffscreenDisplay.h"
+#include "engine/backends/sdl/SceneRenderer.h"
+#include "engine/backends/sdl/SdlGraphics.h"
+#include "engine/backends/sdl/SdlPlatform.h"
+#include "engine/director/Director.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+
+namespace {
+
+using namespace engine;
+
+std::string assetFolder() {
+    static const std::string folder = [] {
+        const std::string path = std::filesystem::temp_directory_path().string() + "/sleuth_draw_bench";
+        std::filesystem::create_directories(path);
+        SDL_Surface* card = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(card, nullptr, SDL_MapRGBA(card->format, 200, 120, 40, 255));
+        IMG_SavePNG(card, (path + "/card.png").c_str());
+        SDL_FreeSurface(card);
+        return path;
+    }();
+    return folder;
+}
+
+struct Stage {
+    Stage(int width, int height, int sprites) : size{static_cast<float>(width), static_cast<float>(height)} {
+        SdlPlatform::Options options;
+        options.assetFolder = assetFolder();
+        options.audioDevice = SdlAudio::Device::None;
+        options.logToStandardError = false;
+        platform = std::make_unique<SdlPlatform>(options);
+        std::string error;
+        display.open(size, error);
+        graphics = std::make_unique<SdlGraphics>(display.renderer(), options.assetFolder, [](const std::string&) {});
+        platform->setGraphics(graphics.get());
+        renderer = std::make_unique<SceneRenderer>(*graphics);
+        director = std::make_unique<Director>(*platform);
+        director->setFrameSize(size);
+
+        Scene* scene = Scene::create();
+        Layer* layer = Layer::create();
+        scene->addChild(layer);
+        Random& random = director->random();
+        for (int i = 0; i < sprites; ++i) {
+            Sprite* sprite = Sprite::create("card.png");
+            sprite->setPosition(static_cast<float>(random.unit() * width), static_cast<float>(random.unit() * height));
+            sprite->setRotation(static_cast<float>(random.unit() * 360.0));
+            sprite->setScale(static_cast<float>(0.5 + random.unit()));
+            sprite->setOpacity(static_cast<int>(128 + random.unit() * 127));
+            layer->addChild(sprite);
+        }
+        director->runWithScene(scene);
+        director->update(1.0 / 60.0);
+    }
+
+    ~Stage() {
+        director.reset();
+        platform->setGraphics(nullptr);
+    }
+
+    // The engine's quads of this frame, taken once, for the floor to draw directly.
+    std::vector<SDL_Vertex> quads(std::vector<int>& indices) {
+        std::vector<SDL_Vertex> vertices;
+        director->runningScene()->visitInDrawOrder(
+            [&](Node& node, const AffineTransform& toWorld) {
+                if (node.kind() != NodeKind::Sprite) return;
+                const Size content = node.contentSize();
+                const SDL_Color color{255, 255, 255, node.opacity()};
+                const Vec2 corners[4] = {{0, 0}, {content.width, 0}, {content.width, content.height}, {0, content.height}};
+                const SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+                const int first = static_cast<int>(vertices.size());
+                for (int i = 0; i < 4; ++i) {
+                    const Vec2 p = toWorld.apply(corners[i]);
+                    vertices.push_back({{p.x, size.height - p.y}, color, uv[i]});
+                }
+                for (int offset : {0, 1, 2, 0, 2, 3}) indices.push_back(first + offset);
+            },
+            AffineTransform::identity());
+        return vertices;
+    }
+
+    Size size;
+    std::unique_ptr<SdlPlatform> platform;
+    OffscreenDisplay display;
+    std::unique_ptr<SdlGraphics> graphics;
+    std::unique_ptr<SceneRenderer> renderer;
+    std::unique_ptr<Director> director;
+};
+
+void ThroughTheEngine(benchmark::State& state) {
+    Stage stage(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
+    for (auto _ : state) {
+        stage.renderer->drawFrame(*stage.director, stage.size);
+        SDL_RenderFlush(stage.display.renderer());
+    }
+    state.counters["batches"] = stage.renderer->lastBatchCount();
+}
+
+void StraightToSdl(benchmark::State& state) {
+    Stage stage(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
+    std::vector<int> indices;
+    const std::vector<SDL_Vertex> vertices = stage.quads(indices);
+    SDL_Renderer* renderer = stage.display.renderer();
+    SDL_Texture* texture = stage.graphics->picture("card.png").texture;
+    for (auto _ : state) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                           static_cast<int>(indices.size()));
+        SDL_RenderFlush(renderer);
+    }
+}
+
+void Sizes(benchmark::internal::Benchmark* b) {
+    for (int sprites : {100, 1000}) {
+        b->Args({1024, 768, sprites});
+        b->Args({2048, 1536, sprites});
+    }
+    b->ArgNames({"w", "h", "sprites"})->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(ThroughTheEngine)->Apply(Sizes);
+BENCHMARK(StraightToSdl)->Apply(Sizes);
+
+}  // namespace
+
+BENCHMARK_MAIN();
