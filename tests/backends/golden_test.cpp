@@ -7,6 +7,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -54,7 +56,8 @@ void writeDot(const std::string& path) {
 class GoldenPicture : public ::testing::Test {
 protected:
     void SetUp() override {
-        assets = ::testing::TempDir() + "/golden_assets";
+        // CTest runs each test in a process of its own, side by side: one folder each.
+        assets = ::testing::TempDir() + "/golden_assets_" + std::to_string(getpid());
         std::filesystem::create_directories(assets);
         writeQuarters(assets + "/card.png", 64, 48);
         writeQuarters(assets + "/button.png", 80, 30);
