@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "DemoApp.h"
 #include "Options.h"
 #include "Script.h"
 #include "Session.h"
@@ -23,6 +22,7 @@
 #include "engine/backends/sdl/SdlPlatform.h"
 #include "engine/backends/sdl/WindowDisplay.h"
 #include "engine/director/Director.h"
+#include "game/app/Entries.h"
 
 namespace {
 
@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
         engine::Director director(platform);
         director.random().seed(options.seed);
         sleuth::Session::Parts parts{director, platform, sceneRenderer, surface, options.headless ? nullptr : &window,
-                                     trace, sleuth::demo::surfaceReady, nullptr};
+                                     trace, sleuth::surfaceReady, nullptr};
         parts.screenshot = [&](const std::string& path, std::string& reason) {
             sceneRenderer.drawFrame(director, surface);
             return options.headless ? offscreen.savePng(path, reason) : window.savePng(path, reason);

@@ -87,15 +87,16 @@ TEST(SessionRunner, AcceptsEveryCommandAndTracesWhatHappens) {
         for (const std::string& line : trace) n += line.find(part) != std::string::npos;
         return n;
     };
-    EXPECT_EQ(count(R"("ev": "scene")"), 1);
+    EXPECT_EQ(count(R"("ev": "scene", "name": "HelloWorld")"), 1);
     EXPECT_EQ(count(R"("ev": "tree")"), 1);
-    EXPECT_EQ(count(R"("op": "pause")"), 2);   // director and music, by the background step
-    EXPECT_EQ(count(R"("op": "resume")"), 2);
+    EXPECT_EQ(count(R"("ev": "director", "op": "pause")"), 1);  // the background step
+    EXPECT_EQ(count(R"("ev": "music", "op": "pause")"), 1);
+    EXPECT_EQ(count(R"("ev": "director", "op": "resume")"), 1);
     EXPECT_EQ(count(R"("name": "event_come_to_foreground")"), 1);
     EXPECT_EQ(count(R"("op": "end")"), 1);
-    // The demo logs each touch it is given: tap, down and tapd (the design point, mapped).
-    EXPECT_EQ(count("demo: touch at"), 3);
-    EXPECT_EQ(count("demo: touch at 512.0, 384.0"), 1);
+    // Each touch end is logged: tap, up and tapd (the design point, mapped onto the window).
+    EXPECT_EQ(count("x==>"), 3);
+    EXPECT_EQ(count("x==>512.000000,y==>384.000000"), 1);
     // Every line is one JSON object with a time first.
     for (const std::string& line : trace) EXPECT_EQ(line.rfind("{\"t\": ", 0), 0u) << line;
     // 0.5 s and 3 frames at 60 a second: the dump is stamped 0.55 s.
