@@ -1,12 +1,43 @@
 #include "game/case/CaseScene.h"
 
+#include <cstdio>
+
+#include "engine/actions/Action.h"
+#include "engine/log/Log.h"
+#include "engine/platform/Platform.h"
+#include "game/common/Globals.h"
 #include "game/menus/LevelScene.h"
 
 namespace sleuth {
 
 using namespace engine;
 
+namespace {
+
+// Where the strip's four thumbnails stand, design x; they rise from y -31 to y 31.
+constexpr float kThumbX[4] = {192.607986f, 369.246979f, 544.101318f, 722.766296f};
+constexpr float kThumbHiddenY = -31.0f;
+constexpr float kThumbShownY = 31.0f;
+
+// The settings column, design: the settings button never moves; the other three fold
+// into it.
+constexpr float kColumnX = 982.33313f;
+constexpr float kSettingsY = 88.442055f;
+constexpr int kSettingsTag = 1001;
+constexpr int kHomeTag = 1002;
+constexpr int kPauseTag = 1003;
+constexpr int kSoundTag = 1004;
+
+std::string formatted(const char* format, int value) {
+    char text[32];
+    std::snprintf(text, sizeof(text), format, value);
+    return text;
+}
+
+}  // namespace
+
 CaseScene* CaseScene::create(int caseNumber) {
+    if (caseNumber < 1 || caseNumber > kCaseCount) return nullptr;
     CaseScene* layer = createNode<CaseScene>(caseNumber);
     if (layer) layer->setName("LevelScene" + std::to_string(caseNumber));
     return layer;
@@ -23,10 +54,116 @@ Scene* caseScene(int caseNumber) { return CaseScene::scene(caseNumber); }
 
 bool CaseScene::init() {
     if (!Layer::init()) return false;
-    if (caseNumber_ < 1 || caseNumber_ > kCaseCount) return false;
+    HINTS = kHintsPerCase;
+    timeLeft = kCaseSeconds;
+    foundInRound1 = 0;
+    foundInRound2 = 0;
+    score = 0;
+    objectState.fill(kNotFound);
+    settingsTapEnabled = true;
     enableInput();
     readWindowSize();
+
+    buildHud();
+    buildSettingsColumn();
+
+    if (content_.constructionLogLine) engine::log(*content_.constructionLogLine);
+    hintCountLabel->setText(formatted("%d", HINTS));
+    schedule(&CaseScene::Timer, 1.0);
     return true;
+}
+
+void CaseScene::buildHud() {
+    background = placeBackground(content_.backgroundImage, "background");
+    addChild(background, 0);
+    frame = placeSprite("frame.png", 511.027222f, 61.446484f, "frame");
+    addChild(frame, 0);
+    hintButton = placeSprite("HINT_button.png", 52.853706f, 31.533882f, "hintButton");
+    addChild(hintButton, 0);
+    hintCountLabel = placeLabel("3", 25, {255, 255, 0}, 53.79924f, 20.509184f, "hintCountLabel");
+    addChild(hintCountLabel, 2);
+    timeButton = placeSprite("TIME_btn.png", 863.493347f, 31.533882f, "timeButton");
+    addChild(timeButton, 2);
+    timeLabel = placeLabel("00:00", 20, {255, 0, 0}, 865.519287f, 20.536415f, "timeLabel");
+    addChild(timeLabel, 2);
+    scoreButton = placeSprite("SCORE_btn.png", 968.390137f, 31.533882f, "scoreButton");
+    addChild(scoreButton, 2);
+    scoreLabel = placeLabel("0", 23, {255, 255, 255}, 967.281189f, 19.536415f, "scoreLabel");
+    addChild(scoreLabel, 2);
+
+    for (int k = 0; k < kObjectCount; ++k) {
+        const Vec2 at = content_.objectPositions[k];
+        object[k] = placeSprite(content_.objectImages[k], at.x, at.y, "object" + std::to_string(k + 1));
+        addChild(object[k], 2);
+    }
+    // Four places in the strip, for round 1's thumbnails and then round 2's.
+    for (int k = 0; k < kObjectCount; ++k) {
+        thumb[k] = placeSprite(content_.thumbImages[k], kThumbX[k % 4], kThumbHiddenY, "thumb" + std::to_string(k + 1));
+        addChild(thumb[k], 0);
+        if (k < 4) thumb[k]->runAction(EaseBounceOut::create(MoveTo::create(1.0, design(kThumbX[k], kThumbShownY))));
+    }
+    for (int k = 4; k < kObjectCount; ++k) thumb[k]->setOpacity(0);
+}
+
+void CaseScene::buildSettingsColumn() {
+    auto item = [this](const std::string& file, float designY, int tag, const std::string& name) {
+        MenuItemImage* button =
+            MenuItemImage::create(file, file, [this](MenuItemImage* tapped) { settings_Action(tapped); });
+        button->setName(name);
+        button->setPosition(design(kColumnX, designY));
+        button->setTag(tag);
+        button->setScaleX(scaleX);
+        button->setScaleY(scaleY);
+        return button;
+    };
+    settingsItem = item("setting.png", kSettingsY, kSettingsTag, "settingsItem");
+    homeItem = item("Home_btn2.png", 150, kHomeTag, "homeItem");
+    pauseItem = item("pause.png", 215, kPauseTag, "pauseItem");
+    soundItem = item(MUSIC == 1 ? "sound_on.png" : "sound_off.png", 280, kSoundTag, "soundItem");
+    // The settings button last, so that it is drawn over the three folded under it.
+    settingsMenu = Menu::create({homeItem, pauseItem, soundItem, settingsItem});
+    settingsMenu->setName("settingsMenu");
+    settingsMenu->setPosition(0, 0);
+    addChild(settingsMenu, 50);
+
+    // Folded at once: the player sees the three spin into the settings button.
+    for (MenuItemImage* button : {homeItem, pauseItem, soundItem}) {
+        button->runAction(Spawn::create({MoveTo::create(0.5, design(kColumnX, kSettingsY)), RotateBy::create(0.5, -360)}));
+        button->setEnabled(false);
+    }
+    settingsCollapsed = true;
+}
+
+MenuItemImage* CaseScene::placeItem(const std::string& file, float designX, float designY, const std::string& name,
+                                    MenuItemImage::Callback callback) {
+    MenuItemImage* item = MenuItemImage::create(file, file, std::move(callback));
+    item->setName(name);
+    item->setPosition(design(designX, designY));
+    return item;
+}
+
+Menu* CaseScene::showPopupMenu(std::initializer_list<MenuItemImage*> items, int zOrder) {
+    popupMenu = Menu::create(items);
+    popupMenu->setName("popupMenu");
+    popupMenu->setPosition(0, 0);
+    addChild(popupMenu, zOrder);
+    return popupMenu;
+}
+
+Label* CaseScene::floater(const std::string& text, Color3 color) {
+    Label* label = Label::create(text, "Arial", 30);
+    label->setPosition(touchPoint);
+    label->setScaleX(scaleX);
+    label->setScaleY(scaleY);
+    label->setColor(color);
+    addChild(label, 50);
+    label->runAction(Sequence::create(
+        {MoveTo::create(0.5, {touchPoint.x, touchPoint.y + 50 * scaleY}), FadeOut::create(0)}));
+    return label;
+}
+
+void CaseScene::playEffect(const char* file) {
+    if (MUSIC == 1) director().platform().audio().playEffect(file);
 }
 
 void CaseScene::onBackKey() {
@@ -35,7 +172,15 @@ void CaseScene::onBackKey() {
 }
 
 std::vector<StateEntry> CaseScene::traceState() const {
-    std::vector<StateEntry> state{{"caseNumber", static_cast<long long>(caseNumber_)}};
+    std::vector<StateEntry> state{{"caseNumber", static_cast<long long>(content_.caseNumber)},
+                                  {"foundInRound1", static_cast<long long>(foundInRound1)},
+                                  {"foundInRound2", static_cast<long long>(foundInRound2)}};
+    for (int k = 0; k < kObjectCount; ++k)
+        state.push_back({"objectState" + std::to_string(k + 1), static_cast<long long>(objectState[k])});
+    state.push_back({"timeLeft", static_cast<long long>(timeLeft)});
+    state.push_back({"score", static_cast<long long>(score)});
+    state.push_back({"settingsCollapsed", settingsCollapsed});
+    state.push_back({"settingsTapEnabled", settingsTapEnabled});
     for (StateEntry& entry : commonState()) state.push_back(std::move(entry));
     return state;
 }

@@ -1,8 +1,21 @@
 #pragma once
 
-// The case scene that all ten cases share, driven by the case's number. `LevelScene1` ..
-// `LevelScene10` are its ten factories.
+// The case scene that all ten cases share, driven by the case's record (CaseContent).
+// `LevelScene1` .. `LevelScene10` are its ten factories.
+//
+// Its behaviour is spread over files by stage: construction and HUD here and in
+// CaseScene.cpp, the search in Search.cpp, the clock and score in Clock.cpp, hints in
+// Hints.cpp, the evidence and line-up in Evidence.cpp, the endings in Outcome.cpp, the
+// settings column and its popups in Settings.cpp.
+//
+// Nothing is removed from the layer while the case runs: what has served is scaled to 0,
+// made transparent or moved far off. Members are plain pointers to the layer's children.
 
+#include <array>
+#include <vector>
+
+#include "engine/menu/Menu.h"
+#include "game/case/CaseContent.h"
 #include "game/common/Progress.h"
 #include "game/common/Screen.h"
 
@@ -10,7 +23,15 @@ namespace sleuth {
 
 class CaseScene : public Screen {
 public:
-    explicit CaseScene(int caseNumber) : caseNumber_(caseNumber) {}
+    // An object's state: not yet found, or found.
+    static constexpr int kNotFound = 100;
+    static constexpr int kFound = 101;
+    // `foundInRound1` takes this value when round 2 opens.
+    static constexpr int kRoundTwoOpen = 1000;
+    static constexpr int kCaseSeconds = 120;
+    static constexpr int kHintsPerCase = 3;
+
+    explicit CaseScene(int caseNumber) : content_(caseContent(caseNumber)) {}
 
     // The layer of case `caseNumber` (1..10), initialised; nothing when that fails.
     static CaseScene* create(int caseNumber);
@@ -18,15 +39,113 @@ public:
     static engine::Scene* scene(int caseNumber);
 
     bool init() override;
+    void onTouchesBegan(const std::vector<engine::Touch>& touches) override;
     // Back to the case selection at once. A popup may have paused the engine: it is resumed
     // first, or the next screen would start frozen.
     void onBackKey() override;
     std::vector<engine::StateEntry> traceState() const override;
 
-    int caseNumber() const { return caseNumber_; }
+    const CaseContent& content() const { return content_; }
+
+    // Search (Search.cpp).
+    void FiveCompleted();
+    void ShowNextFive();
+    // The found-animation of object `index` (0..7): `Animation_1` .. `Animation_8`.
+    void foundAnimation(int index);
+    // Clock and score (Clock.cpp).
+    void Timer();
+    void isScore();
+    // Hints (Hints.cpp).
+    void ShowHints();
+    // Evidence and line-up (Evidence.cpp).
+    void Avidance();
+    void Clue_found();
+    void Suspects();
+    // Endings (Outcome.cpp).
+    void GameOver();
+    void PopUpSound();
+    void goHome();
+    void Restart();
+    // The settings column (Settings.cpp).
+    void settings_Action(engine::MenuItemImage* item);
+
+    // Search progress.
+    int foundInRound1 = 0;  // 0..4, or kRoundTwoOpen
+    int foundInRound2 = 0;  // 0..4; 4 ends the search
+    std::array<int, kObjectCount> objectState{};  // kNotFound or kFound, objects 1..8
+    // Clock and score.
+    int timeLeft = 0;  // seconds
+    int score = 0;
+
+    // The HUD and the crime scene.
+    engine::Sprite* background = nullptr;
+    engine::Sprite* frame = nullptr;
+    engine::Sprite* hintButton = nullptr;
+    engine::Label* hintCountLabel = nullptr;
+    engine::Sprite* timeButton = nullptr;
+    engine::Label* timeLabel = nullptr;
+    engine::Sprite* scoreButton = nullptr;
+    engine::Label* scoreLabel = nullptr;
+    std::array<engine::Sprite*, kObjectCount> object{};
+    std::array<engine::Sprite*, kObjectCount> thumb{};
+    engine::Menu* settingsMenu = nullptr;
+    engine::MenuItemImage* settingsItem = nullptr;
+    engine::MenuItemImage* homeItem = nullptr;
+    engine::MenuItemImage* pauseItem = nullptr;
+    engine::MenuItemImage* soundItem = nullptr;
+    bool settingsCollapsed = false;
+    bool settingsTapEnabled = false;
+
+    // Built by the later stages.
+    engine::Label* plusScoreLabel = nullptr;
+    engine::Label* minusScoreLabel = nullptr;
+    engine::Label* finalScoreLabel = nullptr;
+    engine::Menu* popupMenu = nullptr;
+    engine::Sprite* popupBackground = nullptr;
+    engine::Sprite* popupPanel = nullptr;
+    engine::MenuItemImage* popupItem1 = nullptr;
+    engine::MenuItemImage* popupItem2 = nullptr;
+    engine::MenuItemImage* completedContinueItem = nullptr;
+    engine::MenuItemImage* completedHomeItem = nullptr;
+    engine::MenuItemImage* completedRestartItem = nullptr;
+    engine::MenuItemImage* evidencePanelItem = nullptr;
+    engine::MenuItemImage* criminalItem = nullptr;
+    engine::MenuItemImage* suspectItem = nullptr;
+    engine::MenuItemImage* arrestItem = nullptr;
+    engine::Sprite* newEvidenceSprite = nullptr;
+    engine::Sprite* panelBackground = nullptr;
+    engine::Sprite* matchPanel = nullptr;
+    engine::Sprite* scanPanel = nullptr;
+    engine::Sprite* magnifier = nullptr;
+    engine::Sprite* matchEvidenceSprite = nullptr;
+    engine::Sprite* matchResultSprite = nullptr;
+    engine::Sprite* policeSprite = nullptr;
+    engine::Sprite* arrestSprite = nullptr;
+    engine::Sprite* bannerSprite = nullptr;
+    engine::Sprite* gameOverSprite = nullptr;
+    engine::Sprite* levelCompletedSprite = nullptr;
 
 private:
-    int caseNumber_;
+    void buildHud();
+    void buildSettingsColumn();
+    // A menu item at a design position, drawn at its picture's own size; one picture for
+    // its normal and its pressed look.
+    engine::MenuItemImage* placeItem(const std::string& file, float designX, float designY, const std::string& name,
+                                     engine::MenuItemImage::Callback callback);
+    // A menu of `items` at the window's origin, added to the layer: it becomes `popupMenu`.
+    engine::Menu* showPopupMenu(std::initializer_list<engine::MenuItemImage*> items, int zOrder);
+    // A short floater at the touch: "+10" or "-5", rising 50 design units in 0.5 s and
+    // vanishing as it arrives.
+    engine::Label* floater(const std::string& text, engine::Color3 color);
+    void playEffect(const char* file);
+
+    // The touch dispatcher's parts (Search.cpp, Hints.cpp).
+    void hintTap();
+    bool outsidePlayArea() const;
+    void find(int index);
+    void miss();
+
+    const CaseContent& content_;
 };
 
 // The factories of case N, as every screen has them.

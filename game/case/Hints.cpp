@@ -1,0 +1,42 @@
+// Hints: three per case, each a burst of particles on the lowest-numbered object not yet
+// found.
+
+#include "engine/director/Director.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/platform/Platform.h"
+#include "game/case/CaseScene.h"
+#include "game/common/Globals.h"
+
+namespace sleuth {
+
+using namespace engine;
+
+void CaseScene::hintTap() {
+    clickedSound();
+    if (HINTS == 0) {
+        hintButton->setOpacity(100);  // dimmed for the rest of the case
+        return;
+    }
+    --HINTS;
+    KeyValueStore& store = director().platform().store();
+    store.setInteger("get_Hints", HINTS);
+    store.flush();
+    hintCountLabel->setText(std::to_string(HINTS));
+    ShowHints();
+}
+
+void CaseScene::ShowHints() {
+    playEffect("magical_stars.mp3");
+    for (int k = 0; k < kObjectCount; ++k) {
+        if (objectState[k] != kNotFound) continue;
+        ParticleSystem* sparkle = ParticleSystem::create("Hint_Partical.plist");
+        sparkle->setName("hint" + std::to_string(k + 1));
+        // Above the hidden objects, which were added before it at the same z-order.
+        addChild(sparkle, 2);
+        sparkle->setPosition(object[k]->position());
+        return;
+    }
+    // All eight found: the spent hint shows nothing.
+}
+
+}  // namespace sleuth
