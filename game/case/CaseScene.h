@@ -61,13 +61,29 @@ public:
     void Avidance();
     void Clue_found();
     void Suspects();
+    void Suspects_Found();
+    void Wrong_Suspect();
+    void Not_Found();
     // Endings (Outcome.cpp).
+    void Suspects_Arrest();
+    void Suspects_Jail();
+    void Congratulation();
+    void LevelCompleted();
+    void Case_Fail();
+    void goNext();
     void GameOver();
     void PopUpSound();
     void goHome();
     void Restart();
-    // The settings column (Settings.cpp).
+    // The settings column and its popups (Settings.cpp).
     void settings_Action(engine::MenuItemImage* item);
+    void TouchSet();
+    void Action();
+    void Pause();
+    void Home_popup();
+    void ResumeBtnClicked();
+    void clicked_No();
+    void clicked_Yes();
 
     // Search progress.
     int foundInRound1 = 0;  // 0..4, or kRoundTwoOpen
@@ -139,6 +155,15 @@ private:
     engine::Label* floater(const std::string& text, engine::Color3 color);
     void playEffect(const char* file);
 
+    // The scan of the chosen suspect, the criminal or not (Evidence.cpp).
+    void scan(bool criminal);
+    // Folds or unfolds the column (Settings.cpp).
+    void foldColumn();
+    void unfoldColumn();
+    // Opens a popup over the case, which freezes it; `closePopup` takes it away again.
+    void openPopup(const std::string& panel, std::initializer_list<engine::MenuItemImage*> buttons);
+    void closePopup();
+
     // The touch dispatcher's parts (Search.cpp, Hints.cpp).
     void hintTap();
     bool outsidePlayArea() const;
@@ -146,6 +171,9 @@ private:
     void miss();
 
     const CaseContent& content_;
+    // The layer's touch input when the open popup came: closing the popup puts it back,
+    // so a case that was over (or past its search) stays so behind a closed popup.
+    bool touchEnabledBeforePopup_ = true;
 };
 
 // The factories of case N, as every screen has them.

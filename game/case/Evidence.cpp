@@ -1,4 +1,5 @@
-// The end of the search: the new-evidence badge, the evidence panel, the line-up.
+// From the end of the search to the verdict: the new-evidence badge, the evidence panel,
+// the line-up and the scan of the chosen suspect.
 
 #include "engine/actions/Action.h"
 #include "game/case/CaseScene.h"
@@ -6,6 +7,14 @@
 namespace sleuth {
 
 using namespace engine;
+
+namespace {
+// Line-up slots, design: each portrait swings in from beyond its edge.
+constexpr float kLeftSlotX = 245.0f;
+constexpr float kRightSlotX = 777.0f;
+constexpr float kSlotY = 384.0f;
+constexpr float kOffscreenX = 1500.0f;
+}  // namespace
 
 void CaseScene::Avidance() {
     const Vec2 at = content_.newEvidenceBadgePosition;
@@ -30,6 +39,66 @@ void CaseScene::Clue_found() {
     for (MenuItemImage* button : {settingsItem, homeItem, pauseItem, soundItem}) button->setScale(0);
 }
 
-void CaseScene::Suspects() {}
+void CaseScene::Suspects() {
+    // The panel answers one tap: a second one while it shrinks would bring a second line-up
+    // over the first.
+    evidencePanelItem->setEnabled(false);
+    evidencePanelItem->runAction(ScaleTo::create(0.8, 0.0f));
+
+    criminalItem = placeItem(content_.criminalImage, 0, kSlotY, "criminalItem", [this](MenuItemImage*) { Suspects_Found(); });
+    suspectItem = placeItem(content_.suspectImage, 0, kSlotY, "suspectItem", [this](MenuItemImage*) { Wrong_Suspect(); });
+    const bool criminalLeft = content_.criminalSide == Side::Left;
+    MenuItemImage* left = criminalLeft ? criminalItem : suspectItem;
+    MenuItemImage* right = criminalLeft ? suspectItem : criminalItem;
+    left->setPosition(design(-kOffscreenX, kSlotY));
+    right->setPosition(design(kOffscreenX, kSlotY));
+    left->runAction(EaseElasticInOut::create(MoveTo::create(2.5, design(kLeftSlotX, kSlotY)), 0.3));
+    right->runAction(EaseElasticInOut::create(MoveTo::create(2.5, design(kRightSlotX, kSlotY)), 0.3));
+    showPopupMenu({left, right}, 50);
+    playEffect("fire.mp3");
+    unschedule(&CaseScene::Timer);
+    setTouchEnabled(false);
+}
+
+void CaseScene::Suspects_Found() { scan(true); }
+
+void CaseScene::Wrong_Suspect() {
+    if (content_.clickOnWrongPick) clickedSound();
+    scan(false);
+}
+
+void CaseScene::scan(bool criminal) {
+    // The choice is final: both portraits go at once.
+    criminalItem->setScale(0);
+    suspectItem->setScale(0);
+    playEffect("Scanning.mp3");
+    panelBackground = placeBackground("suspects-bg.png", "panelBackground");
+    addChild(panelBackground, 3);
+    matchEvidenceSprite = placeSprite(content_.matchEvidenceImage, 512, 631, "matchEvidenceSprite");
+    addChild(matchEvidenceSprite, 3);
+    matchPanel = placeSprite(criminal ? content_.criminalMatchPanelImage : content_.suspectMatchPanelImage, 245, 384,
+                             "matchPanel");
+    addChild(matchPanel, 3);
+    scanPanel = placeSprite(content_.scanPanelImage, 777, 384, "scanPanel");
+    addChild(scanPanel, 3);
+    magnifier = placeSprite("magnifying-glass.png", 740, 384, "magnifier");
+    addChild(magnifier, 3);
+    // It rests for the first second (it starts where the first leg ends), then sweeps.
+    magnifier->runAction(RepeatForever::create(
+        Sequence::create({MoveTo::create(1.0, design(740, 384)), MoveTo::create(1.0, design(740, 200))})));
+    if (criminal) {
+        scheduleOnce(&CaseScene::Suspects_Arrest, 4.5);
+    } else {
+        scheduleOnce(&CaseScene::Not_Found, 4.5);
+    }
+}
+
+void CaseScene::Not_Found() {
+    playEffect("Wrong_tap.wav");
+    magnifier->stopAllActions();
+    matchResultSprite = placeSprite("no-match-found.png", 769, 154, "matchResultSprite");
+    addChild(matchResultSprite, 3);
+    scheduleOnce(&CaseScene::Case_Fail, 3.5);
+}
 
 }  // namespace sleuth

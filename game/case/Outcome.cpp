@@ -1,14 +1,83 @@
-// The endings of a case and the buttons that leave it.
+// The endings of a case, and the buttons that leave it.
 
+#include "engine/actions/Action.h"
 #include "engine/director/Director.h"
 #include "engine/platform/Platform.h"
 #include "game/case/CaseScene.h"
 #include "game/common/Globals.h"
 #include "game/menus/HelloWorld.h"
+#include "game/menus/LevelScene.h"
 
 namespace sleuth {
 
 using namespace engine;
+
+void CaseScene::Suspects_Arrest() {
+    playEffect("Level_Finish.mp3");
+    // Stored before anything else is shown: leaving from any later moment keeps the unlock.
+    if (content_.completionKey) {
+        KeyValueStore& store = director().platform().store();
+        store.setInteger(*content_.completionKey, 1);
+        store.flush();
+    }
+    magnifier->stopAllActions();
+    matchResultSprite = placeSprite("match-found.png", 769, 154, "matchResultSprite");
+    addChild(matchResultSprite, 3);
+    arrestItem = placeItem("ARRESTE.png", -245, 154, "arrestItem", [this](MenuItemImage*) { Suspects_Jail(); });
+    arrestItem->runAction(MoveTo::create(0.8, design(245, 154)));
+    showPopupMenu({arrestItem}, 50);
+}
+
+void CaseScene::Suspects_Jail() {
+    clickedSound();
+    for (Node* served : std::initializer_list<Node*>{scanPanel, matchResultSprite, magnifier, arrestItem, matchEvidenceSprite})
+        served->setScale(0);
+    panelBackground = placeBackground("suspects-bg.png", "panelBackground");
+    addChild(panelBackground, 3);
+    matchPanel = placeSprite(content_.arrestPicture, 245, 384, "matchPanel");
+    addChild(matchPanel, 3);
+    arrestSprite = placeSprite("arrest.png", -245, 384, "arrestSprite");
+    addChild(arrestSprite, 3);
+    arrestSprite->runAction(MoveTo::create(0.3, design(245, 384)));
+    policeSprite = placeSprite("police.png", 1200, 370, "policeSprite");
+    addChild(policeSprite, 3);
+    policeSprite->runAction(MoveTo::create(0.8, design(661, 370)));
+    playEffect("Jail.wav");
+    scheduleOnce(&CaseScene::Congratulation, 4.5);
+}
+
+void CaseScene::Congratulation() {
+    playEffect("Level_Finish.mp3");
+    bannerSprite = placeSprite("Cngrats.png", 512, 384, "bannerSprite");
+    addChild(bannerSprite, 3);
+    scheduleOnce(&CaseScene::LevelCompleted, 3.5);
+}
+
+void CaseScene::LevelCompleted() {
+    PopUpSound();
+    bannerSprite->setScale(0);
+    panelBackground = placeBackground("popup_bg.png", "panelBackground");
+    addChild(panelBackground, 50);
+    levelCompletedSprite = placeBackground("level-completed.png", "levelCompletedSprite");
+    addChild(levelCompletedSprite, 50);
+    finalScoreLabel = placeLabel("0", 35, {255, 255, 255}, 587, 387, "finalScoreLabel");
+    addChild(finalScoreLabel, 50);
+    finalScoreLabel->setText(std::to_string(score));
+    completedContinueItem = placeItem("continue.png", 365, 270, "completedContinueItem", [this](MenuItemImage*) { goNext(); });
+    completedHomeItem = placeItem("home_btn.png", 512, 270, "completedHomeItem", [this](MenuItemImage*) { goHome(); });
+    completedRestartItem =
+        placeItem("restart.png", 657, 270, "completedRestartItem", [this](MenuItemImage*) { Restart(); });
+    showPopupMenu({completedContinueItem, completedHomeItem, completedRestartItem}, 50);
+    setTouchEnabled(false);
+}
+
+void CaseScene::Case_Fail() {
+    for (Node* served : std::initializer_list<Node*>{matchPanel, scanPanel, matchResultSprite, magnifier, matchEvidenceSprite})
+        served->setScale(0);
+    bannerSprite = placeSprite("CASE-FAILED.png", 512, 384, "bannerSprite");
+    addChild(bannerSprite, 3);
+    scheduleOnce(&CaseScene::Restart, 3.5);
+}
 
 void CaseScene::GameOver() {
     // A case is never both over and solved: the search may have ended in the same second.
@@ -29,6 +98,8 @@ void CaseScene::GameOver() {
 }
 
 void CaseScene::PopUpSound() { playEffect("PopUp.mp3"); }
+
+void CaseScene::goNext() { changeScreen(LevelScene::scene()); }
 
 void CaseScene::goHome() {
     clickedSound();

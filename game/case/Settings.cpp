@@ -1,9 +1,146 @@
-// The settings column at the right edge and its popups.
+// The settings column at the right edge, and the pause and leave-case popups.
+//
+//   | button   | tag  | a tap (only while settingsTapEnabled)                          |
+//   |----------|------|----------------------------------------------------------------|
+//   | settings | 1001 | click; folds or unfolds the column; no taps for 0.7 s          |
+//   | home     | 1002 | click; folds the column; the leave-case popup                  |
+//   | pause    | 1003 | click; folds the column; the pause popup                       |
+//   | sound    | 1004 | the sound off or on, without a click                           |
+//
+// A popup pauses the engine and switches the layer's touch input off; its menu stays live,
+// and so does the settings column.
 
+#include "engine/actions/Action.h"
+#include "engine/director/Director.h"
+#include "engine/platform/Platform.h"
 #include "game/case/CaseScene.h"
+#include "game/common/Globals.h"
+#include "game/menus/HelloWorld.h"
 
 namespace sleuth {
 
-void CaseScene::settings_Action(engine::MenuItemImage* item) { (void)item; }
+using namespace engine;
+
+namespace {
+
+constexpr float kColumnX = 982.33313f;
+constexpr float kFoldedY = 88.442055f;
+// Where home, pause and sound stand when the column is open, design y.
+constexpr float kUnfoldedY[3] = {150.292587f, 215.284363f, 280.134277f};
+constexpr double kFoldSeconds = 0.5;
+constexpr double kSettingsQuietSeconds = 0.7;
+
+enum Tag { kSettings = 1001, kHome = 1002, kPause = 1003, kSound = 1004 };
+
+}  // namespace
+
+void CaseScene::settings_Action(MenuItemImage* item) {
+    if (!settingsTapEnabled) return;  // dropped without any feedback
+    switch (item->tag()) {
+        case kSettings:
+            settingsTapEnabled = false;
+            scheduleOnce(&CaseScene::TouchSet, kSettingsQuietSeconds);
+            clickedSound();
+            if (settingsCollapsed) {
+                unfoldColumn();
+            } else {
+                foldColumn();
+            }
+            break;
+        case kHome:
+            clickedSound();
+            Action();
+            Home_popup();
+            break;
+        case kPause:
+            clickedSound();
+            Action();
+            Pause();
+            break;
+        case kSound: {
+            Audio& audio = director().platform().audio();
+            if (MUSIC == 1) {
+                soundItem->setNormalImage(Sprite::create("sound_off.png"));
+                MUSIC = 0;
+                audio.stopAllEffects();
+                audio.stopMusic();
+            } else {
+                soundItem->setNormalImage(Sprite::create("sound_on.png"));
+                MUSIC = 1;
+                audio.resumeAllEffects();
+                audio.resumeMusic();
+                audio.playMusic("BGM.wav", true);
+            }
+            break;
+        }
+        default: break;
+    }
+}
+
+void CaseScene::TouchSet() { settingsTapEnabled = true; }
+
+void CaseScene::unfoldColumn() {
+    settingsItem->runAction(RotateBy::create(kFoldSeconds, 180));
+    MenuItemImage* buttons[3] = {homeItem, pauseItem, soundItem};
+    for (int i = 0; i < 3; ++i) {
+        buttons[i]->runAction(Spawn::create({MoveTo::create(kFoldSeconds, design(kColumnX, kUnfoldedY[i])),
+                                             RotateBy::create(kFoldSeconds, 360)}));
+        buttons[i]->setEnabled(true);
+    }
+    settingsCollapsed = false;
+}
+
+void CaseScene::foldColumn() {
+    settingsItem->runAction(RotateBy::create(kFoldSeconds, -180));
+    for (MenuItemImage* button : {homeItem, pauseItem, soundItem}) {
+        button->runAction(Spawn::create({MoveTo::create(kFoldSeconds, design(kColumnX, kFoldedY)),
+                                         RotateBy::create(kFoldSeconds, -360)}));
+        button->setEnabled(false);
+    }
+    settingsCollapsed = true;
+}
+
+void CaseScene::Action() { foldColumn(); }
+
+void CaseScene::openPopup(const std::string& panel, std::initializer_list<MenuItemImage*> buttons) {
+    popupBackground = placeBackground("popup_bg.png", "popupBackground");
+    addChild(popupBackground, 3);
+    popupPanel = placeSprite(panel, 512, 384, "popupPanel");
+    addChild(popupPanel, 3);
+    showPopupMenu(buttons, 50);
+    director().pause();
+    touchEnabledBeforePopup_ = isTouchEnabled();
+    setTouchEnabled(false);
+}
+
+void CaseScene::closePopup() {
+    clickedSound();
+    director().resume();
+    popupBackground->setScale(0);
+    popupPanel->setScale(0);
+    popupMenu->setScale(0);
+    setTouchEnabled(touchEnabledBeforePopup_);
+}
+
+void CaseScene::Pause() {
+    popupItem1 = placeItem("continue.png", 512, 268, "popupItem1", [this](MenuItemImage*) { ResumeBtnClicked(); });
+    openPopup("pause_bg.png", {popupItem1});
+}
+
+void CaseScene::Home_popup() {
+    popupItem1 = placeItem("yes.png", 418, 268, "popupItem1", [this](MenuItemImage*) { clicked_Yes(); });
+    popupItem2 = placeItem("no.png", 607, 268, "popupItem2", [this](MenuItemImage*) { clicked_No(); });
+    openPopup("home_popup.png", {popupItem1, popupItem2});
+}
+
+void CaseScene::ResumeBtnClicked() { closePopup(); }
+
+void CaseScene::clicked_No() { closePopup(); }
+
+void CaseScene::clicked_Yes() {
+    clickedSound();
+    director().resume();
+    changeScreen(HelloWorld::scene());
+}
 
 }  // namespace sleuth

@@ -20,7 +20,9 @@ struct CaseWorld : GameWorld {
             {"SCORE_btn.png", {100, 50}}, {"setting.png", {58, 58}},    {"Home_btn2.png", {58, 58}},
             {"pause.png", {58, 58}},     {"sound_on.png", {58, 58}},   {"sound_off.png", {58, 58}},
             {"new_evidence.png", {160, 60}}, {"popup_bg.png", {1024, 768}}, {"Game-over.png", {520, 380}},
-            {"home_btn.png", {110, 60}}, {"restart.png", {110, 60}},
+            {"home_btn.png", {110, 60}}, {"restart.png", {110, 60}}, {"continue.png", {110, 60}},
+            {"yes.png", {110, 60}},      {"no.png", {110, 60}},      {"ARRESTE.png", {200, 70}},
+            {"pause_bg.png", {500, 360}}, {"home_popup.png", {500, 360}},
         };
         for (const auto& picture : pictures) platform.setPictureSize(picture.file, picture.size);
         for (int n = 1; n <= 10; ++n) {
@@ -31,6 +33,8 @@ struct CaseWorld : GameWorld {
                 platform.setPictureSize(c.thumbImages[k], {120, 56});
             }
             platform.setPictureSize(c.evidencePanelImage, {520, 420});
+            platform.setPictureSize(c.criminalImage, {300, 420});
+            platform.setPictureSize(c.suspectImage, {300, 420});
         }
         launch();
         director.replaceScene(caseScene(caseNumber));
@@ -58,6 +62,16 @@ struct CaseWorld : GameWorld {
         for (int k = 5; k <= 8; ++k) tapObject(k);
         frames(1);
     }
+
+    // Searches to the evidence panel and taps it: the line-up is in place 2.5 s later.
+    void toLineUp() {
+        findAll();
+        wait(1.0);
+        tapAt(scene()->evidencePanelItem->position());
+        wait(2.6);
+    }
+    // Taps the portrait on the left (design x 245) or the right (x 777).
+    void pick(bool left) { tapDesign(left ? 245.0f : 777.0f, 384.0f); }
 
     long long opened = 0;
 };

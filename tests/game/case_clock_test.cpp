@@ -23,6 +23,11 @@ TEST_F(CaseTest, TheClockCountsDownFromTwoMinutesAndTheGameIsOverASecondAfterZer
         EXPECT_EQ(scene->timeLabel->text(), m.label) << m.seconds << " s";
         EXPECT_EQ(scene->gameOverSprite, nullptr) << m.seconds << " s";
     }
+    // A tick that falls between the one that reached 0 and GameOver leaves the clock at 0
+    // (whether one does depends on how two calls due together are ordered).
+    scene->Timer();
+    EXPECT_EQ(scene->timeLeft, 0);
+    EXPECT_EQ(scene->timeLabel->text(), "00:00");
     until(121);
     ASSERT_NE(scene->gameOverSprite, nullptr);
     EXPECT_EQ(effectsPlayed("PopUp.mp3"), 1);
