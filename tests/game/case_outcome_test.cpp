@@ -176,3 +176,34 @@ TEST_F(CaseTest, ASecondTapOnTheShrinkingEvidencePanelBringsNoSecondLineUp) {
 
 }  // namespace
 }  // namespace sleuth
+
+namespace sleuth {
+namespace {
+
+TEST(CaseOutcome, EveryCaseCanBeSolvedWithItsOwnCriminalAndKey) {
+    for (int n = 1; n <= kCaseCount; ++n) {
+        SCOPED_TRACE(::testing::Message() << "case " << n);
+        testing::CaseWorld world(n);
+        const CaseContent& content = caseContent(n);
+        world.toLineUp();
+        world.pick(content.criminalSide == Side::Left);
+        world.wait(4.5);
+        CaseScene* scene = world.scene();
+        ASSERT_NE(scene->arrestItem, nullptr);
+        const std::vector<std::string> stored = world.calls("store");
+        if (content.completionKey) {
+            EXPECT_EQ(stored, (std::vector<std::string>{"set " + *content.completionKey + " 1", "flush"}));
+        } else {
+            EXPECT_TRUE(stored.empty());
+        }
+        world.wait(0.8);
+        world.tapAt(scene->arrestItem->position());
+        EXPECT_EQ(scene->matchPanel->file(), content.arrestPicture);
+        world.wait(8.0);
+        ASSERT_NE(scene->levelCompletedSprite, nullptr);
+        EXPECT_EQ(scene->finalScoreLabel->text(), "80");
+    }
+}
+
+}  // namespace
+}  // namespace sleuth
