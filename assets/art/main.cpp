@@ -1,0 +1,82 @@
+// artgen: renders every picture of the game into a folder.
+// Usage: artgen OUTPUT_FOLDER [--part K/N] [--only SUBSTRING] [--svg] [--list]
+//   --part K/N  renders only every N-th picture from the K-th (0-based): the build runs N
+//               parts side by side, as processes (the text layout library is not shared
+//               between threads)
+//   --svg       also writes each picture's SVG beside it, for looking at the sources
+//   --list      prints "file width height" for every picture and renders nothing
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Catalog.h"
+#include "Render.h"
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: artgen OUTPUT_FOLDER [--part K/N] [--only SUBSTRING] [--svg] [--list]\n");
+        return 2;
+    }
+    const std::string folder = argv[1];
+    std::size_t part = 0;
+    std::size_t parts = 1;
+    std::string only;
+    bool keepSvg = false;
+    bool listOnly = false;
+    for (int i = 2; i < argc; ++i) {
+        const std::string option = argv[i];
+        unsigned k = 0;
+        unsigned n = 0;
+        if (option == "--part" && i + 1 < argc && std::sscanf(argv[i + 1], "%u/%u", &k, &n) == 2 && n > 0 && k < n) {
+            part = k;
+            parts = n;
+            ++i;
+        } else if (option == "--list") {
+            listOnly = true;
+        } else if (option == "--only" && i + 1 < argc) {
+            only = argv[++i];
+        } else if (option == "--svg") {
+            keepSvg = true;
+        } else {
+            std::fprintf(stderr, "artgen: unknown option %s\n", option.c_str());
+            return 2;
+        }
+    }
+
+    art::Catalog catalog;
+    art::addInterfacePictures(catalog);
+    art::addScenePictures(catalog);
+    art::addPeoplePictures(catalog);
+    art::addParticlePictures(catalog);
+
+    std::set<std::string> names;
+    for (const art::Picture& picture : catalog.pictures()) {
+        if (!names.insert(picture.file).second) {
+            std::fprintf(stderr, "artgen: %s is made twice\n", picture.file.c_str());
+            return 1;
+        }
+    }
+
+    const auto& pictures = catalog.pictures();
+    if (listOnly) {
+        for (const art::Picture& picture : pictures) std::printf("%s %d %d\n", picture.file.c_str(), picture.width, picture.height);
+        return 0;
+    }
+    int failures = 0;
+    for (std::size_t i = part; i < pictures.size(); i += parts) {
+        const art::Picture& picture = pictures[i];
+        if (!only.empty() && picture.file.find(only) == std::string::npos) continue;
+        const std::string svg = picture.svg();
+        std::string error;
+        if (keepSvg) std::ofstream(folder + "/" + picture.file + ".svg") << svg;
+        if (!art::renderPng(svg, picture.width, picture.height, folder + "/" + picture.file, error)) {
+            std::fprintf(stderr, "artgen: %s: %s\n", picture.file.c_str(), error.c_str());
+            ++failures;
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}
