@@ -1,0 +1,147 @@
+// The built assets: every file the game loads is there and decodes, and the pictures are
+// fit for play.
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/particles/ParticleDescription.h"
+#include "game/case/CaseContent.h"
+#include "game/common/Progress.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kAssets = SLEUTH_ASSET_DIR;
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Every asset name written out in the game's code, and every name the case table gives.
+std::set<std::string> namesTheGameLoads() {
+    std::set<std::string> names;
+    const std::regex literal("\"([^\"%\\\\]+\\.(png|wav|mp3|plist))\"");
+    for (const auto& entry : fs::recursive_directory_iterator(SLEUTH_GAME_SOURCES)) {
+        if (!entry.is_regular_file()) continue;
+        const std::string text = readFile(entry.path());
+        for (std::sregex_iterator it(text.begin(), text.end(), literal), end; it != end; ++it) names.insert((*it)[1]);
+    }
+    for (int n = 1; n <= sleuth::kCaseCount; ++n) {
+        const sleuth::CaseContent& c = sleuth::caseContent(n);
+        for (const std::string* name : {&c.backgroundImage, &c.evidencePanelImage, &c.criminalImage, &c.suspectImage,
+                                        &c.matchEvidenceImage, &c.criminalMatchPanelImage, &c.suspectMatchPanelImage,
+                                        &c.scanPanelImage, &c.arrestPicture})
+            names.insert(*name);
+        for (int k = 0; k < sleuth::kObjectCount; ++k) {
+            names.insert(c.objectImages[k]);
+            names.insert(c.thumbImages[k]);
+        }
+        names.insert("Level_" + std::to_string(n) + ".png");
+    }
+    return names;
+}
+
+struct Pixels {
+    int width = 0;
+    int height = 0;
+    std::vector<Uint32> argb;  // row by row
+};
+
+bool load(const std::string& file, Pixels& out) {
+    SDL_Surface* loaded = IMG_Load((kAssets + "/" + file).c_str());
+    if (!loaded) return false;
+    SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!surface) return false;
+    out.width = surface->w;
+    out.height = surface->h;
+    out.argb.resize(static_cast<std::size_t>(out.width) * out.height);
+    for (int y = 0; y < out.height; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        std::copy(row, row + out.width, out.argb.begin() + static_cast<std::ptrdiff_t>(y) * out.width);
+    }
+    SDL_FreeSurface(surface);
+    return true;
+}
+
+class AssetFiles : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { SDL_Init(0); }
+};
+
+TEST_F(AssetFiles, EveryFileTheGameLoadsIsBuiltAndDecodes) {
+    const std::set<std::string> names = namesTheGameLoads();
+    ASSERT_GT(names.size(), 250u) << "the scan of the game's names found too little";
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(fs::exists(kAssets + "/" + name)) << "missing from " << kAssets;
+        const std::string ending = name.substr(name.rfind('.'));
+        if (ending == ".png") {
+            Pixels pixels;
+            EXPECT_TRUE(load(name, pixels)) << IMG_GetError();
+        } else if (ending == ".plist") {
+            const auto parsed = engine::parseParticleDescription(name, readFile(kAssets + "/" + name));
+            ASSERT_TRUE(parsed.ok) << parsed.error;
+            Pixels texture;
+            EXPECT_TRUE(load(parsed.description.texture, texture)) << "its texture " << parsed.description.texture;
+        } else {
+            EXPECT_GT(fs::file_size(kAssets + "/" + name), 1000u) << "a sound of a few bytes";
+        }
+    }
+}
+
+TEST_F(AssetFiles, NoPictureIsBlankOrOneFlatColour) {
+    int pictures = 0;
+    for (const auto& entry : fs::directory_iterator(kAssets)) {
+        if (entry.path().extension() != ".png") continue;
+        const std::string file = entry.path().filename().string();
+        SCOPED_TRACE(file);
+        Pixels pixels;
+        ASSERT_TRUE(load(file, pixels));
+        std::set<Uint32> colours;
+        std::size_t visible = 0;
+        for (Uint32 p : pixels.argb) {
+            if ((p >> 24) > 16) ++visible;
+            if (colours.size() < 64) colours.insert(p);
+        }
+        EXPECT_GT(visible, pixels.argb.size() / 50) << "nearly all transparent";
+        EXPECT_GE(colours.size(), 8u) << "a flat picture";
+        ++pictures;
+    }
+    EXPECT_GT(pictures, 250);
+}
+
+TEST_F(AssetFiles, HiddenObjectsAreLargeEnoughSolidAndDistinct) {
+    for (int n = 1; n <= sleuth::kCaseCount; ++n) {
+        const sleuth::CaseContent& c = sleuth::caseContent(n);
+        std::set<std::vector<Uint32>> seen;
+        for (int k = 0; k < sleuth::kObjectCount; ++k) {
+            SCOPED_TRACE(c.objectImages[k]);
+            Pixels pixels;
+            ASSERT_TRUE(load(c.objectImages[k], pixels));
+            EXPECT_GE(pixels.width, 48);
+            EXPECT_GE(pixels.height, 48);
+            std::size_t opaque = 0;
+            for (Uint32 p : pixels.argb) opaque += (p >> 24) >= 128;
+            // Its box is where a tap finds it: most of the box must show the object.
+            EXPECT_GE(opaque * 100, pixels.argb.size() * 40) << "opaque over too little of its box";
+            EXPECT_TRUE(seen.insert(pixels.argb).second) << "the same picture as another object of the case";
+        }
+    }
+}
+
+}  // namespace
