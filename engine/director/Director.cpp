@@ -100,7 +100,8 @@ void Director::update(double dt) {
     assert(dt >= 0.0);
     if (ended_) return;
     ++frames_;
-    dt = std::clamp(dt, 0.0, kMaxFrameDelta);
+    // A dt that is not a number would stop the clock for good: it counts as no time.
+    dt = dt >= 0.0 ? std::min(dt, kMaxFrameDelta) : 0.0;
     if (!paused_) {
         scheduler_.update(dt);
         actions_.update();
