@@ -1,0 +1,72 @@
+// soundgen: synthesises every sound the game plays into one folder.
+//   soundgen <folder>
+// The same build gives the same bytes every time: all noise is seeded and nothing reads a
+// clock.
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "Mixing.h"
+#include "Recipes.h"
+#include "SoundFiles.h"
+
+namespace {
+
+using namespace soundgen;
+
+// Peaks in dBFS. The game wants every file at -1 dBFS or below; WAV keeps its samples as
+// they are, while an MP3 decodes slightly louder than it went in, so it starts lower and is
+// checked again after encoding.
+constexpr double kWavPeak = -1.5;
+constexpr double kMp3Peak = -1.6;
+constexpr double kMp3DecodedCeiling = -1.4;
+
+struct Recipe {
+    const char* file;  // the name the game loads it by
+    Sound (*make)();
+};
+
+const Recipe kSounds[] = {
+    {"BGM.wav", backgroundMusic},
+    {"Button Tap.wav", buttonTap},
+    {"Wrong_tap.wav", wrongTap},
+    {"Jail.wav", jailDoor},
+    {"Correct_tap.mp3", correctChime},
+    {"fire.mp3", whoosh},
+    {"magical_stars.mp3", magicalStars},
+    {"Scanning.mp3", scanning},
+    {"Level_Finish.mp3", levelFinish},
+    {"PopUp.mp3", popUp},
+};
+
+bool endsWith(const std::string& text, const std::string& ending) {
+    return text.size() >= ending.size() && text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: soundgen <folder>\n");
+        return 2;
+    }
+    const std::string folder = argv[1];
+    std::error_code made;
+    std::filesystem::create_directories(folder, made);
+    int failures = 0;
+    for (const Recipe& recipe : kSounds) {
+        Sound sound = recipe.make();
+        const std::string path = folder + "/" + recipe.file;
+        const bool mp3 = endsWith(recipe.file, ".mp3");
+        normalise(sound, mp3 ? kMp3Peak : kWavPeak);
+        std::string error;
+        const bool written = mp3 ? writeMp3(path, sound, kMp3DecodedCeiling, error) : writeWav(path, sound, error);
+        if (!written) {
+            std::fprintf(stderr, "soundgen: %s: %s\n", recipe.file, error.c_str());
+            ++failures;
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,29 @@
+# Runs an asset generator again into a fresh folder and checks that each file comes out
+# with the very same bytes as the build made. Run as:
+#   cmake -DGENERATOR=<program> -DASSETS=<built assets> -DSCRATCH=<folder> -DPATTERN=<glob>
+#         -DMINIMUM=<files expected at least> -P <this file>
+file(REMOVE_RECURSE "${SCRATCH}")
+file(MAKE_DIRECTORY "${SCRATCH}")
+execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 "${GENERATOR}" "${SCRATCH}"
+                RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${GENERATOR} failed: ${status}")
+endif()
+file(GLOB again RELATIVE "${SCRATCH}" "${SCRATCH}/${PATTERN}")
+list(LENGTH again count)
+if(count LESS MINIMUM)
+  message(FATAL_ERROR "${GENERATOR} made only ${count} files")
+endif()
+set(different "")
+foreach(made IN LISTS again)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${SCRATCH}/${made}" "${ASSETS}/${made}"
+                  RESULT_VARIABLE same)
+  if(NOT same EQUAL 0)
+    string(APPEND different " \"${made}\"")
+  endif()
+endforeach()
+file(REMOVE_RECURSE "${SCRATCH}")
+if(different)
+  message(FATAL_ERROR "these files differ from one build to the next:${different}")
+endif()
+message(STATUS "${count} files, the same bytes again")
