@@ -1,77 +1,66 @@
-// Stand-in until the interface art lands: every shared picture as a labelled card.
+// The shared interface pictures: the title, the case selection, a case's strip and settings,
+// the lab screens of the line-up and scan, the banners and the popups.
 
+#include <functional>
 #include <string>
 
 #include "Catalog.h"
-#include "Parts.h"
+#include "InterfacePictures.h"
 #include "Sizes.h"
-#include "Svg.h"
-#include "game/case/CaseContent.h"
 
 namespace art {
 
-namespace {
-Picture card(const std::string& file, int w, int h) {
-    return {file, w, h, [file, w, h] {
-        Document doc(w, h);
-        doc.add(rect(2, 2, w - 4, h - 4, Style::outlined(palette::paper), 8));
-        doc.add(text(w / 2.0, h / 2.0, 14, file, Style::filled(palette::ink)));
-        return doc.str();
-    }};
-}
-}  // namespace
-
-EvidenceKind evidenceKindOf(int caseNumber) {
-    const std::string& image = sleuth::caseContent(caseNumber).matchEvidenceImage;
-    if (image == "MATCH-PAWPRINT.png") return EvidenceKind::Pawprint;
-    if (image == "MATCH-FINGERPRINT.png") return EvidenceKind::Fingerprint;
-    if (image == "MATCH-HANDWRITING.png") return EvidenceKind::Handwriting;
-    if (image == "MATCH-COMPANY-DETAILS.png") return EvidenceKind::CompanyDetails;
-    if (image == "MATCH-GUN-BULLET.png") return EvidenceKind::GunBullet;
-    if (image == "MATCH-SHOE-PRINT.png") return EvidenceKind::ShoePrint;
-    if (image == "MATCH-CONTACT-LANCE.png") return EvidenceKind::ContactLens;
-    if (image == "MATCH-BUTTON.png") return EvidenceKind::Button;
-    return EvidenceKind::HairDna;
-}
-
-std::string evidenceKindArt(EvidenceKind kind) {
-    (void)kind;
-    return circle(50, 50, 40, Style::outlined(palette::gold));
-}
-
-std::string evidenceKindTitle(EvidenceKind kind) {
-    static const char* const titles[] = {"PAWPRINT", "FINGERPRINT", "HANDWRITING", "COMPANY DETAILS", "GUN & BULLET",
-                                         "SHOE PRINT", "CONTACT LENS", "BUTTON", "HAIR & DNA"};
-    return titles[static_cast<int>(kind)];
-}
-
 void addInterfacePictures(Catalog& catalog) {
     using namespace sizes;
+    using ui::ColumnButton;
+    using ui::PanelButton;
     const struct {
         const char* file;
-        int w, h;
-    } all[] = {
-        {"bg.png", kScreenW, kScreenH}, {"title.png", kLogoW, kLogoH}, {"play.png", kPlayW, kPlayH},
-        {"Level_Screen_bg.png", kScreenW, kScreenH}, {"lock1.png", kLockW, kLockH}, {"Next.png", kArrowW, kArrowH},
-        {"Prev.png", kArrowW, kArrowH}, {"Level_Home.png", kHomeW, kHomeH}, {"frame.png", kFrameW, kFrameH},
-        {"HINT_button.png", kHintW, kHintH}, {"TIME_btn.png", kTimeW, kTimeH}, {"SCORE_btn.png", kScoreW, kScoreH},
-        {"setting.png", kRoundButton, kRoundButton}, {"Home_btn2.png", kRoundButton, kRoundButton},
-        {"pause.png", kRoundButton, kRoundButton}, {"sound_on.png", kRoundButton, kRoundButton},
-        {"sound_off.png", kRoundButton, kRoundButton}, {"new_evidence.png", kNewEvidenceW, kNewEvidenceH},
-        {"suspects-bg.png", kScreenW, kScreenH}, {"magnifying-glass.png", kMagnifierW, kMagnifierH},
-        {"no-match-found.png", kVerdictW, kVerdictH}, {"match-found.png", kVerdictW, kVerdictH},
-        {"ARRESTE.png", kArrestButtonW, kArrestButtonH}, {"arrest.png", kStampW, kStampH},
-        {"police.png", kPoliceW, kPoliceH}, {"Cngrats.png", kBannerW, kBannerH}, {"CASE-FAILED.png", kBannerW, kBannerH},
-        {"popup_bg.png", kScreenW, kScreenH}, {"level-completed.png", kCompletedW, kCompletedH},
-        {"Game-over.png", kGameOverW, kGameOverH}, {"continue.png", kPanelButtonW, kPanelButtonH},
-        {"home_btn.png", kPanelButtonW, kPanelButtonH}, {"restart.png", kPanelButtonW, kPanelButtonH},
-        {"pause_bg.png", kPopupPanelW, kPopupPanelH}, {"home_popup.png", kPopupPanelW, kPopupPanelH},
-        {"yes.png", kPanelButtonW, kPanelButtonH}, {"no.png", kPanelButtonW, kPanelButtonH},
+        int width, height;
+        std::function<std::string()> svg;
+    } pictures[] = {
+        {"bg.png", kScreenW, kScreenH, ui::titleBackdrop},
+        {"title.png", kLogoW, kLogoH, ui::logo},
+        {"play.png", kPlayW, kPlayH, ui::playButton},
+        {"Level_Screen_bg.png", kScreenW, kScreenH, ui::caseSelectionBackdrop},
+        {"lock1.png", kLockW, kLockH, ui::lockedCase},
+        {"Next.png", kArrowW, kArrowH, [] { return ui::caseArrow(true); }},
+        {"Prev.png", kArrowW, kArrowH, [] { return ui::caseArrow(false); }},
+        {"Level_Home.png", kHomeW, kHomeH, ui::caseSelectionHome},
+        {"frame.png", kFrameW, kFrameH, ui::evidenceTray},
+        {"HINT_button.png", kHintW, kHintH, ui::hintPlate},
+        {"TIME_btn.png", kTimeW, kTimeH, ui::timePlate},
+        {"SCORE_btn.png", kScoreW, kScoreH, ui::scorePlate},
+        {"setting.png", kRoundButton, kRoundButton, [] { return ui::columnButton(ColumnButton::Settings); }},
+        {"Home_btn2.png", kRoundButton, kRoundButton, [] { return ui::columnButton(ColumnButton::Home); }},
+        {"pause.png", kRoundButton, kRoundButton, [] { return ui::columnButton(ColumnButton::Pause); }},
+        {"sound_on.png", kRoundButton, kRoundButton, [] { return ui::columnButton(ColumnButton::SoundOn); }},
+        {"sound_off.png", kRoundButton, kRoundButton, [] { return ui::columnButton(ColumnButton::SoundOff); }},
+        {"new_evidence.png", kNewEvidenceW, kNewEvidenceH, ui::newEvidenceBadge},
+        {"suspects-bg.png", kScreenW, kScreenH, ui::labBackdrop},
+        {"magnifying-glass.png", kMagnifierW, kMagnifierH, ui::scanMagnifier},
+        {"match-found.png", kVerdictW, kVerdictH, [] { return ui::verdict(true); }},
+        {"no-match-found.png", kVerdictW, kVerdictH, [] { return ui::verdict(false); }},
+        {"ARRESTE.png", kArrestButtonW, kArrestButtonH, ui::arrestButton},
+        {"arrest.png", kStampW, kStampH, ui::arrestStamp},
+        {"police.png", kPoliceW, kPoliceH, ui::police},
+        {"Cngrats.png", kBannerW, kBannerH, [] { return ui::banner(true); }},
+        {"CASE-FAILED.png", kBannerW, kBannerH, [] { return ui::banner(false); }},
+        {"popup_bg.png", kScreenW, kScreenH, ui::dim},
+        {"level-completed.png", kCompletedW, kCompletedH, ui::completedPanel},
+        {"Game-over.png", kGameOverW, kGameOverH, ui::gameOverPanel},
+        {"pause_bg.png", kPopupPanelW, kPopupPanelH, ui::pausePanel},
+        {"home_popup.png", kPopupPanelW, kPopupPanelH, ui::leavePanel},
+        {"continue.png", kPanelButtonW, kPanelButtonH, [] { return ui::panelButton(PanelButton::Continue); }},
+        {"home_btn.png", kPanelButtonW, kPanelButtonH, [] { return ui::panelButton(PanelButton::Home); }},
+        {"restart.png", kPanelButtonW, kPanelButtonH, [] { return ui::panelButton(PanelButton::Restart); }},
+        {"yes.png", kPanelButtonW, kPanelButtonH, [] { return ui::panelButton(PanelButton::Yes); }},
+        {"no.png", kPanelButtonW, kPanelButtonH, [] { return ui::panelButton(PanelButton::No); }},
     };
-    for (const auto& p : all) catalog.add(card(p.file, p.w, p.h));
-    for (const char* kind : {"PAWPRINT", "FINGERPRINT", "HANDWRITING", "COMPANY-DETAILS", "GUN-BULLET", "SHOE-PRINT",
-                             "CONTACT-LANCE", "BUTTON", "HAIR-DNA"})
-        catalog.add(card(std::string("MATCH-") + kind + ".png", kMatchKindW, kMatchKindH));
+    for (const auto& picture : pictures) catalog.add({picture.file, picture.width, picture.height, picture.svg});
+
+    for (EvidenceKind kind : ui::kEvidenceKinds)
+        catalog.add({ui::matchImage(kind), kMatchKindW, kMatchKindH, [kind] { return ui::matchStrip(kind); }});
 }
 
 }  // namespace art

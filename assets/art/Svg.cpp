@@ -192,10 +192,15 @@ std::string Document::radialGradient(const Color& inner, const Color& outer, dou
 }
 
 std::string Document::shadowFilter(double dx, double dy, double blur, double opacity) {
+    // Blur, offset and tint of the shape's own alpha, under the shape: the long form of a
+    // drop shadow, which every SVG renderer we use draws.
     const std::string id = nextId("s");
     defs_ += "<filter id=\"" + id + "\" x=\"-20%\" y=\"-20%\" width=\"140%\" height=\"140%\">"
-             "<feDropShadow dx=\"" + num(dx) + "\" dy=\"" + num(dy) + "\" stdDeviation=\"" + num(blur) +
-             "\" flood-color=\"#000000\" flood-opacity=\"" + num(opacity) + "\"/></filter>";
+             "<feGaussianBlur in=\"SourceAlpha\" stdDeviation=\"" + num(blur) + "\"/>"
+             "<feOffset dx=\"" + num(dx) + "\" dy=\"" + num(dy) + "\" result=\"moved\"/>"
+             "<feFlood flood-color=\"#000000\" flood-opacity=\"" + num(opacity) + "\"/>"
+             "<feComposite in2=\"moved\" operator=\"in\" result=\"shadow\"/>"
+             "<feMerge><feMergeNode in=\"shadow\"/><feMergeNode in=\"SourceGraphic\"/></feMerge></filter>";
     return "url(#" + id + ")";
 }
 

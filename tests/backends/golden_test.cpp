@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -186,6 +187,40 @@ TEST_F(GoldenPicture, HalfWayIntoTheFadeTheOldSceneIsHalfDark) {
     director->update(1.0 / 60.0);
     for (int i = 0; i < 15; ++i) director->update(1.0 / 60.0);
     expectLooksLike("engine_scene_fade.png");
+}
+
+TEST_F(GoldenPicture, AFullWindowPictureDrawsWholeAndInPlace) {
+    // Larger than the software renderer draws in one piece at this window size.
+    writeQuarters(assets + "/wall.png", 1024, 768);
+    OffscreenDisplay big;
+    std::string error;
+    ASSERT_TRUE(big.open({1024, 768}, error)) << error;
+    SdlGraphics bigGraphics(big.renderer(), assets, [](const std::string&) {});
+    platform->setGraphics(&bigGraphics);
+    director->setFrameSize({1024, 768});
+    Scene* scene = Scene::create();
+    Sprite* wall = Sprite::create("wall.png");
+    wall->setPosition(512, 384);
+    scene->addChild(wall);
+    director->runWithScene(scene);
+    director->update(1.0 / 60.0);
+    SceneRenderer drawing(bigGraphics);
+    drawing.drawFrame(*director, {1024, 768});
+    SDL_RenderFlush(big.renderer());
+    SDL_Surface* frame = SDL_ConvertSurfaceFormat(big.surface(), SDL_PIXELFORMAT_RGB24, 0);
+    auto at = [&](int x, int y) {
+        const auto* p = static_cast<const Uint8*>(frame->pixels) + y * frame->pitch + x * 3;
+        return std::array<int, 3>{p[0], p[1], p[2]};
+    };
+    // The four quarters of the picture, each where it belongs (rows from the top).
+    EXPECT_EQ(at(256, 192), (std::array<int, 3>{220, 40, 40}));
+    EXPECT_EQ(at(768, 192), (std::array<int, 3>{40, 160, 60}));
+    EXPECT_EQ(at(256, 576), (std::array<int, 3>{40, 80, 220}));
+    EXPECT_EQ(at(768, 576), (std::array<int, 3>{240, 200, 40}));
+    EXPECT_EQ(at(1, 1), (std::array<int, 3>{255, 255, 255})) << "the frame's corner";
+    EXPECT_EQ(at(1000, 740), (std::array<int, 3>{240, 200, 40})) << "the far corner of the last quarter";
+    SDL_FreeSurface(frame);
+    platform->setGraphics(graphics.get());
 }
 
 }  // namespace

@@ -107,14 +107,33 @@ void SceneRenderer::addQuad(SDL_Texture* texture, SDL_BlendMode blend, const Aff
         batchTexture_ = texture;
         batchBlend_ = blend;
     }
+    // Large triangles overflow the software renderer's fixed-point arithmetic (it draws them
+    // shifted, or crashes): a quad larger than kLargestPiece on screen goes out as a grid of
+    // smaller ones.
+    const Vec2 origin = toWorld.apply({0, 0});
+    const Vec2 alongX = toWorld.apply({width, 0}) - origin;
+    const Vec2 alongY = toWorld.apply({0, height}) - origin;
+    const int columns = std::max(1, static_cast<int>(std::ceil(std::hypot(alongX.x, alongX.y) / kLargestPiece)));
+    const int rows = std::max(1, static_cast<int>(std::ceil(std::hypot(alongY.x, alongY.y) / kLargestPiece)));
     const int first = static_cast<int>(vertices_.size());
-    const Vec2 corners[4] = {{0, 0}, {width, 0}, {width, height}, {0, height}};
-    const SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
-    for (int i = 0; i < 4; ++i) {
-        const Vec2 world = toWorld.apply(corners[i]);
-        vertices_.push_back({{world.x, surfaceHeight_ - world.y}, color, uv[i]});
+    for (int row = 0; row <= rows; ++row) {
+        const float v = static_cast<float>(row) / static_cast<float>(rows);
+        for (int column = 0; column <= columns; ++column) {
+            const float u = static_cast<float>(column) / static_cast<float>(columns);
+            const Vec2 world = toWorld.apply({width * u, height * v});
+            // Texture rows run top to bottom; the node's space runs bottom to top.
+            vertices_.push_back({{world.x, surfaceHeight_ - world.y}, color, {u, 1.0f - v}});
+        }
     }
-    for (int offset : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + offset);
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const int a = first + row * (columns + 1) + column;
+            const int b = a + 1;
+            const int c = a + columns + 2;
+            const int d = a + columns + 1;
+            for (int corner : {a, b, c, a, c, d}) indices_.push_back(corner);
+        }
+    }
 }
 
 void SceneRenderer::flush() {

@@ -22,6 +22,9 @@ struct AffineTransform;
 
 class SceneRenderer {
 public:
+    // The longest side, in pixels on screen, of one piece of a drawn quad.
+    static constexpr float kLargestPiece = 256.0f;
+
     explicit SceneRenderer(SdlGraphics& graphics) : graphics_(graphics) {}
 
     // Clears to black and draws the director's scene, `surface` pixels large (y up in the
