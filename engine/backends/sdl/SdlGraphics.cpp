@@ -79,19 +79,22 @@ const SdlGraphics::Texture& SdlGraphics::placeholder() {
     return placeholder_;
 }
 
+SdlGraphics::Texture SdlGraphics::upload(SDL_Surface* surface) {
+    Texture made;
+    if (!surface) return made;
+    made.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    made.width = surface->w;
+    made.height = surface->h;
+    SDL_FreeSurface(surface);
+    if (made.texture) SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+    return made;
+}
+
 const SdlGraphics::Texture& SdlGraphics::picture(const std::string& file) {
     auto known = pictures_.find(file);
     if (known != pictures_.end()) return known->second;
 
-    SDL_Surface* surface = safeAssetName(file) ? IMG_Load((assetFolder_ + "/" + file).c_str()) : nullptr;
-    Texture made;
-    if (surface) {
-        made.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-        made.width = surface->w;
-        made.height = surface->h;
-        SDL_FreeSurface(surface);
-        if (made.texture) SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
-    }
+    Texture made = upload(safeAssetName(file) ? IMG_Load((assetFolder_ + "/" + file).c_str()) : nullptr);
     if (!made.texture) {
         if (!reportedPictures_[file]) {
             reportedPictures_[file] = true;
@@ -148,15 +151,7 @@ const SdlGraphics::Texture& SdlGraphics::text(const std::string& text, const std
     TTF_Font* opened = openFont(font, pixels);
     if (!opened || text.empty()) return empty_;
 
-    Texture made;
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(opened, text.c_str(), SDL_Color{color.r, color.g, color.b, 255});
-    if (surface) {
-        made.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-        made.width = surface->w;
-        made.height = surface->h;
-        SDL_FreeSurface(surface);
-        if (made.texture) SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
-    }
+    const Texture made = upload(TTF_RenderUTF8_Blended(opened, text.c_str(), SDL_Color{color.r, color.g, color.b, 255}));
     if (!made.texture) return empty_;
 
     while (texts_.size() >= kTextCacheSize && !recentTexts_.empty()) {

@@ -66,6 +66,8 @@ private:
         std::list<TextKey>::iterator recent;
     };
 
+    // A texture of `surface`, which it takes and frees; nothing when there is none.
+    Texture upload(SDL_Surface* surface);
     TTF_Font* openFont(const std::string& font, int pixels);
     const Texture& placeholder();
     void dropTextures();
