@@ -1,6 +1,13 @@
-// Stand-in until the scene art lands.
+// The crime scenes' pictures: for each case its scene, its eight hidden objects and their
+// thumbnails, and its picture on the case selection.
+
+#include "Scenes.h"
+
+#include <algorithm>
+#include <string>
 
 #include "Catalog.h"
+#include "Objects.h"
 #include "Parts.h"
 #include "Sizes.h"
 #include "Svg.h"
@@ -8,33 +15,122 @@
 
 namespace art {
 
+namespace scene {
+
+void drawScene(int caseNumber, Sketch& sketch) {
+    using Draw = void (*)(Sketch&);
+    static const Draw scenes[] = {drawLivingRoom, drawOffice,  drawKitchen, drawBackAlley, drawWarehouse,
+                                  drawGarden,     drawGarage,  drawLibrary, drawHotelRoom, drawMuseum};
+    scenes[std::clamp(caseNumber, 1, 10) - 1](sketch);
+}
+
+const char* sceneTitle(int caseNumber) {
+    static const char* const titles[] = {"THE LIVING ROOM", "THE OFFICE",  "THE KITCHEN", "THE BACK ALLEY", "THE WAREHOUSE",
+                                         "THE GARDEN",      "THE GARAGE",  "THE LIBRARY", "THE HOTEL ROOM", "THE MUSEUM"};
+    return titles[std::clamp(caseNumber, 1, 10) - 1];
+}
+
+}  // namespace scene
+
+namespace {
+
+using namespace sizes;
+
+std::string sceneMarkup(int caseNumber, const std::string& idPrefix) {
+    scene::Sketch sketch(idPrefix);
+    scene::drawScene(caseNumber, sketch);
+    return sketch.str();
+}
+
+// The object's crop of its 100 x 100 box, `scale` px per box unit, placed with its crop's
+// top left corner at (x, y).
+std::string objectCrop(int caseNumber, int index, double x, double y, double scale) {
+    const ObjectSize size = objectSize(caseNumber, index);
+    const double boxScale = std::max(size.width, size.height) / 100.0;
+    const double cropW = size.width / boxScale;
+    const double cropH = size.height / boxScale;
+    const double left = 50 - cropW / 2;
+    const double top = 50 - cropH / 2;
+    return placed(objectArt(caseNumber, index), x - left * scale, y - top * scale, scale);
+}
+
+std::string objectPicture(int caseNumber, int index) {
+    const ObjectSize size = objectSize(caseNumber, index);
+    Document doc(size.width, size.height);
+    doc.add(objectCrop(caseNumber, index, 0, 0, std::max(size.width, size.height) / 100.0));
+    return doc.str();
+}
+
+// An evidence card for the bottom strip, the object centred on it.
+std::string thumbnailPicture(int caseNumber, int index) {
+    Document doc(kThumbW, kThumbH);
+    const std::string paper = doc.verticalGradient(palette::paper.lighter(0.3), palette::paper.darker(0.06));
+    doc.add(rect(2, 2, kThumbW - 4, kThumbH - 4, Style::filledWith(paper).withStroke(palette::ink, 2.5), 9));
+    doc.add(rect(7, 7, kThumbW - 14, kThumbH - 14,
+                 Style::filled(palette::paper).withOpacity(0).withStroke(palette::wood.lighter(0.3), 1.2), 6));
+    const ObjectSize size = objectSize(caseNumber, index);
+    const double boxScale = std::max(size.width, size.height) / 100.0;
+    const double cropW = size.width / boxScale;
+    const double cropH = size.height / boxScale;
+    const double scale = std::min(118.0 / cropW, 48.0 / cropH);
+    doc.add(objectCrop(caseNumber, index, (kThumbW - cropW * scale) / 2, (kThumbH - cropH * scale) / 2, scale));
+    return doc.str();
+}
+
+// The case picture: a framed view of the scene, police tape across a corner, the case's
+// number and title on a plate below.
+std::string casePicture(int caseNumber) {
+    Document doc(kCasePictureW, kCasePictureH);
+    const double viewX = 22, viewY = 20, viewW = 516, viewH = 286;
+    const double sceneScale = viewW / 1024.0;
+    const double sceneTop = std::clamp(330 - viewH / sceneScale / 2, 0.0, 645 - viewH / sceneScale);
+
+    doc.add(rect(6, 10, kCasePictureW - 12, kCasePictureH - 14, Style::filled(rgb(0, 0, 0)).withOpacity(0.3), 22));
+    const std::string wood = doc.verticalGradient(hex("#7a5233"), hex("#4a2e1f"));
+    doc.add(rect(4, 4, kCasePictureW - 8, kCasePictureH - 12, Style::filledWith(wood).withStroke(palette::ink, 4), 20));
+    doc.add(rect(12, 12, kCasePictureW - 24, kCasePictureH - 28,
+                 Style::filled(palette::ink).withOpacity(0).withStroke(palette::gold.darker(0.15), 2), 14));
+    doc.add("<clipPath id=\"caseView\"><rect x=\"" + num(viewX) + "\" y=\"" + num(viewY) + "\" width=\"" + num(viewW) +
+            "\" height=\"" + num(viewH) + "\" rx=\"8\"/></clipPath>");
+    doc.add(group(group(sceneMarkup(caseNumber, "c"),
+                        "translate(" + num(viewX) + " " + num(viewY - sceneTop * sceneScale) + ") scale(" + num(sceneScale) + ")"),
+                  "", "clip-path=\"url(#caseView)\""));
+    // Police tape across the view's top right corner.
+    const std::string tape = group(rect(-140, -15, 280, 30, Style::filled(hex("#f2c230")).withStroke(palette::ink, 2)) +
+                                       text(-55, 6, 15, "CRIME SCENE", Style::filled(palette::ink)) +
+                                       text(66, 6, 15, "DO NOT CROSS", Style::filled(palette::ink)),
+                                   "translate(" + num(viewX + viewW - 100) + " " + num(viewY + 72) + ") rotate(38)");
+    doc.add(group(tape, "", "clip-path=\"url(#caseView)\""));
+    doc.add(rect(viewX, viewY, viewW, viewH, Style::filled(palette::ink).withOpacity(0).withStroke(palette::ink, 4), 8));
+
+    // The plate.
+    const double plateY = 316;
+    const std::string brass = doc.verticalGradient(hex("#f6d57a"), hex("#c08d2e"));
+    doc.add(rect(60, plateY, kCasePictureW - 120, 62, Style::filledWith(brass).withStroke(palette::ink, 3), 10));
+    for (double sx : {74.0, kCasePictureW - 74.0}) {
+        doc.add(circle(sx, plateY + 31, 5, Style::outlined(hex("#a57a2a"), 1.5)));
+        doc.add(line(sx - 3, plateY + 31, sx + 3, plateY + 31, palette::ink, 1.2));
+    }
+    doc.add(text(kCasePictureW / 2.0, plateY + 24, 19, "CASE " + std::to_string(caseNumber), Style::filled(hex("#6b3a1a"))));
+    doc.add(text(kCasePictureW / 2.0, plateY + 52, 27, scene::sceneTitle(caseNumber), Style::filled(palette::ink)));
+    return doc.str();
+}
+
+}  // namespace
+
 void addScenePictures(Catalog& catalog) {
-    using namespace sizes;
     for (int n = 1; n <= 10; ++n) {
         const sleuth::CaseContent& c = sleuth::caseContent(n);
         catalog.add({c.backgroundImage, kScreenW, kScreenH, [n] {
                          Document doc(kScreenW, kScreenH);
-                         doc.add(rect(0, 0, kScreenW, kScreenH, Style::filled(hex("#5a6b7c").lighter(n * 0.03))));
+                         doc.add(sceneMarkup(n, "s"));
                          return doc.str();
                      }});
-        catalog.add({"Level_" + std::to_string(n) + ".png", kCasePictureW, kCasePictureH, [n] {
-                         Document doc(kCasePictureW, kCasePictureH);
-                         doc.add(rect(4, 4, kCasePictureW - 8, kCasePictureH - 8, Style::outlined(palette::paper), 16));
-                         doc.add(title(kCasePictureW / 2.0, 220, 60, "CASE " + std::to_string(n), palette::gold));
-                         return doc.str();
-                     }});
-        for (int k = 0; k < 8; ++k) {
-            catalog.add({c.objectImages[k], 72, 72, [n, k] {
-                             Document doc(72, 72);
-                             doc.add(placed(objectArt(n, k), 0, 0, 0.72));
-                             return doc.str();
-                         }});
-            catalog.add({c.thumbImages[k], kThumbW, kThumbH, [n, k] {
-                             Document doc(kThumbW, kThumbH);
-                             doc.add(rect(2, 2, kThumbW - 4, kThumbH - 4, Style::outlined(palette::paper), 10));
-                             doc.add(placed(objectArt(n, k), 50, 4, 0.5));
-                             return doc.str();
-                         }});
+        catalog.add({"Level_" + std::to_string(n) + ".png", kCasePictureW, kCasePictureH, [n] { return casePicture(n); }});
+        for (int k = 0; k < sleuth::kObjectCount; ++k) {
+            const ObjectSize size = objectSize(n, k);
+            catalog.add({c.objectImages[k], size.width, size.height, [n, k] { return objectPicture(n, k); }});
+            catalog.add({c.thumbImages[k], kThumbW, kThumbH, [n, k] { return thumbnailPicture(n, k); }});
         }
     }
 }

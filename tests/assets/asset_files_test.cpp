@@ -34,11 +34,18 @@ std::string readFile(const fs::path& path) {
 // Every asset name written out in the game's code, and every name the case table gives.
 std::set<std::string> namesTheGameLoads() {
     std::set<std::string> names;
-    const std::regex literal("\"([^\"%\\\\]+\\.(png|wav|mp3|plist))\"");
+    // A name in quotes; patterns ("L%d_bg.png") and placeholders ("L<N>_bg.png") are left out.
+    const std::regex literal("\"([^\"%<>\\\\]+\\.(png|wav|mp3|plist))\"");
     for (const auto& entry : fs::recursive_directory_iterator(SLEUTH_GAME_SOURCES)) {
         if (!entry.is_regular_file()) continue;
         const std::string text = readFile(entry.path());
-        for (std::sregex_iterator it(text.begin(), text.end(), literal), end; it != end; ++it) names.insert((*it)[1]);
+        for (std::sregex_iterator it(text.begin(), text.end(), literal), end; it != end; ++it) {
+            // The tail of a name put together in code (level + "suspect.png") is no name.
+            std::size_t before = static_cast<std::size_t>(it->position());
+            while (before > 0 && text[before - 1] == ' ') --before;
+            if (before > 0 && text[before - 1] == '+') continue;
+            names.insert((*it)[1]);
+        }
     }
     for (int n = 1; n <= sleuth::kCaseCount; ++n) {
         const sleuth::CaseContent& c = sleuth::caseContent(n);

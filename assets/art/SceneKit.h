@@ -1,0 +1,162 @@
+#pragma once
+
+// The crime scenes' own toolkit: tones shared by all ten rooms, a seeded scatter of
+// numbers for clutter, simple one-point perspective, and the furniture every room is
+// built from. Everything is SVG markup in picture pixels of the 1024 x 768 scene, y down.
+//
+// The look: flat fills, an ink outline, one darker face for shade, a lighter edge where the
+// light (from the upper left) catches, and faint flat shadows instead of blur filters, which
+// keeps a whole scene quick to render.
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Svg.h"
+
+namespace art::scene {
+
+using Points = std::vector<std::pair<double, double>>;
+
+constexpr double kLine = 2.5;  // outline of furniture, px
+constexpr double kThin = 1.6;  // outline of small things and details, px
+
+// The tones of every scene, so that the ten rooms read as one game.
+namespace tone {
+extern const Color woodPale, woodLight, woodMid, woodDark, woodDeep;
+extern const Color cream, linen, stone, stoneDark, concrete, brick, brickDark;
+extern const Color teal, tealDark, sage, moss, leaf, leafDark, grass, sky, skyDeep, dusk;
+extern const Color wine, plum, rose, rust, mustard, ochre, navy, slate, charcoal;
+extern const Color brass, chrome, glass, lampLight;
+}  // namespace tone
+
+// Numbers for scattering clutter, from a small linear congruential generator: the same seed
+// gives the same scene on every build.
+class Rng {
+public:
+    explicit Rng(std::uint32_t seed) : state_(seed * 2654435761u + 12345u) {}
+    double unit();  // [0, 1)
+    double range(double low, double high);
+    int below(int count);  // 0 .. count - 1
+    template <typename T>
+    const T& pick(const std::vector<T>& from) {
+        return from[static_cast<std::size_t>(below(static_cast<int>(from.size())))];
+    }
+
+private:
+    std::uint32_t state_;
+};
+
+struct Stop {
+    double offset;  // 0..1
+    Color color;
+    double opacity = 1;
+};
+
+// One picture's markup. Gradients are written among the shapes with ids of their own
+// (prefixed, so that a scene can be placed inside another picture without clashes).
+class Sketch {
+public:
+    explicit Sketch(std::string idPrefix) : prefix_(std::move(idPrefix)) {}
+    Sketch& add(const std::string& markup);
+    Sketch& operator<<(const std::string& markup) { return add(markup); }
+    // A linear gradient from (x1, y1) to (x2, y2) in picture pixels; returns "url(#id)".
+    std::string linear(double x1, double y1, double x2, double y2, const std::vector<Stop>& stops);
+    // A radial gradient about (cx, cy), radius r, picture pixels; returns "url(#id)".
+    std::string radial(double cx, double cy, double r, const std::vector<Stop>& stops);
+    const std::string& str() const { return body_; }
+
+private:
+    std::string nextId();
+
+    std::string prefix_;
+    int ids_ = 0;
+    std::string body_;
+};
+
+// One-point perspective: lines into the room meet at the vanishing point, at eye height.
+struct View {
+    double vx = 512, vy = 330;  // the vanishing point, px
+    double wallBase = 440;      // where the back wall meets the floor, px
+    // The point a fraction `k` of the way from (x, y) towards the vanishing point.
+    std::pair<double, double> toward(double x, double y, double k) const;
+    // How far towards the vanishing point an edge at `frontY` on the floor must go to reach
+    // the back wall.
+    double depthTo(double frontY) const;
+};
+
+// Shapes with the ink outline, and flat ones without.
+std::string shape(const Points& points, const Color& fill, double line = kLine);
+std::string flat(const Points& points, const Color& fill, double opacity = 1);
+std::string panel(double x, double y, double w, double h, const Color& fill, double line = kLine, double radius = 0);
+std::string fillRect(double x, double y, double w, double h, const Color& fill, double opacity = 1, double radius = 0);
+std::string disc(double cx, double cy, double r, const Color& fill, double line = kLine);
+std::string oval(double cx, double cy, double rx, double ry, const Color& fill, double line = kLine);
+std::string curve(const std::string& d, const Color& fill, double line = kLine);  // an SVG path, outlined
+std::string stroke(double x1, double y1, double x2, double y2, const Color& color, double width);
+std::string polyline(const Points& points, const Color& color, double width);
+// A faint flat shadow on the floor or a surface.
+std::string shadowOval(double cx, double cy, double rx, double ry, double opacity = 0.22);
+std::string shadowShape(const Points& points, double opacity = 0.18);
+// A soft pool of light, drawn over a scene.
+std::string glow(Sketch& sketch, double cx, double cy, double r, const Color& color, double opacity);
+// Darkened corners over the whole 1024 x 768 scene.
+std::string vignette(Sketch& sketch, double strength = 0.35);
+
+// A box in perspective: its near face (x, y, w, h), receding a fraction `k` towards the
+// vanishing point. The top (or underside), and the side turned to the viewer, are shaded.
+std::string block(const View& view, double x, double y, double w, double h, double k, const Color& front,
+                  double line = kLine);
+// The top face's far edge, px, of a block whose near top edge is at `y`.
+double blockBackY(const View& view, double y, double k);
+
+// Rooms.
+// Floorboards below the back wall, running towards the vanishing point.
+std::string plankFloor(const View& view, const Color& wood, int planks, Rng& rng);
+// A chequer or plain tiled floor in perspective.
+std::string tileFloor(const View& view, const Color& first, const Color& second, int across, int rows);
+// A fitted carpet in perspective: a plain ground with a small motif repeated across it.
+std::string carpet(const View& view, const Color& ground, const Color& motif, int across, int rows);
+// Vertical stripes of wallpaper between x0 and x1, y0 and y1.
+std::string stripes(double x0, double y0, double x1, double y1, const Color& ground, const Color& stripe, double period,
+                    double stripeWidth);
+// A skirting board along the back wall's foot.
+std::string skirting(double x0, double x1, double y, double height, const Color& color);
+// A window (frame outside, sky inside, muntins) with optional curtains.
+std::string window(Sketch& sketch, double x, double y, double w, double h, const Color& frame, const Color& skyTop,
+                   const Color& skyBottom, int panesAcross, int panesDown);
+std::string curtain(double x, double y, double w, double h, const Color& cloth, bool leftSide);
+// A framed picture: kind 0 landscape, 1 portrait, 2 still life, 3 abstract, 4 sea.
+std::string painting(double x, double y, double w, double h, const Color& frame, int kind, std::uint32_t seed);
+// A row of books standing on a shelf whose top is at `baseY`, between x0 and x1.
+std::string books(double x0, double x1, double baseY, double maxHeight, Rng& rng, const std::vector<Color>& colors,
+                  double gapChance = 0.12);
+// A book lying flat, and a pile of them.
+std::string bookPile(double cx, double baseY, int count, Rng& rng, const std::vector<Color>& colors, double width = 60);
+// A plant in a pot, its pot's foot centred at (cx, baseY).
+std::string pottedPlant(double cx, double baseY, double size, const Color& pot, const Color& leaves, int kind = 0);
+// Lamps, their foot at (cx, baseY).
+std::string tableLamp(double cx, double baseY, double size, const Color& shade, const Color& base);
+std::string floorLamp(double cx, double baseY, double height, const Color& shade, const Color& metal);
+// A rug on the floor, centred at cx between the near edge `nearY` and the far edge `farY`.
+std::string rug(const View& view, double cx, double nearY, double farY, double nearWidth, const Color& ground,
+                const Color& border, const Color& pattern);
+// A wall clock centred at (cx, cy).
+std::string wallClock(double cx, double cy, double r, const Color& rim, double hours, double minutes);
+// A vase of flowers on a surface at baseY.
+std::string vase(double cx, double baseY, double h, const Color& color, const Color& flowers);
+// A wall shelf: a board at `y` (its top), brackets below.
+std::string wallShelf(double x, double y, double w, const Color& wood);
+// A mug, a bottle, a jar on a surface at baseY.
+std::string bottle(double cx, double baseY, double h, const Color& glass, const Color& label);
+std::string jar(double cx, double baseY, double w, double h, const Color& glass, const Color& lid);
+std::string mug(double cx, double baseY, double size, const Color& color);
+// Papers lying on a surface: a sheet in perspective (a slanted quadrilateral).
+std::string sheet(double cx, double cy, double w, double h, double slant, const Color& paper, bool lines = true);
+// A cardboard box or wooden crate facing the viewer, its foot at baseY.
+std::string crate(const View& view, double x, double baseY, double w, double h, double k, const Color& wood);
+std::string cardboardBox(const View& view, double x, double baseY, double w, double h, double k, const Color& card);
+
+}  // namespace art::scene
