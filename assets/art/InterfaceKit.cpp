@@ -31,15 +31,7 @@ std::string idOf(const std::string& name) {
     return id;
 }
 
-std::string stops(const std::vector<Stop>& list) {
-    std::string s;
-    for (const Stop& stop : list) {
-        s += "<stop offset=\"" + num(stop.offset) + "\" stop-color=\"" + stop.color.hex() + "\"";
-        if (stop.opacity < 1) s += " stop-opacity=\"" + num(stop.opacity) + "\"";
-        s += "/>";
-    }
-    return s;
-}
+std::string stops(const std::vector<Stop>& list) { return gradientStops(list); }
 
 std::string colourName(const Color& c) { return c.hex().substr(1); }
 

@@ -27,11 +27,7 @@ extern const Color blue;    // the face of moving-about buttons
 
 // Paint defined where it is used. `name` must say everything that tells two paints apart;
 // each call appends the definition to `defs` and returns "url(#...)".
-struct Stop {
-    double offset;  // 0..1
-    Color color;
-    double opacity = 1;
-};
+using Stop = GradientStop;
 std::string linear(std::string& defs, const std::string& name, double x1, double y1, double x2, double y2,
                    const std::vector<Stop>& stops);
 // From `top` at the top of the shape's box to `bottom` at its bottom.

@@ -60,15 +60,7 @@ Sketch& Sketch::add(const std::string& markup) {
 std::string Sketch::nextId() { return prefix_ + std::to_string(++ids_); }
 
 namespace {
-std::string stops(const std::vector<Stop>& list) {
-    std::string s;
-    for (const Stop& stop : list) {
-        s += "<stop offset=\"" + num(stop.offset) + "\" stop-color=\"" + stop.color.hex() + "\"";
-        if (stop.opacity < 1) s += " stop-opacity=\"" + num(stop.opacity) + "\"";
-        s += "/>";
-    }
-    return s;
-}
+std::string stops(const std::vector<Stop>& list) { return gradientStops(list); }
 }  // namespace
 
 std::string Sketch::linear(double x1, double y1, double x2, double y2, const std::vector<Stop>& list) {

@@ -49,11 +49,7 @@ private:
     std::uint32_t state_;
 };
 
-struct Stop {
-    double offset;  // 0..1
-    Color color;
-    double opacity = 1;
-};
+using Stop = GradientStop;
 
 // One picture's markup. Gradients are written among the shapes with ids of their own
 // (prefixed, so that a scene can be placed inside another picture without clashes).

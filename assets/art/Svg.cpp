@@ -17,6 +17,16 @@ std::string num(double value) {
     return s;
 }
 
+std::string gradientStops(const std::vector<GradientStop>& stops) {
+    std::string s;
+    for (const GradientStop& stop : stops) {
+        s += "<stop offset=\"" + num(stop.offset) + "\" stop-color=\"" + stop.color.hex() + "\"";
+        if (stop.opacity < 1) s += " stop-opacity=\"" + num(stop.opacity) + "\"";
+        s += "/>";
+    }
+    return s;
+}
+
 std::string Color::hex() const {
     char text[8];
     std::snprintf(text, sizeof(text), "#%02x%02x%02x", std::clamp(r, 0, 255), std::clamp(g, 0, 255), std::clamp(b, 0, 255));

@@ -92,6 +92,15 @@ private:
     std::string body_;
 };
 
+// One colour stop of a gradient; offset 0..1.
+struct GradientStop {
+    double offset;
+    Color color;
+    double opacity = 1;
+};
+// The <stop> elements of a gradient.
+std::string gradientStops(const std::vector<GradientStop>& stops);
+
 // A number written out compactly ("12", "12.5").
 std::string num(double value);
 
