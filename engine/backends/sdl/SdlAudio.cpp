@@ -196,7 +196,11 @@ void SdlAudio::stopAllEffects() {
 }
 
 void SdlAudio::pauseAllEffects() {
-    if (open_) Mix_Pause(-1);
+    if (!open_) return;
+    // The mixer marks a channel paused with the moment it was paused, in SDL's milliseconds,
+    // and takes 0 for "not paused": a pause in SDL's first millisecond would be lost.
+    if (SDL_GetTicks() == 0) SDL_Delay(1);
+    Mix_Pause(-1);
 }
 
 void SdlAudio::resumeAllEffects() {
