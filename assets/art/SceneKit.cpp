@@ -195,52 +195,68 @@ std::string plankFloor(const View& view, const Color& wood, int planks, Rng& rng
     return out;
 }
 
+namespace {
+
+// A floor seen in perspective: `rows` bands of equal depth from the back wall to the
+// picture's bottom, `across` columns wide at the wall, the columns meeting at the vanishing
+// point. Depths are in units of the eye's height, seen with a focal length of kFocal px.
+struct FloorGrid {
+    static constexpr double kBottom = 768;
+    static constexpr double kFocal = 600;
+
+    FloorGrid(const View& v, int across, int rows)
+        : view(v), eye(v.wallBase - v.vy), w0(1024.0 / across), far(kFocal / eye),
+          step((far - kFocal / (kBottom - v.vy)) / rows) {}
+
+    // The picture's y of the boundary `k` bands in front of the wall (k may be fractional).
+    double rowY(double k) const { return view.vy + kFocal / (far - k * step); }
+    // The picture's x, at height y, of the column that meets the wall at x `xw`.
+    double colX(double xw, double y) const { return view.vx + (xw - view.vx) * (y - view.vy) / eye; }
+
+    const View& view;
+    double eye;
+    double w0;  // a column's width at the wall, px
+    double far;
+    double step;
+};
+
+}  // namespace
+
 std::string tileFloor(const View& view, const Color& first, const Color& second, int across, int rows) {
-    const double bottom = 768;
-    const double eye = view.wallBase - view.vy;
-    const double w0 = 1024.0 / across;
-    // Distances in units of eye height, with a focal length of 600 px.
-    const double focal = 600;
-    const double far = focal / eye;
-    const double nearest = focal / (bottom - view.vy);
-    const double tile = (far - nearest) / rows;
-    auto rowY = [&](int k) { return view.vy + focal / (far - k * tile); };
-    auto colX = [&](double xw, double y) { return view.vx + (xw - view.vx) * (y - view.vy) / eye; };
+    const FloorGrid grid(view, across, rows);
+    const double bottom = FloorGrid::kBottom;
     std::string out = fillRect(0, view.wallBase, 1024, bottom - view.wallBase, first);
     const int extra = across;  // columns beyond the wall's ends reach the near corners
     for (int k = 0; k < rows; ++k) {
-        const double ya = rowY(k);
-        const double yb = std::min(bottom + 40, rowY(k + 1));
+        const double ya = grid.rowY(k);
+        const double yb = std::min(bottom + 40, grid.rowY(k + 1));
         for (int i = -extra; i < across + extra; ++i) {
             if (((i + k) & 1) == 0) continue;
-            const double x0 = i * w0;
-            const double x1 = x0 + w0;
-            const double lowLeft = colX(x0, yb);
-            const double lowRight = colX(x1, yb);
+            const double x0 = i * grid.w0;
+            const double x1 = x0 + grid.w0;
+            const double lowLeft = grid.colX(x0, yb);
+            const double lowRight = grid.colX(x1, yb);
             if (lowRight < -50 || lowLeft > 1074) continue;
-            out += flat({{colX(x0, ya), ya}, {colX(x1, ya), ya}, {lowRight, yb}, {lowLeft, yb}}, second);
+            out += flat({{grid.colX(x0, ya), ya}, {grid.colX(x1, ya), ya}, {lowRight, yb}, {lowLeft, yb}}, second);
         }
     }
     const Color grout = first.darker(0.3);
-    for (int k = 1; k < rows; ++k) out += stroke(0, rowY(k), 1024, rowY(k), grout, 1.2);
+    for (int k = 1; k < rows; ++k) out += stroke(0, grid.rowY(k), 1024, grid.rowY(k), grout, 1.2);
     for (int i = -extra; i <= across + extra; ++i) {
-        const double xw = i * w0;
-        out += stroke(xw, view.wallBase, colX(xw, bottom), bottom, grout, 1.2);
+        const double xw = i * grid.w0;
+        out += stroke(xw, view.wallBase, grid.colX(xw, bottom), bottom, grout, 1.2);
     }
     return out;
 }
 
 std::string carpet(const View& view, const Color& ground, const Color& motif, int across, int rows) {
-    const double bottom = 768;
-    const double eye = view.wallBase - view.vy;
-    const double w0 = 1024.0 / across;
-    const double focal = 600;
-    const double far = focal / eye;
-    const double nearest = focal / (bottom - view.vy);
-    const double step = (far - nearest) / rows;
+    const FloorGrid grid(view, across, rows);
+    const double bottom = FloorGrid::kBottom;
+    const double eye = grid.eye;
+    const double w0 = grid.w0;
     std::string out = fillRect(0, view.wallBase, 1024, bottom - view.wallBase, ground);
     for (int k = 0; k <= rows + 1; ++k) {
-        const double y = view.vy + focal / (far - (k + 0.5) * step);
+        const double y = grid.rowY(k + 0.5);
         if (y > bottom + 20) break;
         const double s = (y - view.vy) / eye;
         for (int i = -across * 2; i < across * 3; ++i) {
