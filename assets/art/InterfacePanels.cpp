@@ -143,13 +143,21 @@ std::string gameOverPanel() {
     return document(kGameOverW, kGameOverH, markup);
 }
 
+// An icon (drawn in a 100 x 100 box) on a blue disc of `radius` centred at (cx, cy), with
+// a soft dark shadow just below it.
+std::string iconDisc(double cx, double cy, double radius, const std::string& iconMarkup) {
+    const double scale = radius / 80.0;
+    return circle(cx, cy + 3, radius + 2, Style::filled(hex("#0b0c24")).withOpacity(0.5)) +
+           circle(cx, cy, radius, Style::outlined(tone::blue, 3.5)) +
+           placed(iconMarkup, cx - 50 * scale, cy - 50 * scale, scale);
+}
+
 std::string pausePanel() {
     using namespace sizes;
     // The continue button stands at design (512, 268) = (250, 286) here.
     const double cx = kPopupPanelW / 2.0;
     std::string markup = panel(12, 38, kPopupPanelW - 24, kPopupPanelH - 46, 28);
-    markup += circle(cx, 150, 42, Style::filled(hex("#0b0c24")).withOpacity(0.5)) +
-              circle(cx, 147, 40, Style::outlined(tone::blue, 3.5)) + placed(icon::pause(), cx - 25, 122, 0.5);
+    markup += iconDisc(cx, 147, 40, icon::pause());
     markup += caption(cx, 222, 21, "The clock has stopped.", tone::cream);
     markup += ribbon(cx, 58, 300, 60, tone::blue);
     markup += lettering(cx, 73, 40, "PAUSED", titleLook());
@@ -161,8 +169,7 @@ std::string leavePanel() {
     // Yes and No stand at design (418, 268) and (607, 268) = (156, 286) and (345, 286) here.
     const double cx = kPopupPanelW / 2.0;
     std::string markup = panel(12, 38, kPopupPanelW - 24, kPopupPanelH - 46, 28);
-    markup += circle(cx, 136, 34, Style::filled(hex("#0b0c24")).withOpacity(0.5)) +
-              circle(cx, 133, 32, Style::outlined(tone::blue, 3.5)) + placed(icon::house(), cx - 20, 112, 0.4);
+    markup += iconDisc(cx, 133, 32, icon::house());
     markup += caption(cx, 198, 20, "Your progress in this case", tone::cream);
     markup += caption(cx, 224, 20, "will be lost.", tone::cream);
     markup += ribbon(cx, 58, 380, 60, kFailure);
