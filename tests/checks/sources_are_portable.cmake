@@ -1,7 +1,10 @@
-# The engine core (engine/ outside backends/) must include no SDL header and read no clock:
-# backends pass time in as dt. Run as: cmake -DENGINE_DIR=<engine folder> -P <this file>
-file(GLOB_RECURSE sources "${ENGINE_DIR}/*.h" "${ENGINE_DIR}/*.cpp")
-set(patterns
+# Each piece reaches only what sits under it:
+# - the engine core (engine/ outside backends/) includes no SDL header and reads no clock:
+#   backends pass time in as dt;
+# - nothing in engine/, backends included, includes from game/ or shell/;
+# - the game includes no backend: only a shell chooses one.
+# Run as: cmake -DSOURCE_DIR=<the project's top folder> -P <this file>
+set(core_patterns
   "#include[ \t]*[<\"]SDL"
   "#include[ \t]*<chrono>"
   "#include[ \t]*<ctime>"
@@ -11,19 +14,36 @@ set(patterns
   "gettimeofday"
   "steady_clock|system_clock|high_resolution_clock"
 )
+set(engine_patterns "#include[ \t]*[<\"](\\.\\./)*(game|shell)/")
+set(game_patterns "#include[ \t]*[<\"](\\.\\./)*engine/backends/")
+
 set(found "")
-foreach(source IN LISTS sources)
-  if(source MATCHES "/backends/")
-    continue()
-  endif()
-  file(READ "${source}" text)
-  foreach(pattern IN LISTS patterns)
-    if(text MATCHES "${pattern}")
-      string(APPEND found "\n  ${source}: ${CMAKE_MATCH_0}")
+# Appends to `found` every file of `folder` (and its subfolders) that matches one of the
+# patterns in the list named `patterns`; with `skip_backends`, files under a backends/
+# folder are left out.
+function(check folder patterns skip_backends)
+  file(GLOB_RECURSE sources "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp")
+  foreach(source IN LISTS sources)
+    if(skip_backends AND source MATCHES "/backends/")
+      continue()
     endif()
+    file(READ "${source}" text)
+    foreach(pattern IN LISTS ${patterns})
+      if(text MATCHES "${pattern}")
+        string(APPEND found "\n  ${source}: ${CMAKE_MATCH_0}")
+      endif()
+    endforeach()
   endforeach()
-endforeach()
-if(found)
-  message(FATAL_ERROR "the engine core reaches the machine directly:${found}")
+  set(found "${found}" PARENT_SCOPE)
+endfunction()
+
+if(NOT IS_DIRECTORY "${SOURCE_DIR}/engine" OR NOT IS_DIRECTORY "${SOURCE_DIR}/game")
+  message(FATAL_ERROR "no engine/ and game/ under SOURCE_DIR '${SOURCE_DIR}'")
 endif()
-message(STATUS "engine core: no SDL header, no clock")
+check(engine core_patterns TRUE)
+check(engine engine_patterns FALSE)
+check(game game_patterns FALSE)
+if(found)
+  message(FATAL_ERROR "a piece reaches past what it may use:${found}")
+endif()
+message(STATUS "engine core: no SDL header, no clock; engine: nothing from game or shell; game: no backend")
