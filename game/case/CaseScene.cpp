@@ -5,6 +5,7 @@
 #include "engine/actions/Action.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Platform.h"
+#include "game/case/SettingsColumn.h"
 #include "game/common/Globals.h"
 #include "game/menus/LevelScene.h"
 
@@ -18,15 +19,6 @@ namespace {
 constexpr float kThumbX[4] = {192.607986f, 369.246979f, 544.101318f, 722.766296f};
 constexpr float kThumbHiddenY = -31.0f;
 constexpr float kThumbShownY = 31.0f;
-
-// The settings column, design: the settings button never moves; the other three fold
-// into it.
-constexpr float kColumnX = 982.33313f;
-constexpr float kSettingsY = 88.442055f;
-constexpr int kSettingsTag = 1001;
-constexpr int kHomeTag = 1002;
-constexpr int kPauseTag = 1003;
-constexpr int kSoundTag = 1004;
 
 std::string formatted(const char* format, int value) {
     char text[32];
@@ -116,10 +108,10 @@ void CaseScene::buildSettingsColumn() {
         button->setScaleY(scaleY);
         return button;
     };
-    settingsItem = item("setting.png", kSettingsY, kSettingsTag, "settingsItem");
-    homeItem = item("Home_btn2.png", 150, kHomeTag, "homeItem");
-    pauseItem = item("pause.png", 215, kPauseTag, "pauseItem");
-    soundItem = item(MUSIC == 1 ? "sound_on.png" : "sound_off.png", 280, kSoundTag, "soundItem");
+    settingsItem = item("setting.png", kFoldedY, kSettingsTag, "settingsItem");
+    homeItem = item("Home_btn2.png", kBuiltY[0], kHomeTag, "homeItem");
+    pauseItem = item("pause.png", kBuiltY[1], kPauseTag, "pauseItem");
+    soundItem = item(MUSIC == 1 ? "sound_on.png" : "sound_off.png", kBuiltY[2], kSoundTag, "soundItem");
     // The settings button last, so that it is drawn over the three folded under it.
     settingsMenu = Menu::create({homeItem, pauseItem, soundItem, settingsItem});
     settingsMenu->setName("settingsMenu");
@@ -128,7 +120,8 @@ void CaseScene::buildSettingsColumn() {
 
     // Folded at once: the player sees the three spin into the settings button.
     for (MenuItemImage* button : {homeItem, pauseItem, soundItem}) {
-        button->runAction(Spawn::create({MoveTo::create(0.5, design(kColumnX, kSettingsY)), RotateBy::create(0.5, -360)}));
+        button->runAction(
+            Spawn::create({MoveTo::create(kFoldSeconds, design(kColumnX, kFoldedY)), RotateBy::create(kFoldSeconds, -360)}));
         button->setEnabled(false);
     }
     settingsCollapsed = true;

@@ -14,6 +14,7 @@
 #include "engine/director/Director.h"
 #include "engine/platform/Platform.h"
 #include "game/case/CaseScene.h"
+#include "game/case/SettingsColumn.h"
 #include "game/common/Globals.h"
 #include "game/menus/HelloWorld.h"
 
@@ -23,21 +24,14 @@ using namespace engine;
 
 namespace {
 
-constexpr float kColumnX = 982.33313f;
-constexpr float kFoldedY = 88.442055f;
-// Where home, pause and sound stand when the column is open, design y.
-constexpr float kUnfoldedY[3] = {150.292587f, 215.284363f, 280.134277f};
-constexpr double kFoldSeconds = 0.5;
 constexpr double kSettingsQuietSeconds = 0.7;
-
-enum Tag { kSettings = 1001, kHome = 1002, kPause = 1003, kSound = 1004 };
 
 }  // namespace
 
 void CaseScene::settings_Action(MenuItemImage* item) {
     if (!settingsTapEnabled) return;  // dropped without any feedback
     switch (item->tag()) {
-        case kSettings:
+        case kSettingsTag:
             settingsTapEnabled = false;
             scheduleOnce(&CaseScene::TouchSet, kSettingsQuietSeconds);
             clickedSound();
@@ -47,17 +41,17 @@ void CaseScene::settings_Action(MenuItemImage* item) {
                 foldColumn();
             }
             break;
-        case kHome:
+        case kHomeTag:
             clickedSound();
             Action();
             Home_popup();
             break;
-        case kPause:
+        case kPauseTag:
             clickedSound();
             Action();
             Pause();
             break;
-        case kSound: {
+        case kSoundTag: {
             Audio& audio = director().platform().audio();
             if (MUSIC == 1) {
                 soundItem->setNormalImage(Sprite::create("sound_off.png"));

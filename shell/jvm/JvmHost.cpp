@@ -1,4 +1,4 @@
-#include "game/app/JvmHost.h"
+#include "JvmHost.h"
 
 #include <cstdio>
 

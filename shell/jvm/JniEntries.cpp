@@ -2,14 +2,14 @@
 
 #include <jni.h>
 
+#include "JvmHost.h"
 #include "game/app/Entries.h"
-#include "game/app/JvmHost.h"
 
 extern "C" {
 
 JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* reserved) {
+    (void)vm;
     (void)reserved;
-    sleuth::jvmHost().setVirtualMachine(vm);
     return JNI_VERSION_1_4;  // 0x10004
 }
 

@@ -4,8 +4,6 @@
 // the recording platform, whose every record goes to standard output as a trace line, and
 // a director on it. Both live until the process ends.
 
-#include <jni.h>
-
 #include <memory>
 
 #include "engine/backends/recording/RecordingPlatform.h"
@@ -15,13 +13,10 @@ namespace sleuth {
 
 class JvmHost {
 public:
-    void setVirtualMachine(JavaVM* vm) { vm_ = vm; }
-    JavaVM* virtualMachine() const { return vm_; }
     // Made on first use.
     engine::Director& director();
 
 private:
-    JavaVM* vm_ = nullptr;
     std::unique_ptr<engine::RecordingPlatform> platform_;
     std::unique_ptr<engine::Director> director_;
 };

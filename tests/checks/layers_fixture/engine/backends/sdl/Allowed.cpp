@@ -1,0 +1,3 @@
+// A backend may include SDL and read a clock.
+#include <SDL.h>
+#include <chrono>

@@ -1,0 +1,2 @@
+// A backend includes from the game: refused.
+#include "game/common/Globals.h"

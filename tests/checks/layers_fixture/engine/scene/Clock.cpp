@@ -1,0 +1,2 @@
+// The core reads a clock: refused.
+#include <chrono>

@@ -1,0 +1,2 @@
+// The game includes a backend: refused.
+#include "engine/backends/recording/RecordingPlatform.h"
