@@ -9,6 +9,7 @@
 #include "Parts.h"
 #include "Svg.h"
 #include "game/case/CaseContent.h"
+#include "game/common/AssetNames.h"
 
 namespace art {
 
@@ -204,9 +205,10 @@ std::string hairAndDna() {
 }  // namespace
 
 std::string ui::matchImage(EvidenceKind kind) {
-    static const char* const images[] = {"MATCH-PAWPRINT.png",     "MATCH-FINGERPRINT.png",   "MATCH-HANDWRITING.png",
-                                         "MATCH-COMPANY-DETAILS.png", "MATCH-GUN-BULLET.png",    "MATCH-SHOE-PRINT.png",
-                                         "MATCH-CONTACT-LANCE.png", "MATCH-BUTTON.png",        "MATCH-HAIR-DNA.png"};
+    using namespace sleuth::asset;
+    static const char* const images[] = {kMatchPawprint,  kMatchFingerprint, kMatchHandwriting,
+                                         kMatchCompanyDetails, kMatchGunBullet,   kMatchShoePrint,
+                                         kMatchContactLens, kMatchButton,      kMatchHairDna};
     return images[static_cast<int>(kind)];
 }
 

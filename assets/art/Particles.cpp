@@ -2,17 +2,18 @@
 
 #include "Catalog.h"
 #include "Svg.h"
+#include "game/common/AssetNames.h"
 
 namespace art {
 
 void addParticlePictures(Catalog& catalog) {
-    catalog.add({"particle-glow.png", 32, 32, [] {
+    catalog.add({sleuth::asset::kGlowTexture, 32, 32, [] {
                      Document doc(32, 32);
                      const std::string glow = doc.radialGradient(rgb(255, 255, 255), rgb(255, 255, 255), 1.0, 0.0);
                      doc.add(circle(16, 16, 16, Style::filledWith(glow)));
                      return doc.str();
                  }});
-    catalog.add({"particle-star.png", 32, 32, [] {
+    catalog.add({sleuth::asset::kStarTexture, 32, 32, [] {
                      Document doc(32, 32);
                      const std::string glow = doc.radialGradient(rgb(255, 255, 255), rgb(255, 255, 255), 0.9, 0.0);
                      doc.add(circle(16, 16, 10, Style::filledWith(glow)));
