@@ -33,7 +33,7 @@ std::string scribble(double x, double y, double width, const Color& colour, doub
 // A photo in a white frame: a night street with a parked car, the kind a detective pins up.
 std::string polaroid(std::string& defs) {
     std::string photo = rect(-75, -88, 150, 176, Style::outlined(hex("#fbf8f0"), 2.5), 3);
-    photo += rect(-64, -77, 128, 118, Style::filledWith(vertical(defs, hex("#1d1a4a"), hex("#4a3a78"))).withStroke(palette::ink, 2));
+    photo += rect(-64, -77, 128, 118, Style::filledWith(verticalGradient(defs, hex("#1d1a4a"), hex("#4a3a78"))).withStroke(palette::ink, 2));
     photo += circle(34, -56, 11, Style::filled(hex("#fff3cf")));
     photo += rect(-64, -30, 34, 71, Style::filled(hex("#141233"))) + rect(-34, -46, 30, 87, Style::filled(hex("#191640"))) +
              rect(20, -22, 44, 63, Style::filled(hex("#141233")));
@@ -100,27 +100,27 @@ std::string caseSelectionBackdrop() {
     std::string defs;
     std::string markup;
     // The wooden frame and wall.
-    markup += rect(0, 0, kScreenW, kScreenH, Style::filledWith(vertical(defs, hex("#6b4424"), hex("#3f2512"))));
+    markup += rect(0, 0, kScreenW, kScreenH, Style::filledWith(verticalGradient(defs, hex("#6b4424"), hex("#3f2512"))));
     // The cork: a tile of specks repeated over the board.
     std::string specks;
-    Scatter dice(17);
+    Rng dice(17);
     for (int i = 0; i < 70; ++i) {
-        const double tone = dice.next();
-        specks += circle(dice.between(0, 64), dice.between(0, 64), dice.between(0.6, 1.8),
-                         Style::filled(tone < 0.55 ? hex("#7e5128") : hex("#d9a673")).withOpacity(dice.between(0.35, 0.8)));
+        const double tone = dice.unit();
+        specks += circle(dice.range(0, 64), dice.range(0, 64), dice.range(0.6, 1.8),
+                         Style::filled(tone < 0.55 ? hex("#7e5128") : hex("#d9a673")).withOpacity(dice.range(0.35, 0.8)));
     }
-    defs += "<pattern id=\"ui-cork\" width=\"64\" height=\"64\" patternUnits=\"userSpaceOnUse\">" + specks + "</pattern>";
+    const std::string cork = pattern(defs, 64, 64, specks);
     const double bx = 22;
     const double by = 20;
     const double bw = kScreenW - 44;
     const double bh = kBoardBottom - by;
     markup += rect(bx - 4, by - 4, bw + 8, bh + 8, Style::filled(hex("#2a170a")), 6);
-    markup += rect(bx, by, bw, bh, Style::filledWith(radial(defs, "cork-light", 0.5, 0.4, 0.75, {{0, kCork.lighter(0.12)}, {1, kCork.darker(0.18)}})));
-    markup += rect(bx, by, bw, bh, Style::filledWith("url(#ui-cork)"));
+    markup += rect(bx, by, bw, bh, Style::filledWith(radialGradient(defs, 0.5, 0.4, 0.75, {{0, kCork.lighter(0.12)}, {1, kCork.darker(0.18)}})));
+    markup += rect(bx, by, bw, bh, Style::filledWith(cork));
     // The frame's shadow on the cork.
-    markup += rect(bx, by, bw, 16, Style::filledWith(linear(defs, "cork-top-shade", 0, 0, 0, 1, {{0, hex("#000000"), 0.35}, {1, hex("#000000"), 0}})));
-    markup += rect(bx, by, 14, bh, Style::filledWith(linear(defs, "cork-left-shade", 0, 0, 1, 0, {{0, hex("#000000"), 0.3}, {1, hex("#000000"), 0}})));
-    markup += rect(bx + bw - 14, by, 14, bh, Style::filledWith(linear(defs, "cork-right-shade", 1, 0, 0, 0, {{0, hex("#000000"), 0.3}, {1, hex("#000000"), 0}})));
+    markup += rect(bx, by, bw, 16, Style::filledWith(linearGradient(defs, 0, 0, 0, 1, {{0, hex("#000000"), 0.35}, {1, hex("#000000"), 0}})));
+    markup += rect(bx, by, 14, bh, Style::filledWith(linearGradient(defs, 0, 0, 1, 0, {{0, hex("#000000"), 0.3}, {1, hex("#000000"), 0}})));
+    markup += rect(bx + bw - 14, by, 14, bh, Style::filledWith(linearGradient(defs, 1, 0, 0, 0, {{0, hex("#000000"), 0.3}, {1, hex("#000000"), 0}})));
     Style bevel;
     bevel.stroke = "#a06c3e";
     bevel.strokeWidth = 2;
@@ -158,22 +158,22 @@ std::string caseSelectionBackdrop() {
     markup += lettering(512, 113, 44, "CHOOSE A CASE", look);
 
     // The shelf along the bottom.
-    markup += rect(0, kBoardBottom, kScreenW, 22, Style::filledWith(vertical(defs, hex("#a06c3e"), hex("#6b4424"))).withStroke(palette::ink, 2));
+    markup += rect(0, kBoardBottom, kScreenW, 22, Style::filledWith(verticalGradient(defs, hex("#a06c3e"), hex("#6b4424"))).withStroke(palette::ink, 2));
     markup += rect(0, kBoardBottom + 22, kScreenW, kScreenH - kBoardBottom - 22,
-                   Style::filledWith(vertical(defs, hex("#5a371b"), hex("#2e1a0b"))));
+                   Style::filledWith(verticalGradient(defs, hex("#5a371b"), hex("#2e1a0b"))));
     markup += rect(0, kBoardBottom + 22, kScreenW, 10, Style::filled(hex("#000000")).withOpacity(0.3));
-    Scatter grain(29);
+    Rng grain(29);
     for (int i = 0; i < 10; ++i) {
-        const double y = grain.between(kBoardBottom + 34, kScreenH - 6);
+        const double y = grain.range(kBoardBottom + 34, kScreenH - 6);
         Style s;
         s.stroke = i % 2 ? "#1f1007" : "#7a4e2b";
-        s.strokeWidth = grain.between(1, 2);
+        s.strokeWidth = grain.range(1, 2);
         s.opacity = 0.45;
-        markup += path("M0 " + num(y) + " Q256 " + num(y + grain.between(-4, 4)) + " 512 " + num(y) + " T1024 " + num(y), s);
+        markup += path("M0 " + num(y) + " Q256 " + num(y + grain.range(-4, 4)) + " 512 " + num(y) + " T1024 " + num(y), s);
     }
     // A darker edge all round.
     markup += rect(0, 0, kScreenW, kScreenH,
-                   Style::filledWith(radial(defs, "select-vignette", 0.5, 0.45, 0.75, {{0.6, hex("#000000"), 0}, {1, hex("#000000"), 0.4}})));
+                   Style::filledWith(radialGradient(defs, 0.5, 0.45, 0.75, {{0.6, hex("#000000"), 0}, {1, hex("#000000"), 0.4}})));
     return document(kScreenW, kScreenH, defs + markup);
 }
 
@@ -184,14 +184,14 @@ std::string lockedCase() {
 
 std::string caseArrow(bool next) {
     using namespace sizes;
-    std::string markup = pillButton(6, 8, kArrowW - 12, kArrowH - 14, tone::blue, 34, 8, 5);
+    std::string markup = pillButton(6, 8, kArrowW - 12, kArrowH - 14, palette::royalBlue, 34, 8, 5);
     markup += placed(icon::arrow(next), kArrowW / 2.0 - 28, 8 + (kArrowH - 22) / 2.0 - 28, 0.56);
     return document(kArrowW, kArrowH, shadowed(markup, 4, 4, 0.45));
 }
 
 std::string caseSelectionHome() {
     using namespace sizes;
-    std::string markup = pillButton(6, 6, kHomeW - 12, kHomeH - 10, tone::blue, 30, 7, 5);
+    std::string markup = pillButton(6, 6, kHomeW - 12, kHomeH - 10, palette::royalBlue, 30, 7, 5);
     markup += placed(icon::house(), kHomeW / 2.0 - 25, 6 + (kHomeH - 17) / 2.0 - 26, 0.5);
     return document(kHomeW, kHomeH, shadowed(markup, 4, 4, 0.45));
 }

@@ -9,14 +9,13 @@
 #include "Parts.h"
 #include "Svg.h"
 #include "game/case/CaseContent.h"
+#include "game/common/AssetNames.h"
 
 namespace art {
 
 namespace {
 
 using namespace ui;
-
-constexpr double kPi = 3.14159265358979323846;
 
 Style stroke(const Color& colour, double width) {
     Style s;
@@ -27,7 +26,7 @@ Style stroke(const Color& colour, double width) {
 
 std::string seal() {
     std::string defs;
-    const std::string paper = radial(defs, "seal-paper", 0.4, 0.35, 0.75, {{0, hex("#fffdf6")}, {0.7, palette::paper}, {1, hex("#e2d2aa")}});
+    const std::string paper = radialGradient(defs, 0.4, 0.35, 0.75, {{0, hex("#fffdf6")}, {0.7, palette::paper}, {1, hex("#e2d2aa")}});
     return defs + circle(50, 52, 46, Style::filled(palette::ink).withOpacity(0.35)) +
            circle(50, 50, 46, Style::filledWith(paper).withStroke(palette::ink, 3)) +
            circle(50, 50, 40.5, stroke(hex("#d6c398"), 1.5));
@@ -89,7 +88,7 @@ std::string handwriting() {
 
 std::string companyDetails() {
     std::string back = rect(-26, -34, 52, 68, Style::outlined(hex("#fbf7ee"), 2.5), 2);
-    back += rect(-20, -28, 14, 10, Style::filled(tone::blue), 2);
+    back += rect(-20, -28, 14, 10, Style::filled(palette::royalBlue), 2);
     for (int i = 0; i < 5; ++i) back += line(-20, -10 + i * 8, i == 4 ? 4 : 20, -10 + i * 8, hex("#9aa2b8"), 2);
     std::string card = rect(-33, -20, 66, 40, Style::outlined(hex("#ffffff"), 2.5), 3);
     card += circle(-20, -6, 8, Style::outlined(palette::red, 2)) + path("M-24 -6 L-20 -10 L-16 -6 L-20 -2 Z", Style::filled(hex("#ffffff")));
@@ -102,9 +101,9 @@ std::string companyDetails() {
 std::string gunAndBullet() {
     const Color steel = hex("#7d889e");
     std::string defs;
-    const std::string metal = linear(defs, "emblem-gun-metal", 0, 0, 0, 1, {{0, hex("#c9d0dc")}, {0.5, steel}, {1, hex("#4d5568")}});
-    const std::string brass = linear(defs, "emblem-bullet-brass", 0, 0, 1, 0, {{0, hex("#a8690f")}, {0.4, hex("#ffe08a")}, {1, tone::brass}});
-    const std::string copper = linear(defs, "emblem-bullet-copper", 0, 0, 1, 0, {{0, hex("#8a3f1c")}, {0.4, hex("#f0a070")}, {1, hex("#a0502a")}});
+    const std::string metal = linearGradient(defs, 0, 0, 0, 1, {{0, hex("#c9d0dc")}, {0.5, steel}, {1, hex("#4d5568")}});
+    const std::string brass = linearGradient(defs, 0, 0, 1, 0, {{0, hex("#a8690f")}, {0.4, hex("#ffe08a")}, {1, palette::amber}});
+    const std::string copper = linearGradient(defs, 0, 0, 1, 0, {{0, hex("#8a3f1c")}, {0.4, hex("#f0a070")}, {1, hex("#a0502a")}});
     std::string gun;
     gun += path("M64 44 L78 44 Q82 44 83 48 L90 72 Q91 78 85 79 L75 80 Q70 80 69 75 Z", Style::outlined(hex("#7a4422"), 3));
     gun += line(74, 52, 80, 72, hex("#9c5c33"), 2.5);
@@ -142,8 +141,7 @@ std::string shoePrint() {
 
 std::string contactLens() {
     std::string defs;
-    const std::string lens = radial(defs, "emblem-lens", 0.4, 0.35, 0.7,
-                                    {{0, hex("#f2fbff")}, {0.55, hex("#9fd4f5")}, {1, hex("#3f8fcf")}});
+    const std::string lens = radialGradient(defs, 0.4, 0.35, 0.7, {{0, hex("#f2fbff")}, {0.55, hex("#9fd4f5")}, {1, hex("#3f8fcf")}});
     std::string markup = ellipse(52, 56, 33, 27, Style::filled(hex("#2d5f93")).withOpacity(0.35));
     markup += ellipse(50, 52, 33, 27, Style::filledWith(lens).withStroke(hex("#245a8f"), 3));
     markup += ellipse(50, 52, 24, 19, stroke(hex("#5fa9e0"), 2));
@@ -157,7 +155,7 @@ std::string contactLens() {
 
 std::string coatButton() {
     std::string defs;
-    const std::string horn = radial(defs, "emblem-button", 0.38, 0.32, 0.75, {{0, hex("#d08a4a")}, {0.6, hex("#9a5a28")}, {1, hex("#5e3415")}});
+    const std::string horn = radialGradient(defs, 0.38, 0.32, 0.75, {{0, hex("#d08a4a")}, {0.6, hex("#9a5a28")}, {1, hex("#5e3415")}});
     std::string markup = circle(52, 54, 33, Style::filled(palette::ink).withOpacity(0.3));
     markup += circle(50, 50, 33, Style::filledWith(horn).withStroke(palette::ink, 3));
     markup += circle(50, 50, 24, stroke(hex("#5a3214"), 3)) + circle(50, 50, 26.5, stroke(hex("#c98a55"), 1.6));
@@ -204,9 +202,10 @@ std::string hairAndDna() {
 }  // namespace
 
 std::string ui::matchImage(EvidenceKind kind) {
-    static const char* const images[] = {"MATCH-PAWPRINT.png",     "MATCH-FINGERPRINT.png",   "MATCH-HANDWRITING.png",
-                                         "MATCH-COMPANY-DETAILS.png", "MATCH-GUN-BULLET.png",    "MATCH-SHOE-PRINT.png",
-                                         "MATCH-CONTACT-LANCE.png", "MATCH-BUTTON.png",        "MATCH-HAIR-DNA.png"};
+    using namespace sleuth::asset;
+    static const char* const images[] = {kMatchPawprint,  kMatchFingerprint, kMatchHandwriting,
+                                         kMatchCompanyDetails, kMatchGunBullet,   kMatchShoePrint,
+                                         kMatchContactLens, kMatchButton,      kMatchHairDna};
     return images[static_cast<int>(kind)];
 }
 

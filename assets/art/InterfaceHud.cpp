@@ -23,8 +23,8 @@ constexpr double kSlotMiddle = 123 - 31;
 std::string plate(int width, int height, const std::string& word, const std::string& iconArt, double fieldX,
                   double fieldY, double fieldW, double fieldH) {
     std::string defs;
-    const std::string rim = linear(defs, "plate-rim", 0, 0, 0, 1, {{0, hex("#ffe39a")}, {0.5, palette::gold}, {1, tone::brass}});
-    const std::string face = vertical(defs, hex("#3a4196"), hex("#1d2052"));
+    const std::string rim = linearGradient(defs, 0, 0, 0, 1, {{0, hex("#ffe39a")}, {0.5, palette::gold}, {1, palette::amber}});
+    const std::string face = verticalGradient(defs, hex("#3a4196"), hex("#1d2052"));
     std::string markup = defs;
     markup += rect(2, 4, width - 4, height - 6, Style::filled(palette::ink), 13);
     markup += rect(2, 2, width - 4, height - 6, Style::filledWith(rim).withStroke(palette::ink, 2.5), 13);
@@ -46,35 +46,32 @@ std::string evidenceTray() {
     std::string defs;
     std::string markup;
     // A soft shadow the tray casts on the scene above it.
-    markup += rect(0, 0, kFrameW, 12, Style::filledWith(linear(defs, "tray-shadow", 0, 0, 0, 1,
-                                                                 {{0, hex("#000000"), 0}, {1, hex("#000000"), 0.45}})));
+    markup += rect(0, 0, kFrameW, 12, Style::filledWith(linearGradient(defs, 0, 0, 0, 1, {{0, hex("#000000"), 0}, {1, hex("#000000"), 0.45}})));
     markup += rect(0, 10, kFrameW, kFrameH - 10,
-                   Style::filledWith(linear(defs, "tray-wood", 0, 0, 0, 1,
-                                            {{0, hex("#7a4e2b")}, {0.35, hex("#6a4224")}, {1, hex("#3e2513")}})));
+                   Style::filledWith(linearGradient(defs, 0, 0, 0, 1, {{0, hex("#7a4e2b")}, {0.35, hex("#6a4224")}, {1, hex("#3e2513")}})));
     // The grain of the wood, long thin waves from a fixed seed.
-    Scatter dice(3);
+    Rng dice(3);
     std::string grain;
     for (int i = 0; i < 16; ++i) {
-        const double y = dice.between(22, 120);
-        const double wave = dice.between(1, 3);
-        const double phase = dice.between(0, 6.28);
+        const double y = dice.range(22, 120);
+        const double wave = dice.range(1, 3);
+        const double phase = dice.range(0, 6.28);
         std::string d = "M0 " + num(y);
         for (int x = 32; x <= kFrameW; x += 32) d += " L" + std::to_string(x) + " " + num(y + wave * std::sin(x / 70.0 + phase));
         Style s;
         s.stroke = i % 3 ? "#2d1a0c" : "#a87448";
-        s.strokeWidth = dice.between(0.8, 1.8);
+        s.strokeWidth = dice.range(0.8, 1.8);
         s.opacity = 0.35;
         grain += path(d, s);
     }
     markup += grain;
     // The brass rail along the top edge.
-    markup += rect(0, 10, kFrameW, 10, Style::filledWith(linear(defs, "tray-rail", 0, 0, 0, 1,
-                                                                 {{0, hex("#ffe9a8")}, {0.45, palette::gold}, {1, hex("#9c6512")}})));
+    markup += rect(0, 10, kFrameW, 10, Style::filledWith(linearGradient(defs, 0, 0, 0, 1, {{0, hex("#ffe9a8")}, {0.45, palette::gold}, {1, hex("#9c6512")}})));
     markup += line(0, 10, kFrameW, 10, palette::ink, 2) + line(0, 20, kFrameW, 20, palette::ink, 2);
     for (int x = 24; x < kFrameW; x += 100) markup += circle(x, 15, 2.2, Style::outlined(hex("#fff0c0"), 1));
 
     // The four slots: felt-lined recesses with a brass lip.
-    const std::string felt = vertical(defs, hex("#10122e"), hex("#2a2f6a"));
+    const std::string felt = verticalGradient(defs, hex("#10122e"), hex("#2a2f6a"));
     for (double x : kSlotX) {
         const double w = 162;
         const double h = 60;
@@ -92,8 +89,7 @@ std::string evidenceTray() {
     // The tray's name plate, centred above the slots.
     const double middle = (kSlotX[0] + kSlotX[3]) / 2;
     markup += rect(middle - 80, 25, 160, 24, Style::filled(palette::ink), 6);
-    markup += rect(middle - 80, 24, 160, 22, Style::filledWith(linear(defs, "tray-plate", 0, 0, 0, 1,
-                                                                        {{0, hex("#ffe39a")}, {1, tone::brass}}))
+    markup += rect(middle - 80, 24, 160, 22, Style::filledWith(linearGradient(defs, 0, 0, 0, 1, {{0, hex("#ffe39a")}, {1, palette::amber}}))
                                               .withStroke(palette::ink, 2),
                    6);
     markup += circle(middle - 71, 35, 2, Style::filled(palette::ink)) + circle(middle + 71, 35, 2, Style::filled(palette::ink));
@@ -131,7 +127,7 @@ std::string columnButton(ColumnButton which) {
     }
     const double r = kRoundButton / 2.0 - 3;
     return document(kRoundButton, kRoundButton,
-                    roundButton(kRoundButton / 2.0, kRoundButton / 2.0 - 1.5, r, tone::blue) +
+                    roundButton(kRoundButton / 2.0, kRoundButton / 2.0 - 1.5, r, palette::royalBlue) +
                         placed(art, kRoundButton / 2.0 - 17, kRoundButton / 2.0 - 18.5, 0.34));
 }
 
@@ -153,7 +149,7 @@ std::string newEvidenceBadge() {
     look.outlineWidth = 4;
     badge += lettering(kNewEvidenceW / 2.0, 43, 19, "NEW EVIDENCE!", look);
     std::string defs;
-    const std::string gold = vertical(defs, hex("#fff1a8"), palette::gold);
+    const std::string gold = verticalGradient(defs, hex("#fff1a8"), palette::gold);
     badge += star(17, 15, 13, 5.5, Style::filledWith(gold).withStroke(palette::ink, 2.5), -12);
     badge += star(kNewEvidenceW - 15, kNewEvidenceH - 18, 11, 4.5, Style::filledWith(gold).withStroke(palette::ink, 2.5), 10);
     badge += star(kNewEvidenceW - 34, 11, 6, 2.5, Style::filled(hex("#ffffff")).withStroke(palette::ink, 1.5));

@@ -5,37 +5,10 @@
 
 namespace art::ui {
 
-namespace tone {
-const Color navy = hex("#262a5e");
-const Color brass = hex("#c98a1c");
-const Color cream = hex("#fff6df");
-const Color blue = hex("#3d56b8");
-}  // namespace tone
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
-// A name made safe for an XML id.
-std::string idOf(const std::string& name) {
-    std::string id = "ui-";
-    for (char c : name) {
-        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_') {
-            id += c;
-        } else if (c == '.') {
-            id += 'p';
-        } else {
-            id += '_';
-        }
-    }
-    return id;
-}
-
-std::string stops(const std::vector<Stop>& list) { return gradientStops(list); }
-
-std::string colourName(const Color& c) { return c.hex().substr(1); }
-
-const Color kLight = tone::cream;
+const Color kLight = palette::ivory;
 
 Style outlinedIcon(const Color& fill = kLight) { return Style::outlined(fill, 6); }
 
@@ -57,49 +30,7 @@ std::pair<double, double> onCircle(double cx, double cy, double r, double degree
 
 std::string point(const std::pair<double, double>& p) { return num(p.first) + " " + num(p.second); }
 
-// Built from a blur, an offset and a flood: the renderer we use has no single drop-shadow primitive.
-std::string shadow(std::string& defs, double dy, double blur, double opacity) {
-    const std::string id = idOf("shadow-" + num(dy) + "-" + num(blur) + "-" + num(opacity));
-    defs += "<filter id=\"" + id + "\" x=\"-20%\" y=\"-20%\" width=\"140%\" height=\"150%\">"
-            "<feGaussianBlur in=\"SourceAlpha\" stdDeviation=\"" + num(blur) + "\"/><feOffset dy=\"" + num(dy) +
-            "\" result=\"moved\"/><feFlood flood-color=\"#000000\" flood-opacity=\"" + num(opacity) +
-            "\"/><feComposite in2=\"moved\" operator=\"in\"/><feMerge><feMergeNode/><feMergeNode in=\"SourceGraphic\"/></feMerge></filter>";
-    return "url(#" + id + ")";
-}
-
 }  // namespace
-
-std::string linear(std::string& defs, const std::string& name, double x1, double y1, double x2, double y2,
-                   const std::vector<Stop>& list) {
-    const std::string id = idOf(name);
-    defs += "<linearGradient id=\"" + id + "\" x1=\"" + num(x1) + "\" y1=\"" + num(y1) + "\" x2=\"" + num(x2) +
-            "\" y2=\"" + num(y2) + "\">" + stops(list) + "</linearGradient>";
-    return "url(#" + id + ")";
-}
-
-std::string vertical(std::string& defs, const Color& top, const Color& bottom) {
-    return linear(defs, "v" + colourName(top) + colourName(bottom), 0, 0, 0, 1, {{0, top}, {1, bottom}});
-}
-
-std::string radial(std::string& defs, const std::string& name, double cx, double cy, double r,
-                   const std::vector<Stop>& list) {
-    const std::string id = idOf(name);
-    defs += "<radialGradient id=\"" + id + "\" cx=\"" + num(cx) + "\" cy=\"" + num(cy) + "\" r=\"" + num(r) + "\">" +
-            stops(list) + "</radialGradient>";
-    return "url(#" + id + ")";
-}
-
-std::string shadowed(const std::string& content, double dy, double blur, double opacity) {
-    std::string defs;
-    const std::string filter = shadow(defs, dy, blur, opacity);
-    return defs + group(content, "", "filter=\"" + filter + "\"");
-}
-
-std::string document(int width, int height, const std::string& content) {
-    Document doc(width, height);
-    doc.add(content);
-    return doc.str();
-}
 
 double textWidth(const std::string& content, double size) {
     // Advance widths of Liberation Sans Bold in thousandths of an em, from ' ' to '~'.
@@ -127,8 +58,7 @@ std::string lettering(double x, double y, double size, const std::string& conten
     const double outline = look.outlineWidth > 0 ? look.outlineWidth : std::max(3.0, size * 0.16);
     const double depth = look.depth > 0 ? look.depth : std::max(2.0, size * 0.08);
     std::string defs;
-    const std::string fill = linear(defs, "letter-" + colourName(look.top) + colourName(look.bottom), 0, 0.15, 0, 0.95,
-                                    {{0, look.top}, {1, look.bottom}});
+    const std::string fill = linearGradient(defs, 0, 0.15, 0, 0.95, {{0, look.top}, {1, look.bottom}});
     Style edge = Style::filled(look.outline);
     edge.withStroke(look.outline, outline);
     return defs + text(x, y + depth, size, content, edge, look.anchor) + text(x, y, size, content, edge, look.anchor) +
@@ -144,9 +74,8 @@ std::string caption(double x, double y, double size, const std::string& content,
 
 std::string pill(double x, double y, double w, double h, const Color& face, double radius, double depth) {
     std::string defs;
-    const std::string body = linear(defs, "pill-" + colourName(face), 0, 0, 0, 1,
-                                    {{0, face.lighter(0.28)}, {0.55, face}, {1, face.darker(0.18)}});
-    const std::string gloss = linear(defs, "gloss", 0, 0, 0, 1, {{0, hex("#ffffff"), 0.55}, {1, hex("#ffffff"), 0}});
+    const std::string body = linearGradient(defs, 0, 0, 0, 1, {{0, face.lighter(0.28)}, {0.55, face}, {1, face.darker(0.18)}});
+    const std::string gloss = linearGradient(defs, 0, 0, 0, 1, {{0, hex("#ffffff"), 0.55}, {1, hex("#ffffff"), 0}});
     const double glossInset = std::min(radius * 0.6, w * 0.2);
     const std::string base = depth > 0 ? rect(x, y + depth, w, h, Style::outlined(face.darker(0.5), 3), radius) : "";
     return defs + base + rect(x, y, w, h, Style::filledWith(body).withStroke(palette::ink, 3), radius) +
@@ -157,7 +86,7 @@ std::string pill(double x, double y, double w, double h, const Color& face, doub
 std::string pillButton(double x, double y, double w, double h, const Color& face, double radius, double depth,
                        double rim) {
     std::string defs;
-    const std::string brass = linear(defs, "rim", 0, 0, 0, 1, {{0, hex("#ffe49a")}, {0.5, palette::gold}, {1, tone::brass}});
+    const std::string brass = linearGradient(defs, 0, 0, 0, 1, {{0, hex("#ffe49a")}, {0.5, palette::gold}, {1, palette::amber}});
     const double faceH = h - depth;
     return defs + rect(x, y + depth, w, faceH, Style::filled(palette::ink), radius) +
            rect(x, y, w, faceH, Style::filledWith(brass).withStroke(palette::ink, 2.5), radius) +
@@ -166,10 +95,9 @@ std::string pillButton(double x, double y, double w, double h, const Color& face
 
 std::string roundButton(double cx, double cy, double r, const Color& face) {
     std::string defs;
-    const std::string rim = linear(defs, "rim", 0, 0, 0, 1, {{0, hex("#ffe49a")}, {0.5, palette::gold}, {1, tone::brass}});
-    const std::string body = linear(defs, "round-" + colourName(face), 0, 0, 0, 1,
-                                    {{0, face.lighter(0.3)}, {0.6, face}, {1, face.darker(0.3)}});
-    const std::string gloss = linear(defs, "gloss", 0, 0, 0, 1, {{0, hex("#ffffff"), 0.55}, {1, hex("#ffffff"), 0}});
+    const std::string rim = linearGradient(defs, 0, 0, 0, 1, {{0, hex("#ffe49a")}, {0.5, palette::gold}, {1, palette::amber}});
+    const std::string body = linearGradient(defs, 0, 0, 0, 1, {{0, face.lighter(0.3)}, {0.6, face}, {1, face.darker(0.3)}});
+    const std::string gloss = linearGradient(defs, 0, 0, 0, 1, {{0, hex("#ffffff"), 0.55}, {1, hex("#ffffff"), 0}});
     return defs + circle(cx, cy + r * 0.07, r, Style::filled(palette::ink)) +
            circle(cx, cy, r, Style::filledWith(rim).withStroke(palette::ink, 2.5)) +
            circle(cx, cy, r * 0.80, Style::filledWith(body).withStroke(palette::ink, 1.6)) +
@@ -178,21 +106,18 @@ std::string roundButton(double cx, double cy, double r, const Color& face) {
 
 std::string panel(double x, double y, double w, double h, double radius) {
     std::string defs;
-    const std::string frame = linear(defs, "panel-frame", 0, 0, 0, 1,
-                                     {{0, hex("#ffe39a")}, {0.18, palette::gold}, {0.8, tone::brass}, {1, hex("#9c6512")}});
-    const std::string body = linear(defs, "panel-body", 0, 0, 0, 1,
-                                    {{0, hex("#343a86")}, {0.55, tone::navy}, {1, hex("#191a3f")}});
+    const std::string frame = linearGradient(defs, 0, 0, 0, 1, {{0, hex("#ffe39a")}, {0.18, palette::gold}, {0.8, palette::amber}, {1, hex("#9c6512")}});
+    const std::string body = linearGradient(defs, 0, 0, 0, 1, {{0, hex("#343a86")}, {0.55, palette::indigo}, {1, hex("#191a3f")}});
     // A faint pattern of small diamonds, like the paper of an official form.
-    const std::string patternId = "ui-panel-pattern";
-    defs += "<pattern id=\"" + patternId + "\" width=\"22\" height=\"22\" patternUnits=\"userSpaceOnUse\">" +
-            polygon({{11, 5}, {17, 11}, {11, 17}, {5, 11}}, Style::filled(hex("#ffffff")).withOpacity(0.035)) +
-            "</pattern>";
+    // A faint pattern of small diamonds, like the paper of an official form.
+    const std::string diamonds =
+        pattern(defs, 22, 22, polygon({{11, 5}, {17, 11}, {11, 17}, {5, 11}}, Style::filled(hex("#ffffff")).withOpacity(0.035)));
     const double frameWidth = 11;
     std::string markup = rect(x, y, w, h, Style::filledWith(frame).withStroke(palette::ink, 4), radius);
     markup += rect(x + frameWidth, y + frameWidth, w - frameWidth * 2, h - frameWidth * 2,
                    Style::filledWith(body).withStroke(palette::ink, 3), radius - frameWidth * 0.6);
     markup += rect(x + frameWidth, y + frameWidth, w - frameWidth * 2, h - frameWidth * 2,
-                   Style::filledWith("url(#" + patternId + ")"), radius - frameWidth * 0.6);
+                   Style::filledWith(diamonds), radius - frameWidth * 0.6);
     Style thin;
     thin.stroke = palette::gold.hex();
     thin.strokeWidth = 1.5;
@@ -218,8 +143,7 @@ std::string ribbon(double cx, double cy, double w, double h, const Color& colour
     const double under = h * 0.45;
     const double notch = h * 0.38;
     std::string defs;
-    const std::string band = linear(defs, "ribbon-" + colourName(colour), 0, 0, 0, 1,
-                                    {{0, colour.lighter(0.22)}, {0.5, colour}, {1, colour.darker(0.2)}});
+    const std::string band = linearGradient(defs, 0, 0, 0, 1, {{0, colour.lighter(0.22)}, {0.5, colour}, {1, colour.darker(0.2)}});
     std::string markup;
     for (int side : {-1, 1}) {
         const double edge = side < 0 ? x0 : x1;
@@ -239,7 +163,7 @@ std::string ribbon(double cx, double cy, double w, double h, const Color& colour
 
 std::string inset(double x, double y, double w, double h, double radius) {
     std::string defs;
-    const std::string fill = vertical(defs, hex("#0b0c1f"), hex("#23275a"));
+    const std::string fill = verticalGradient(defs, hex("#0b0c1f"), hex("#23275a"));
     return defs + rect(x, y + 1.5, w, h, Style::filled(hex("#ffffff")).withOpacity(0.22), radius) +
            rect(x, y, w, h, Style::filledWith(fill).withStroke(palette::ink, 2), radius);
 }
@@ -251,11 +175,9 @@ std::string star(double cx, double cy, double outer, double inner, const Style& 
 }
 
 std::string rays(double cx, double cy, double radius, int count, const Color& colour, double opacity) {
-    const std::string id =
-        idOf("rays-" + colourName(colour) + "-" + num(opacity) + "-" + num(cx) + "-" + num(cy) + "-" + num(radius));
-    std::string defs = "<radialGradient id=\"" + id + "\" gradientUnits=\"userSpaceOnUse\" cx=\"" + num(cx) + "\" cy=\"" +
-                       num(cy) + "\" r=\"" + num(radius) + "\">" +
-                       stops({{0, colour, opacity}, {0.35, colour, opacity * 0.7}, {1, colour, 0}}) + "</radialGradient>";
+    std::string defs;
+    const std::string fill = radialGradient(defs, cx, cy, radius,
+                                            {{0, colour, opacity}, {0.35, colour, opacity * 0.7}, {1, colour, 0}}, Space::Picture);
     std::string wedges;
     const double step = 360.0 / count;
     for (int i = 0; i < count; ++i) {
@@ -263,7 +185,7 @@ std::string rays(double cx, double cy, double radius, int count, const Color& co
         wedges += "M" + num(cx) + " " + num(cy) + " L" + point(onCircle(cx, cy, radius, a - step * 0.22)) + " L" +
                   point(onCircle(cx, cy, radius, a + step * 0.22)) + " Z ";
     }
-    return defs + path(wedges, Style::filledWith("url(#" + id + ")"));
+    return defs + path(wedges, Style::filledWith(fill));
 }
 
 namespace icon {
@@ -350,8 +272,7 @@ std::string clock() {
 
 std::string bulb() {
     std::string defs;
-    const std::string glass = radial(defs, "bulb-glass", 0.4, 0.35, 0.7,
-                                     {{0, hex("#fffbe0")}, {0.5, hex("#ffe066")}, {1, palette::gold}});
+    const std::string glass = radialGradient(defs, 0.4, 0.35, 0.7, {{0, hex("#fffbe0")}, {0.5, hex("#ffe066")}, {1, palette::gold}});
     return defs + path("M50 8 C72 8 84 24 84 42 C84 56 74 63 68 72 L32 72 C26 63 16 56 16 42 C16 24 28 8 50 8 Z",
                        Style::filledWith(glass).withStroke(palette::ink, 6)) +
            rect(33, 70, 34, 20, Style::outlined(palette::steel.lighter(0.3), 5), 4) +
@@ -366,7 +287,7 @@ std::string bulb() {
 
 std::string star() {
     std::string defs;
-    const std::string fill = vertical(defs, hex("#fff1a8"), palette::gold);
+    const std::string fill = verticalGradient(defs, hex("#fff1a8"), palette::gold);
     return defs + ui::star(50, 53, 45, 20, Style::filledWith(fill).withStroke(palette::ink, 6));
 }
 
@@ -396,10 +317,8 @@ std::string handcuffs() {
 
 std::string padlock() {
     std::string defs;
-    const std::string body = linear(defs, "padlock-body", 0, 0, 1, 1,
-                                    {{0, hex("#ffe08a")}, {0.45, palette::gold}, {1, hex("#a8690f")}});
-    const std::string shackle = linear(defs, "padlock-shackle", 0, 0, 1, 0,
-                                       {{0, hex("#6d7688")}, {0.35, hex("#eef1f6")}, {0.7, hex("#a9b1c0")}, {1, hex("#5d6575")}});
+    const std::string body = linearGradient(defs, 0, 0, 1, 1, {{0, hex("#ffe08a")}, {0.45, palette::gold}, {1, hex("#a8690f")}});
+    const std::string shackle = linearGradient(defs, 0, 0, 1, 0, {{0, hex("#6d7688")}, {0.35, hex("#eef1f6")}, {0.7, hex("#a9b1c0")}, {1, hex("#5d6575")}});
     Style shackleEdge;
     shackleEdge.stroke = palette::ink.hex();
     shackleEdge.strokeWidth = 19;
@@ -419,10 +338,9 @@ std::string padlock() {
 
 std::string magnifier() {
     std::string defs;
-    const std::string lens = radial(defs, "magnifier-lens", 0.38, 0.34, 0.75,
-                                    {{0, hex("#ffffff"), 0.55}, {0.6, hex("#bfe6ff"), 0.28}, {1, hex("#6fa8d8"), 0.45}});
-    const std::string rim = linear(defs, "magnifier-rim", 0, 0, 1, 1, {{0, hex("#ffe69c")}, {0.5, palette::gold}, {1, tone::brass}});
-    const std::string handle = linear(defs, "magnifier-handle", 0, 0, 1, 0, {{0, hex("#5a2f17")}, {0.4, hex("#8a4b25")}, {1, hex("#3e1f0e")}});
+    const std::string lens = radialGradient(defs, 0.38, 0.34, 0.75, {{0, hex("#ffffff"), 0.55}, {0.6, hex("#bfe6ff"), 0.28}, {1, hex("#6fa8d8"), 0.45}});
+    const std::string rim = linearGradient(defs, 0, 0, 1, 1, {{0, hex("#ffe69c")}, {0.5, palette::gold}, {1, palette::amber}});
+    const std::string handle = linearGradient(defs, 0, 0, 1, 0, {{0, hex("#5a2f17")}, {0.4, hex("#8a4b25")}, {1, hex("#3e1f0e")}});
     std::string markup = defs;
     // Handle: a ferrule, then the grip, along the diagonal down-right.
     markup += group(rect(-8, 0, 16, 14, Style::filledWith(rim).withStroke(palette::ink, 3.5), 3) +

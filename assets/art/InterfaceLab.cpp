@@ -29,7 +29,7 @@ std::string brackets(double x, double y, double w, double h, double arm, const C
 
 std::string bay(double x, double y, double w, double h) {
     std::string defs;
-    const std::string glass = vertical(defs, hex("#10163a"), hex("#0a0c22"));
+    const std::string glass = verticalGradient(defs, hex("#10163a"), hex("#0a0c22"));
     Style edge;
     edge.stroke = kScanLight.hex();
     edge.strokeWidth = 2;
@@ -51,10 +51,9 @@ std::string labBackdrop() {
     using namespace sizes;
     std::string defs;
     std::string markup;
-    markup += rect(0, 0, kScreenW, kScreenH, Style::filledWith(linear(defs, "lab-wall", 0, 0, 0, 1,
-                                                                      {{0, hex("#171a40")}, {0.6, hex("#1d2152")}, {1, hex("#0f1029")}})));
+    markup += rect(0, 0, kScreenW, kScreenH, Style::filledWith(linearGradient(defs, 0, 0, 0, 1, {{0, hex("#171a40")}, {0.6, hex("#1d2152")}, {1, hex("#0f1029")}})));
     markup += rect(0, 0, kScreenW, kScreenH,
-                   Style::filledWith(radial(defs, "lab-glow", 0.5, 0.42, 0.6, {{0, hex("#3a4aa8"), 0.45}, {1, hex("#3a4aa8"), 0}})));
+                   Style::filledWith(radialGradient(defs, 0.5, 0.42, 0.6, {{0, hex("#3a4aa8"), 0.45}, {1, hex("#3a4aa8"), 0}})));
     // The grid of the lab's glass wall.
     std::string grid;
     for (int x = 0; x <= kScreenW; x += 32) grid += "M" + std::to_string(x) + " 0 V" + std::to_string(kScreenH) + " ";
@@ -72,7 +71,7 @@ std::string labBackdrop() {
     markup += path(major, coarse);
 
     // The floor, in perspective towards the middle of the room.
-    markup += rect(0, 640, kScreenW, 128, Style::filledWith(vertical(defs, hex("#161838"), hex("#08091a"))));
+    markup += rect(0, 640, kScreenW, 128, Style::filledWith(verticalGradient(defs, hex("#161838"), hex("#08091a"))));
     markup += line(0, 640, kScreenW, 640, kScanLight.darker(0.35), 3);
     std::string floorLines;
     for (int i = -8; i <= 8; ++i) floorLines += "M" + num(512 + i * 40) + " 640 L" + num(512 + i * 150) + " 768 ";
@@ -84,14 +83,14 @@ std::string labBackdrop() {
     // Ceiling lamps over the two bays.
     for (double x : {245.0, 777.0}) {
         markup += polygon({{x - 40, 0}, {x + 40, 0}, {x + 190, 640}, {x - 190, 640}},
-                          Style::filledWith(linear(defs, "lab-beam", 0, 0, 0, 1, {{0, hex("#9fdcff"), 0.16}, {1, hex("#9fdcff"), 0}})));
+                          Style::filledWith(linearGradient(defs, 0, 0, 0, 1, {{0, hex("#9fdcff"), 0.16}, {1, hex("#9fdcff"), 0}})));
         markup += rect(x - 60, 0, 120, 14, Style::outlined(hex("#2a3266"), 2), 4) + rect(x - 44, 10, 88, 7, Style::filled(hex("#d9f3ff")), 3);
     }
 
     // Between the bays: the lab's analyser, a screen with a trace and a row of dials.
     std::string analyser;
     analyser += rect(432, 250, 160, 250, Style::outlined(hex("#232a5e"), 3), 12);
-    analyser += rect(446, 266, 132, 92, Style::filledWith(vertical(defs, hex("#0b2a3a"), hex("#06141f"))).withStroke(palette::ink, 2), 6);
+    analyser += rect(446, 266, 132, 92, Style::filledWith(verticalGradient(defs, hex("#0b2a3a"), hex("#06141f"))).withStroke(palette::ink, 2), 6);
     Style trace;
     trace.stroke = hex("#5ff0b0").hex();
     trace.strokeWidth = 2.5;
@@ -114,7 +113,7 @@ std::string labBackdrop() {
     markup += bay(95, 168, 300, 400) + bay(627, 168, 300, 400);
     // A soft darkening towards the corners keeps the eye on the bays.
     markup += rect(0, 0, kScreenW, kScreenH,
-                   Style::filledWith(radial(defs, "lab-vignette", 0.5, 0.5, 0.75, {{0.6, hex("#000000"), 0}, {1, hex("#000000"), 0.45}})));
+                   Style::filledWith(radialGradient(defs, 0.5, 0.5, 0.75, {{0.6, hex("#000000"), 0}, {1, hex("#000000"), 0.45}})));
     return document(kScreenW, kScreenH, defs + markup);
 }
 
@@ -144,7 +143,7 @@ std::string verdict(bool found) {
     markup += placed(found ? icon::check() : icon::cross(), 24, 18, 0.4);
     Lettering look;
     look.top = hex("#ffffff");
-    look.bottom = tone::cream;
+    look.bottom = palette::ivory;
     look.depth = 3;
     markup += lettering(208, 51, fittedSize(words, 32, 250), words, look);
     return document(kVerdictW, kVerdictH, shadowed(markup, 3, 3, 0.35));
@@ -168,18 +167,18 @@ std::string arrestStamp() {
     using namespace sizes;
     const Color ink = hex("#d42a2a");
     // Specks where the stamp's ink did not take: a mask of holes from a fixed seed.
-    Scatter dice(7);
+    Rng dice(7);
     std::string holes;
     for (int i = 0; i < 260; ++i) {
-        const double x = dice.between(0, kStampW);
-        const double y = dice.between(0, kStampH);
-        const double r = dice.between(0.6, i % 9 == 0 ? 4.2 : 2.0);
-        holes += circle(x, y, r, Style::filled(hex("#000000")).withOpacity(dice.between(0.5, 1)));
+        const double x = dice.range(0, kStampW);
+        const double y = dice.range(0, kStampH);
+        const double r = dice.range(0.6, i % 9 == 0 ? 4.2 : 2.0);
+        holes += circle(x, y, r, Style::filled(hex("#000000")).withOpacity(dice.range(0.5, 1)));
     }
     for (int i = 0; i < 14; ++i) {
-        const double x = dice.between(0, kStampW);
-        const double y = dice.between(0, kStampH);
-        holes += line(x, y, x + dice.between(20, 60), y + dice.between(-6, 6), hex("#000000"), dice.between(1, 2.5));
+        const double x = dice.range(0, kStampW);
+        const double y = dice.range(0, kStampH);
+        holes += line(x, y, x + dice.range(20, 60), y + dice.range(-6, 6), hex("#000000"), dice.range(1, 2.5));
     }
     const std::string mask = "<mask id=\"ui-stamp-wear\" maskUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"" +
                              std::to_string(kStampW) + "\" height=\"" + std::to_string(kStampH) + "\">" +

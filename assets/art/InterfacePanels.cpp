@@ -31,7 +31,7 @@ Lettering titleLook() {
 // A row of `count` lit stars, the middle one larger and higher.
 std::string starRow(double cx, double cy, double r) {
     std::string defs;
-    const std::string gold = linear(defs, "star-gold", 0, 0, 0, 1, {{0, hex("#fff3b0")}, {0.55, palette::gold}, {1, hex("#e0861a")}});
+    const std::string gold = linearGradient(defs, 0, 0, 0, 1, {{0, hex("#fff3b0")}, {0.55, palette::gold}, {1, hex("#e0861a")}});
     const Style style = Style::filledWith(gold).withStroke(palette::ink, 4);
     std::string markup = defs;
     markup += star(cx - r * 2.3, cy + r * 0.35, r * 0.8, r * 0.36, style, -12);
@@ -73,21 +73,21 @@ std::string banner(bool solved) {
     const double cx = kBannerW / 2.0;
     std::string markup;
     // Rays behind the ribbon, faded in an ellipse so that they die out before the edges.
-    const std::string fade = "<radialGradient id=\"ui-banner-fade\" cx=\"0.5\" cy=\"0.5\" r=\"0.5\">" 
-                             "<stop offset=\"0.3\" stop-color=\"#ffffff\"/><stop offset=\"1\" stop-color=\"#000000\"/></radialGradient>"
-                             "<mask id=\"ui-banner-rays\" maskUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"720\" height=\"300\">" +
-                             rect(0, 0, kBannerW, kBannerH, Style::filledWith("url(#ui-banner-fade)")) + "</mask>";
+    std::string fade;
+    const std::string fadePaint = radialGradient(fade, 0.5, 0.5, 0.5, {{0.3, hex("#ffffff")}, {1, hex("#000000")}});
+    fade += "<mask id=\"ui-banner-rays\" maskUnits=\"userSpaceOnUse\" x=\"0\" y=\"0\" width=\"720\" height=\"300\">" +
+            rect(0, 0, kBannerW, kBannerH, Style::filledWith(fadePaint)) + "</mask>";
     markup += fade + group(rays(cx, 150, 380, 18, solved ? hex("#ffe28a") : hex("#ff8a7a"), 0.6), "", "mask=\"url(#ui-banner-rays)\"");
     if (solved) {
         // Confetti from a fixed seed.
-        Scatter dice(31);
+        Rng dice(31);
         const Color colours[] = {palette::gold, palette::red, hex("#3d8fd6"), palette::green, hex("#b36bd6")};
         for (int i = 0; i < 34; ++i) {
-            const double x = dice.between(40, kBannerW - 40);
-            const double y = dice.between(14, 286);
+            const double x = dice.range(40, kBannerW - 40);
+            const double y = dice.range(14, 286);
             if (x > 110 && x < kBannerW - 110 && y > 88 && y < 224) continue;
             markup += group(rect(-5, -3, 10, 6, Style::outlined(colours[i % 5], 1.5), 1),
-                            "translate(" + num(x) + " " + num(y) + ") rotate(" + num(dice.between(0, 180)) + ")");
+                            "translate(" + num(x) + " " + num(y) + ") rotate(" + num(dice.range(0, 180)) + ")");
         }
         markup += starRow(cx, 58, 40);
     } else {
@@ -98,7 +98,7 @@ std::string banner(bool solved) {
     markup += lettering(cx, 176, fittedSize(words, 60, 500), words, titleLook());
     const std::string line = solved ? "CASE SOLVED" : "WRONG SUSPECT!";
     const double plateW = textWidth(line, 24) + 60;
-    markup += pill(cx - plateW / 2, 222, plateW, 46, tone::navy, 23, 5);
+    markup += pill(cx - plateW / 2, 222, plateW, 46, palette::indigo, 23, 5);
     markup += caption(cx, 253, 24, line, solved ? palette::gold : hex("#ff9a8a"));
     return document(kBannerW, kBannerH, shadowed(markup, 5, 5, 0.4));
 }
@@ -106,7 +106,7 @@ std::string banner(bool solved) {
 std::string dim() {
     using namespace sizes;
     std::string defs;
-    const std::string shade = radial(defs, "dim", 0.5, 0.5, 0.72, {{0, hex("#0a0820"), 0.5}, {0.7, hex("#0a0820"), 0.62}, {1, hex("#050414"), 0.78}});
+    const std::string shade = radialGradient(defs, 0.5, 0.5, 0.72, {{0, hex("#0a0820"), 0.5}, {0.7, hex("#0a0820"), 0.62}, {1, hex("#050414"), 0.78}});
     return document(kScreenW, kScreenH, defs + rect(0, 0, kScreenW, kScreenH, Style::filledWith(shade)));
 }
 
@@ -118,7 +118,7 @@ std::string completedPanel() {
     std::string markup = panel(12, 42, kCompletedW - 24, kCompletedH - 52, 30);
     markup += starRow(cx, 148, 34);
     markup += scoreRow(196, 444, 232, 350, 242);
-    markup += caption(cx, 291, 20, "The culprit is behind bars!", tone::cream);
+    markup += caption(cx, 291, 20, "The culprit is behind bars!", palette::ivory);
     markup += buttonBand(74, 310, kCompletedW - 148, 84);
     markup += ribbon(cx, 62, 470, 64, kSuccess);
     markup += lettering(cx, 77, fittedSize("CASE COMPLETED", 40, 430), "CASE COMPLETED", titleLook());
@@ -148,7 +148,7 @@ std::string gameOverPanel() {
 std::string iconDisc(double cx, double cy, double radius, const std::string& iconMarkup) {
     const double scale = radius / 80.0;
     return circle(cx, cy + 3, radius + 2, Style::filled(hex("#0b0c24")).withOpacity(0.5)) +
-           circle(cx, cy, radius, Style::outlined(tone::blue, 3.5)) +
+           circle(cx, cy, radius, Style::outlined(palette::royalBlue, 3.5)) +
            placed(iconMarkup, cx - 50 * scale, cy - 50 * scale, scale);
 }
 
@@ -158,8 +158,8 @@ std::string pausePanel() {
     const double cx = kPopupPanelW / 2.0;
     std::string markup = panel(12, 38, kPopupPanelW - 24, kPopupPanelH - 46, 28);
     markup += iconDisc(cx, 147, 40, icon::pause());
-    markup += caption(cx, 222, 21, "The clock has stopped.", tone::cream);
-    markup += ribbon(cx, 58, 300, 60, tone::blue);
+    markup += caption(cx, 222, 21, "The clock has stopped.", palette::ivory);
+    markup += ribbon(cx, 58, 300, 60, palette::royalBlue);
     markup += lettering(cx, 73, 40, "PAUSED", titleLook());
     return document(kPopupPanelW, kPopupPanelH, markup);
 }
@@ -170,8 +170,8 @@ std::string leavePanel() {
     const double cx = kPopupPanelW / 2.0;
     std::string markup = panel(12, 38, kPopupPanelW - 24, kPopupPanelH - 46, 28);
     markup += iconDisc(cx, 133, 32, icon::house());
-    markup += caption(cx, 198, 20, "Your progress in this case", tone::cream);
-    markup += caption(cx, 224, 20, "will be lost.", tone::cream);
+    markup += caption(cx, 198, 20, "Your progress in this case", palette::ivory);
+    markup += caption(cx, 224, 20, "will be lost.", palette::ivory);
     markup += ribbon(cx, 58, 380, 60, kFailure);
     markup += lettering(cx, 72, fittedSize("LEAVE THIS CASE?", 36, 350), "LEAVE THIS CASE?", titleLook());
     return document(kPopupPanelW, kPopupPanelH, markup);
@@ -188,7 +188,7 @@ std::string panelButton(PanelButton which) {
     Look look;
     switch (which) {
         case PanelButton::Continue: look = {kSuccess, icon::play(), "CONTINUE", true}; break;
-        case PanelButton::Home: look = {tone::blue, icon::house(), "HOME", false}; break;
+        case PanelButton::Home: look = {palette::royalBlue, icon::house(), "HOME", false}; break;
         case PanelButton::Restart: look = {kRestart, icon::restart(), "RESTART", false}; break;
         case PanelButton::Yes: look = {kSuccess, icon::check(), "YES", false}; break;
         case PanelButton::No: look = {kFailure, icon::cross(), "NO", false}; break;

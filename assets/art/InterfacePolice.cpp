@@ -25,7 +25,7 @@ Style line(const Color& colour, double width) {
 
 // A shield-shaped badge centred at (cx, cy), `size` pixels tall.
 std::string badge(double cx, double cy, double size, std::string& defs) {
-    const std::string gold = linear(defs, "police-badge", 0, 0, 1, 1, {{0, hex("#fff0a8")}, {0.5, palette::gold}, {1, tone::brass}});
+    const std::string gold = linearGradient(defs, 0, 0, 1, 1, {{0, hex("#fff0a8")}, {0.5, palette::gold}, {1, palette::amber}});
     const double s = size / 100;
     std::string shield = path("M0 -50 L40 -34 Q40 20 0 50 Q-40 20 -40 -34 Z", Style::filledWith(gold).withStroke(palette::ink, 7));
     shield += star(0, -2, 22, 9, Style::filled(hex("#fff7d0")).withStroke(hex("#9c6512"), 4));
@@ -44,11 +44,11 @@ std::string hand(double cx, double cy, double turn) {
 std::string police() {
     using namespace sizes;
     std::string defs;
-    const std::string uniform = linear(defs, "police-uniform", 0, 0, 1, 0, {{0, kUniform.lighter(0.12)}, {0.6, kUniform}, {1, kUniform.darker(0.3)}});
-    const std::string trousers = linear(defs, "police-trousers", 0, 0, 1, 0, {{0, kTrousers.lighter(0.1)}, {1, kTrousers.darker(0.3)}});
-    const std::string face = radial(defs, "police-face", 0.42, 0.4, 0.7, {{0, kSkin.lighter(0.12)}, {0.75, kSkin}, {1, kSkin.darker(0.12)}});
-    const std::string capTop = linear(defs, "police-cap", 0, 0, 0, 1, {{0, hex("#34408a")}, {1, hex("#1a2250")}});
-    const std::string shoe = linear(defs, "police-shoe", 0, 0, 0, 1, {{0, hex("#3a3a48")}, {1, hex("#101016")}});
+    const std::string uniform = linearGradient(defs, 0, 0, 1, 0, {{0, kUniform.lighter(0.12)}, {0.6, kUniform}, {1, kUniform.darker(0.3)}});
+    const std::string trousers = linearGradient(defs, 0, 0, 1, 0, {{0, kTrousers.lighter(0.1)}, {1, kTrousers.darker(0.3)}});
+    const std::string face = radialGradient(defs, 0.42, 0.4, 0.7, {{0, kSkin.lighter(0.12)}, {0.75, kSkin}, {1, kSkin.darker(0.12)}});
+    const std::string capTop = linearGradient(defs, 0, 0, 0, 1, {{0, hex("#34408a")}, {1, hex("#1a2250")}});
+    const std::string shoe = linearGradient(defs, 0, 0, 0, 1, {{0, hex("#3a3a48")}, {1, hex("#101016")}});
     std::string body;
 
     body += ellipse(150, 526, 96, 10, Style::filled(hex("#000000")).withOpacity(0.35));

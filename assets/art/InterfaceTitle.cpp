@@ -28,16 +28,16 @@ struct Row {
 // A row of buildings from `left` to `right`, standing on `base`; `top(x)` gives the roof height
 // range around x, as (lowest, highest) y.
 template <typename Profile>
-std::string skyline(Scatter& dice, double left, double right, double base, const Row& row, Profile top) {
+std::string skyline(Rng& dice, double left, double right, double base, const Row& row, Profile top) {
     std::string walls;
     std::string windows;
     double x = left;
     while (x < right) {
-        const double w = dice.between(46, 96);
+        const double w = dice.range(46, 96);
         const auto [low, high] = top(x + w / 2);
-        const double y = dice.between(high, low);
+        const double y = dice.range(high, low);
         walls += rect(x, y, w + 1, base - y, Style::filled(row.wall));
-        const double roof = dice.next();
+        const double roof = dice.unit();
         if (roof < 0.22) {
             walls += rect(x + w * 0.3, y - 14, w * 0.4, 15, Style::filled(row.wall));
         } else if (roof < 0.36) {
@@ -51,11 +51,11 @@ std::string skyline(Scatter& dice, double left, double right, double base, const
         const double cell = 14;
         for (double wy = y + 12; wy < base - 20; wy += cell + 4) {
             for (double wx = x + 8; wx < x + w - 12; wx += cell) {
-                if (dice.next() > row.litShare) continue;
-                windows += rect(wx, wy, 6, 8, Style::filled(row.window).withOpacity(row.windowGlow * dice.between(0.55, 1)));
+                if (dice.unit() > row.litShare) continue;
+                windows += rect(wx, wy, 6, 8, Style::filled(row.window).withOpacity(row.windowGlow * dice.range(0.55, 1)));
             }
         }
-        x += w + dice.between(-4, 6);
+        x += w + dice.range(-4, 6);
     }
     return walls + windows;
 }
@@ -93,9 +93,9 @@ std::string detective(const Color& colour) {
 std::string lamp(double x, double top, std::string& defs) {
     std::string markup;
     markup += polygon({{x + 22, top + 20}, {x + 48, top + 20}, {x + 140, kStreet + 30}, {x - 70, kStreet + 30}},
-                      Style::filledWith(linear(defs, "lamp-cone", 0, 0, 0, 1, {{0, kLampLight, 0.3}, {1, kLampLight, 0.02}})));
+                      Style::filledWith(linearGradient(defs, 0, 0, 0, 1, {{0, kLampLight, 0.3}, {1, kLampLight, 0.02}})));
     markup += circle(x + 35, top + 16, 150,
-                     Style::filledWith(radial(defs, "lamp-glow", 0.5, 0.5, 0.5, {{0, kLampLight, 0.55}, {0.3, kLampLight, 0.18}, {1, kLampLight, 0}})));
+                     Style::filledWith(radialGradient(defs, 0.5, 0.5, 0.5, {{0, kLampLight, 0.55}, {0.3, kLampLight, 0.18}, {1, kLampLight, 0}})));
     const Color iron = hex("#0b0a1a");
     markup += rect(x - 5, top, 10, kStreet + 22 - top, Style::filled(iron));
     markup += rect(x - 11, kStreet - 10, 22, 34, Style::filled(iron), 3);
@@ -115,20 +115,19 @@ std::string titleBackdrop() {
     std::string defs;
     std::string markup;
     markup += rect(0, 0, kScreenW, kScreenH,
-                   Style::filledWith(linear(defs, "title-sky", 0, 0, 0, 1,
-                                            {{0, hex("#0c0a24")}, {0.4, hex("#1e1950")}, {0.72, hex("#3a2b6c")}, {0.92, hex("#6a3f7a")}})));
+                   Style::filledWith(linearGradient(defs, 0, 0, 0, 1, {{0, hex("#0c0a24")}, {0.4, hex("#1e1950")}, {0.72, hex("#3a2b6c")}, {0.92, hex("#6a3f7a")}})));
     markup += ellipse(640, 700, 720, 260,
-                      Style::filledWith(radial(defs, "title-horizon", 0.5, 0.5, 0.5, {{0, hex("#d0708e"), 0.38}, {1, hex("#d0708e"), 0}})));
+                      Style::filledWith(radialGradient(defs, 0.5, 0.5, 0.5, {{0, hex("#d0708e"), 0.38}, {1, hex("#d0708e"), 0}})));
 
     // Stars, fewer and fainter where the logo stands.
-    Scatter dice(11);
+    Rng dice(11);
     std::string stars;
     for (int i = 0; i < 150; ++i) {
-        const double x = dice.between(0, kScreenW);
-        const double y = dice.between(0, 470);
+        const double x = dice.range(0, kScreenW);
+        const double y = dice.range(0, 470);
         const bool behindLogo = x > 330 && x < 960 && y > 120 && y < 390;
-        const double opacity = dice.between(0.35, 0.95) * (behindLogo ? 0.45 : 1);
-        const double r = dice.between(0.6, 1.7);
+        const double opacity = dice.range(0.35, 0.95) * (behindLogo ? 0.45 : 1);
+        const double r = dice.range(0.6, 1.7);
         stars += circle(x, y, r, Style::filled(hex("#fff8e6")).withOpacity(opacity));
     }
     for (const auto& [x, y] : std::vector<std::pair<double, double>>{{318, 62}, {980, 92}, {72, 300}, {890, 430}, {470, 40}}) {
@@ -137,10 +136,8 @@ std::string titleBackdrop() {
     markup += stars;
 
     // The moon and its halo, with a thin cloud across it.
-    markup += circle(168, 132, 190, Style::filledWith(radial(defs, "title-halo", 0.5, 0.5, 0.5,
-                                                             {{0, hex("#fff1c8"), 0.35}, {0.35, hex("#e8d8ff"), 0.12}, {1, hex("#e8d8ff"), 0}})));
-    markup += circle(168, 132, 62, Style::filledWith(radial(defs, "title-moon", 0.4, 0.38, 0.7,
-                                                            {{0, hex("#fffbea")}, {0.7, hex("#f6e7bd")}, {1, hex("#dcc68e")}})));
+    markup += circle(168, 132, 190, Style::filledWith(radialGradient(defs, 0.5, 0.5, 0.5, {{0, hex("#fff1c8"), 0.35}, {0.35, hex("#e8d8ff"), 0.12}, {1, hex("#e8d8ff"), 0}})));
+    markup += circle(168, 132, 62, Style::filledWith(radialGradient(defs, 0.4, 0.38, 0.7, {{0, hex("#fffbea")}, {0.7, hex("#f6e7bd")}, {1, hex("#dcc68e")}})));
     for (const auto& [x, y, r] : std::vector<std::tuple<double, double, double>>{{148, 112, 11}, {190, 150, 8}, {176, 104, 5}, {140, 158, 6}})
         markup += circle(x, y, r, Style::filled(hex("#e2cf9c")).withOpacity(0.7));
     const Color cloud = hex("#4a3c86");
@@ -150,7 +147,7 @@ std::string titleBackdrop() {
     }
 
     // Three rows of buildings, far to near; the middle stays low under the logo and Play.
-    Scatter town(5);
+    Rng town(5);
     markup += skyline(town, -10, kScreenW + 10, kStreet, {hex("#2b2560"), hex("#7b6cc0"), 0.25, 0.5},
                       [](double) { return std::pair<double, double>{560, 470}; });
     markup += skyline(town, -10, kScreenW + 10, kStreet, {hex("#1d1947"), hex("#ffd36b"), 0.22, 0.75}, [](double x) {
@@ -162,30 +159,29 @@ std::string titleBackdrop() {
     markup += rect(-4, 230, 96, kStreet - 230, Style::filled(hex("#120f2c"))) + rect(-4, 214, 60, 20, Style::filled(hex("#120f2c")));
     markup += rect(958, 300, 70, kStreet - 300, Style::filled(hex("#120f2c"))) + line(990, 300, 990, 262, hex("#120f2c"), 4) +
               circle(990, 260, 3, Style::filled(palette::red));
-    Scatter lit(9);
+    Rng lit(9);
     for (double y = 252; y < kStreet - 30; y += 22)
         for (double x = 10; x < 80; x += 18)
-            if (lit.next() < 0.3) markup += rect(x, y, 7, 10, Style::filled(hex("#ffd36b")).withOpacity(0.8));
+            if (lit.unit() < 0.3) markup += rect(x, y, 7, 10, Style::filled(hex("#ffd36b")).withOpacity(0.8));
     for (double y = 320; y < kStreet - 30; y += 22)
         for (double x = 968; x < 1020; x += 18)
-            if (lit.next() < 0.3) markup += rect(x, y, 7, 10, Style::filled(hex("#ffd36b")).withOpacity(0.8));
+            if (lit.unit() < 0.3) markup += rect(x, y, 7, 10, Style::filled(hex("#ffd36b")).withOpacity(0.8));
 
     // Mist over the roofs.
-    markup += rect(0, 600, kScreenW, 120, Style::filledWith(linear(defs, "title-mist", 0, 0, 0, 1,
-                                                                     {{0, hex("#b99ad8"), 0}, {0.7, hex("#b99ad8"), 0.16}, {1, hex("#b99ad8"), 0.05}})));
+    markup += rect(0, 600, kScreenW, 120, Style::filledWith(linearGradient(defs, 0, 0, 0, 1, {{0, hex("#b99ad8"), 0}, {0.7, hex("#b99ad8"), 0.16}, {1, hex("#b99ad8"), 0.05}})));
 
     // The street, wet, with the lights' reflections.
-    markup += rect(0, kStreet, kScreenW, kScreenH - kStreet, Style::filledWith(vertical(defs, hex("#1a1636"), hex("#07061a"))));
+    markup += rect(0, kStreet, kScreenW, kScreenH - kStreet, Style::filledWith(verticalGradient(defs, hex("#1a1636"), hex("#07061a"))));
     markup += rect(0, kStreet - 4, kScreenW, 8, Style::filled(hex("#2c2758")));
     // Reflections of lit windows, smeared along the wet street.
-    Scatter wet(21);
+    Rng wet(21);
     for (int i = 0; i < 30; ++i) {
-        const double x = wet.between(0, kScreenW);
-        const double y = wet.between(kStreet + 14, kScreenH - 8);
-        markup += ellipse(x, y, wet.between(8, 26), 1.6, Style::filled(hex("#ffd36b")).withOpacity(wet.between(0.08, 0.25)));
+        const double x = wet.range(0, kScreenW);
+        const double y = wet.range(kStreet + 14, kScreenH - 8);
+        markup += ellipse(x, y, wet.range(8, 26), 1.6, Style::filled(hex("#ffd36b")).withOpacity(wet.range(0.08, 0.25)));
     }
     markup += ellipse(335, kStreet + 36, 26, 20,
-                      Style::filledWith(radial(defs, "lamp-puddle", 0.5, 0.5, 0.5, {{0, kLampLight, 0.4}, {1, kLampLight, 0}})));
+                      Style::filledWith(radialGradient(defs, 0.5, 0.5, 0.5, {{0, kLampLight, 0.4}, {1, kLampLight, 0}})));
     markup += lamp(300, 420, defs);
     markup += ellipse(190, kStreet + 34, 70, 9, Style::filled(hex("#000000")).withOpacity(0.45));
     markup += group(detective(kLampLight.darker(0.1)), "translate(193 " + num(kStreet + 32) + ")", "opacity=\"0.75\"");
@@ -194,7 +190,7 @@ std::string titleBackdrop() {
     markup += circle(279, kStreet + 32 - 244, 11, Style::filled(kLampLight).withOpacity(0.35));
     // A darker edge all round.
     markup += rect(0, 0, kScreenW, kScreenH,
-                   Style::filledWith(radial(defs, "title-vignette", 0.55, 0.45, 0.8, {{0.55, hex("#000000"), 0}, {1, hex("#000000"), 0.5}})));
+                   Style::filledWith(radialGradient(defs, 0.55, 0.45, 0.8, {{0.55, hex("#000000"), 0}, {1, hex("#000000"), 0.5}})));
     return document(kScreenW, kScreenH, defs + markup);
 }
 
@@ -202,8 +198,7 @@ std::string logo() {
     using namespace sizes;
     std::string markup;
     std::string defs;
-    markup += ellipse(300, 120, 290, 110, Style::filledWith(radial(defs, "logo-backing", 0.5, 0.5, 0.5,
-                                                                   {{0, hex("#0c0a24"), 0.55}, {0.7, hex("#0c0a24"), 0.3}, {1, hex("#0c0a24"), 0}})));
+    markup += ellipse(300, 120, 290, 110, Style::filledWith(radialGradient(defs, 0.5, 0.5, 0.5, {{0, hex("#0c0a24"), 0.55}, {0.7, hex("#0c0a24"), 0.3}, {1, hex("#0c0a24"), 0}})));
     // The letters, each a little turned and lifted, as if pinned up one by one.
     const std::string word = "SLEUTH";
     const double size = 124;
@@ -231,7 +226,7 @@ std::string logo() {
     // The tagline on a ribbon.
     const std::string tagline = "CRIME SCENE DETECTIVE";
     markup += ribbon(kLogoW / 2.0, 198, 360, 38, hex("#c9302c"));
-    markup += caption(kLogoW / 2.0, 206.5, fittedSize(tagline, 22, 330), tagline, tone::cream, hex("#4a0f0d"));
+    markup += caption(kLogoW / 2.0, 206.5, fittedSize(tagline, 22, 330), tagline, palette::ivory, hex("#4a0f0d"));
     return document(kLogoW, kLogoH, defs + markup);
 }
 

@@ -13,13 +13,13 @@ const Color kLeafGreen = hex("#5d9a4a");
 std::string dial(double cx, double cy, double r, double hours, double minutes) {
     std::string out = inked(dCircle(cx, cy, r), hex("#f6efdc"), kFine);
     for (int i = 0; i < 12; ++i) {
-        const double a = i * M_PI / 6;
+        const double a = i * kPi / 6;
         const double inner = i % 3 == 0 ? 0.72 : 0.82;
         out += line(cx + std::sin(a) * r * inner, cy - std::cos(a) * r * inner, cx + std::sin(a) * r * 0.92,
                     cy - std::cos(a) * r * 0.92, palette::ink, i % 3 == 0 ? 2.2 : 1.2);
     }
-    const double ha = (hours + minutes / 60) * M_PI / 6;
-    const double ma = minutes * M_PI / 30;
+    const double ha = (hours + minutes / 60) * kPi / 6;
+    const double ma = minutes * kPi / 30;
     out += line(cx, cy, cx + std::sin(ha) * r * 0.5, cy - std::cos(ha) * r * 0.5, palette::ink, 3);
     out += line(cx, cy, cx + std::sin(ma) * r * 0.75, cy - std::cos(ma) * r * 0.75, palette::ink, 2);
     out += circle(cx, cy, 2.4, Style::filled(palette::ink));
@@ -307,7 +307,7 @@ std::string jewelleryBox(const Color& box, const Color& trim) {
     out += inked(dRect(8, 40, 84, 48, 4), box);
     out += inked(dRect(14, 36, 72, 12, 2), hex("#f0d8d8"), 1.6);
     out += path("M22 40 Q36 56 50 42 Q62 56 78 40", Style().withStroke(hex("#f4efe4"), 3));
-    for (double x = 22; x <= 78; x += 6) out += circle(x, 40 + 8 * std::sin((x - 22) / 56 * M_PI * 2), 2.4, Style::filled(hex("#f4efe4")));
+    for (double x = 22; x <= 78; x += 6) out += circle(x, 40 + 8 * std::sin((x - 22) / 56 * kPi * 2), 2.4, Style::filled(hex("#f4efe4")));
     out += inked(dCircle(62, 36, 5), trim, 1.4);
     out += inked(dCircle(62, 31, 2.5), hex("#6ac0e0"), 1);
     out += path("M8 54 H92", Style().withStroke(trim, 3));
@@ -503,11 +503,11 @@ std::string brooch(const Color& metal, const Color& gem) {
     // A round brooch: a beaded rim, petals, a cut stone in the middle.
     out += inked(dCircle(50, 50, 40), metal);
     for (int i = 0; i < 16; ++i) {
-        const double a = i * M_PI / 8;
+        const double a = i * kPi / 8;
         out += inked(dCircle(50 + std::cos(a) * 34, 50 + std::sin(a) * 34, 4), metal.lighter(0.2), 1.2);
     }
     for (int i = 0; i < 6; ++i) {
-        const double a = i * M_PI / 3;
+        const double a = i * kPi / 3;
         out += inked(dEllipse(50 + std::cos(a) * 17, 50 + std::sin(a) * 17, 7, 7), metal.darker(0.1), 1.4);
         out += filled(dCircle(50 + std::cos(a) * 17, 50 + std::sin(a) * 17, 3), hex("#f4efe4"));
     }
@@ -531,7 +531,7 @@ std::string contactLensCase(const Color& body, const Color& lens) {
     out += path("M18 58 Q27 65 36 58", Style().withStroke(lens.darker(0.3), 1.4));
     out += inked(dCircle(73, 53, 21), body.darker(0.1), kFine);
     for (int i = 0; i < 12; ++i) {
-        const double a = i * M_PI / 6;
+        const double a = i * kPi / 6;
         out += path("M" + num(73 + std::cos(a) * 18) + " " + num(53 + std::sin(a) * 18) + " L" + num(73 + std::cos(a) * 21) + " " +
                         num(53 + std::sin(a) * 21),
                     Style().withStroke(body.darker(0.35), 1.2));
@@ -565,7 +565,7 @@ std::string pearlNecklace(const Color& pearl, const Color& clasp) {
     auto loop = [&](double cx, double cy, double rx, double ry, double size, int count) {
         std::string s;
         for (int i = 0; i < count; ++i) {
-            const double a = i * 2 * M_PI / count;
+            const double a = i * 2 * kPi / count;
             const double x = cx + std::cos(a) * rx, y = cy + std::sin(a) * ry;
             s += circle(x, y, size, Style::outlined(pearl, 1.4));
             s += circle(x - size * 0.35, y - size * 0.35, size * 0.3, Style::filled(rgb(255, 255, 255)).withOpacity(0.9));
@@ -657,7 +657,7 @@ std::string goldCoin(const Color& gold) {
     out += inked(dCircle(50, 50, 42), gold.darker(0.1));
     out += inked(dCircle(50, 50, 35), gold, kFine);
     for (int i = 0; i < 36; ++i) {
-        const double a = i * M_PI / 18;
+        const double a = i * kPi / 18;
         out += path("M" + num(50 + std::cos(a) * 38) + " " + num(50 + std::sin(a) * 38) + " L" + num(50 + std::cos(a) * 41) + " " + num(50 + std::sin(a) * 41),
                     Style().withStroke(gold.darker(0.35), 1.2));
     }

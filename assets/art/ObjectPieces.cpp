@@ -45,15 +45,14 @@ std::string groundShadow(double cx, double cy, double rx, double ry) {
 
 std::string scrawl(double x, double y, double length, const Color& ink, double width, unsigned seed) {
     std::string d = "M" + num(x) + " " + num(y);
-    unsigned s = seed * 2654435761u + 7u;
+    Rng rng(seed);
     double cx = x;
     while (cx < x + length - 4) {
-        s = s * 1664525u + 1013904223u;
-        const double step = 4 + (s >> 28) % 4;
-        const double rise = ((s >> 20) % 7) - 3.0;
+        const double step = 4 + rng.below(4);
+        const double rise = rng.below(7) - 3.0;
         d += " q" + num(step / 2) + " " + num(-4 - rise) + " " + num(step) + " 0";
         cx += step;
-        if (((s >> 12) & 15) == 0) {
+        if (rng.below(16) == 0) {
             cx += 4;
             d += " m4 0";
         }

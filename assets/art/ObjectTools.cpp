@@ -193,7 +193,7 @@ std::string hubcap(const Color& metal) {
     out += inked(dCircle(50, 50, 44), metal.darker(0.1));
     out += inked(dCircle(50, 50, 36), metal, kFine);
     for (int i = 0; i < 8; ++i) {
-        const double a = i * M_PI / 4;
+        const double a = i * kPi / 4;
         out += path("M" + num(50 + std::cos(a) * 14) + " " + num(50 + std::sin(a) * 14) + " L" + num(50 + std::cos(a) * 34) + " " +
                         num(50 + std::sin(a) * 34),
                     Style().withStroke(metal.darker(0.3), 3));

@@ -26,8 +26,8 @@ constexpr double kPlateTop = 334, kPlateBottom = 388;  // the name plate, px
 // The wall behind: a height chart of lines, a labelled one every 10 cm.
 std::string heightChart(Document& doc) {
     const double x0 = kInset, x1 = kW - kInset;
-    std::string out = rect(x0, kInset, x1 - x0, kPlateBottom - kInset, Style::filledWith(doc.verticalGradient(hex("#c4cedb"), hex("#97a3b6"))));
-    out += ellipse(kW * 0.42, 150, 150, 140, Style::filledWith(doc.radialGradient(hex("#ffffff"), hex("#ffffff"), 0.35, 0)));  // the flash
+    std::string out = rect(x0, kInset, x1 - x0, kPlateBottom - kInset, Style::filledWith(verticalGradient(doc.defs(), hex("#c4cedb"), hex("#97a3b6"))));
+    out += ellipse(kW * 0.42, 150, 150, 140, Style::filledWith(radialGradient(doc.defs(), 0.5, 0.5, 0.5, {{0, hex("#ffffff"), 0.35}, {1, hex("#ffffff"), 0}})));  // the flash
     const Color lines = hex("#5c6a80");
     for (int k = 0; k * 8 + 22 < kPlateTop; ++k) {
         const double y = 22 + k * 8;

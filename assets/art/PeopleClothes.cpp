@@ -13,32 +13,29 @@ double shoulderHalfWidth(const Person& p) { return 124 * p.build; }
 std::string torsoPath(const Person& p, const HeadFrame& f) {
     const double sw = shoulderHalfWidth(p), y = f.shoulderY, cx = f.cx;
     const double neck = f.neckW + 12;
-    return "M" + at(cx - sw, kBottom) + " L" + at(cx - sw, y + 62) + " C" + at(cx - sw, y + 18) + " " + at(cx - sw + 36, y + 4) + " " +
-           at(cx - neck, y - 4) + " Q" + at(cx, y + 4) + " " + at(cx + neck, y - 4) + " C" + at(cx + sw - 36, y + 4) + " " +
-           at(cx + sw, y + 18) + " " + at(cx + sw, y + 62) + " L" + at(cx + sw, kBottom) + " Z";
+    return PathData().move(cx - sw, kBottom).line(cx - sw, y + 62).cubic(cx - sw, y + 18, cx - sw + 36, y + 4, cx - neck, y - 4).quad(cx, y + 4, cx + neck, y - 4).cubic(cx + sw - 36, y + 4, cx + sw, y + 18, cx + sw, y + 62).line(cx + sw, kBottom).close().str();
 }
 
 // The V of an open jacket or cardigan: its apex below the neck, px.
 std::string vee(const HeadFrame& f, double halfWidth, double depth) {
-    return "M" + at(f.cx - halfWidth, f.shoulderY - 6) + " L" + at(f.cx, f.shoulderY + depth) + " L" + at(f.cx + halfWidth, f.shoulderY - 6) + " Z";
+    return PathData().move(f.cx - halfWidth, f.shoulderY - 6).line(f.cx, f.shoulderY + depth).line(f.cx + halfWidth, f.shoulderY - 6).close().str();
 }
 
 std::string collarPoints(const HeadFrame& f, const Color& shirt) {
     const double y = f.shoulderY, w = f.neckW;
-    return path("M" + at(f.cx - w - 4, y - 14) + " L" + at(f.cx - 4, y + 10) + " L" + at(f.cx - w + 6, y + 18) + " L" + at(f.cx - w - 12, y + 2) + " Z",
+    return path(PathData().move(f.cx - w - 4, y - 14).line(f.cx - 4, y + 10).line(f.cx - w + 6, y + 18).line(f.cx - w - 12, y + 2).close().str(),
                 Style::outlined(shirt, 2.4)) +
-           path("M" + at(f.cx + w + 4, y - 14) + " L" + at(f.cx + 4, y + 10) + " L" + at(f.cx + w - 6, y + 18) + " L" + at(f.cx + w + 12, y + 2) + " Z",
+           path(PathData().move(f.cx + w + 4, y - 14).line(f.cx + 4, y + 10).line(f.cx + w - 6, y + 18).line(f.cx + w + 12, y + 2).close().str(),
                 Style::outlined(shirt.darker(0.06), 2.4));
 }
 
 std::string tie(const HeadFrame& f, const Color& accent) {
     const double y = f.shoulderY + 8;
-    return path("M" + at(f.cx - 9, y + 10) + " L" + at(f.cx - 14, y + 80) + " L" + at(f.cx, y + 96) + " L" + at(f.cx + 14, y + 80) + " L" +
-                    at(f.cx + 9, y + 10) + " Z",
+    return path(PathData().move(f.cx - 9, y + 10).line(f.cx - 14, y + 80).line(f.cx, y + 96).line(f.cx + 14, y + 80).line(f.cx + 9, y + 10).close().str(),
                 Style::outlined(accent, 2.4)) +
-           path("M" + at(f.cx - 10, y - 2) + " L" + at(f.cx + 10, y - 2) + " L" + at(f.cx + 7, y + 12) + " L" + at(f.cx - 7, y + 12) + " Z",
+           path(PathData().move(f.cx - 10, y - 2).line(f.cx + 10, y - 2).line(f.cx + 7, y + 12).line(f.cx - 7, y + 12).close().str(),
                 Style::outlined(accent.darker(0.12), 2.4)) +
-           stroked("M" + at(f.cx - 12, y + 40) + " L" + at(f.cx + 12, y + 30) + " M" + at(f.cx - 13, y + 62) + " L" + at(f.cx + 13, y + 52),
+           stroked(PathData().move(f.cx - 12, y + 40).line(f.cx + 12, y + 30).move(f.cx - 13, y + 62).line(f.cx + 13, y + 52).str(),
                    accent.lighter(0.35), 3);
 }
 
@@ -69,8 +66,8 @@ std::string buttonColumn(double x, double y0, double step, int count, const Colo
 
 std::string roundNeck(const HeadFrame& f, const Color& band, double depth) {
     const double w = f.neckW + 6, y = f.shoulderY;
-    return stroked("M" + at(f.cx - w, y - 8) + " Q" + at(f.cx, y + depth) + " " + at(f.cx + w, y - 8), palette::ink, 11) +
-           stroked("M" + at(f.cx - w, y - 8) + " Q" + at(f.cx, y + depth) + " " + at(f.cx + w, y - 8), band, 6.5);
+    return stroked(PathData().move(f.cx - w, y - 8).quad(f.cx, y + depth, f.cx + w, y - 8).str(), palette::ink, 11) +
+           stroked(PathData().move(f.cx - w, y - 8).quad(f.cx, y + depth, f.cx + w, y - 8).str(), band, 6.5);
 }
 
 std::string necklace(const Person& p, const HeadFrame& f) {
@@ -86,8 +83,8 @@ std::string necklace(const Person& p, const HeadFrame& f) {
         return out;
     }
     if (p.jewellery == Jewellery::Chain)
-        return stroked("M" + at(f.cx - w, y - 8) + " Q" + at(f.cx, y + 50) + " " + at(f.cx + w, y - 8), palette::ink, 4) +
-               stroked("M" + at(f.cx - w, y - 8) + " Q" + at(f.cx, y + 50) + " " + at(f.cx + w, y - 8), palette::gold, 2) +
+        return stroked(PathData().move(f.cx - w, y - 8).quad(f.cx, y + 50, f.cx + w, y - 8).str(), palette::ink, 4) +
+               stroked(PathData().move(f.cx - w, y - 8).quad(f.cx, y + 50, f.cx + w, y - 8).str(), palette::gold, 2) +
                circle(f.cx, y + 22, 5, Style::outlined(palette::gold, 1.8));
     return "";
 }
@@ -114,19 +111,18 @@ std::string outfitDetails(const Person& p, const HeadFrame& f) {
         }
         case Outfit::Turtleneck:
             return rect(cx - f.neckW - 6, y - 44, 2 * f.neckW + 12, 54, Style::outlined(c.darker(0.06), 2.6), 12) +
-                   stroked("M" + at(cx - f.neckW - 2, y - 26) + " Q" + at(cx, y - 18) + " " + at(cx + f.neckW + 2, y - 26) + " M" +
-                               at(cx - f.neckW - 2, y - 10) + " Q" + at(cx, y - 2) + " " + at(cx + f.neckW + 2, y - 10),
+                   stroked(PathData().move(cx - f.neckW - 2, y - 26).quad(cx, y - 18, cx + f.neckW + 2, y - 26).move(cx - f.neckW - 2, y - 10).quad(cx, y - 2, cx + f.neckW + 2, y - 10).str(),
                            c.darker(0.3), 2);
         case Outfit::Cardigan:
             return path(vee(f, f.neckW + 16, 120), Style::outlined(p.shirt, 2.4)) + roundNeck(f, p.shirt.darker(0.1), 20) +
-                   stroked("M" + at(cx - f.neckW - 16, y - 6) + " L" + at(cx - 3, y + 120) + " M" + at(cx + f.neckW + 16, y - 6) + " L" + at(cx + 3, y + 120),
+                   stroked(PathData().move(cx - f.neckW - 16, y - 6).line(cx - 3, y + 120).move(cx + f.neckW + 16, y - 6).line(cx + 3, y + 120).str(),
                            c.darker(0.2), 7) +
                    buttonColumn(cx - 16, y + 70, 22, 2, p.accent);
         case Outfit::ChefJacket:
             return rect(cx - f.neckW - 4, y - 26, 2 * f.neckW + 8, 30, Style::outlined(c.darker(0.05), 2.4), 6) +
                    polygon({{cx - f.neckW - 2, y - 12}, {cx + f.neckW + 2, y - 12}, {cx, y + 22}}, Style::outlined(p.accent, 2.2)) +
                    buttonColumn(cx - 28, y + 30, 24, 3, c.darker(0.2)) + buttonColumn(cx + 28, y + 30, 24, 3, c.darker(0.2)) +
-                   stroked("M" + at(cx + 40, y + 10) + " L" + at(cx - 6, y + 104), c.darker(0.14), 3);
+                   stroked(PathData().move(cx + 40, y + 10).line(cx - 6, y + 104).str(), c.darker(0.14), 3);
         case Outfit::Overalls:
             return roundNeck(f, p.shirt.darker(0.12), 18) + rect(cx - 62, y + 52, 124, 80, Style::outlined(c, 2.6), 6) +
                    rect(cx - 28, y + 64, 56, 26, Style::outlined(c.darker(0.08), 2.2), 4) +
@@ -134,14 +130,14 @@ std::string outfitDetails(const Person& p, const HeadFrame& f) {
                    polygon({{cx + 80, y - 2}, {cx + 62, y - 6}, {cx + 44, y + 58}, {cx + 62, y + 58}}, Style::outlined(c.darker(0.1), 2.4)) +
                    circle(cx - 53, y + 56, 5, Style::outlined(p.accent, 1.8)) + circle(cx + 53, y + 56, 5, Style::outlined(p.accent, 1.8));
         case Outfit::Hoodie:
-            return stroked("M" + at(cx - f.neckW - 22, y - 4) + " Q" + at(cx, y + 44) + " " + at(cx + f.neckW + 22, y - 4), palette::ink, 20) +
-                   stroked("M" + at(cx - f.neckW - 22, y - 4) + " Q" + at(cx, y + 44) + " " + at(cx + f.neckW + 22, y - 4), c.darker(0.14), 14) +
-                   stroked("M" + at(cx - 14, y + 22) + " l-4,52 M" + at(cx + 14, y + 22) + " l4,52", p.accent, 3.2) +
+            return stroked(PathData().move(cx - f.neckW - 22, y - 4).quad(cx, y + 44, cx + f.neckW + 22, y - 4).str(), palette::ink, 20) +
+                   stroked(PathData().move(cx - f.neckW - 22, y - 4).quad(cx, y + 44, cx + f.neckW + 22, y - 4).str(), c.darker(0.14), 14) +
+                   stroked(PathData().move(cx - 14, y + 22).str() + " l-4,52 M" + at(cx + 14, y + 22) + " l4,52", p.accent, 3.2) +
                    circle(cx - 18, y + 76, 3.4, Style::outlined(p.accent, 1.4)) + circle(cx + 18, y + 76, 3.4, Style::outlined(p.accent, 1.4));
         case Outfit::Uniform:
             return collarPoints(f, p.shirt) + tie(f, c.darker(0.35)) + rect(cx - sw + 8, y + 8, 54, 14, Style::outlined(c.darker(0.15), 2.2), 4) +
                    rect(cx + sw - 62, y + 8, 54, 14, Style::outlined(c.darker(0.2), 2.2), 4) +
-                   path("M" + at(cx - 64, y + 48) + " l14,-6 l14,6 l-2,18 l-12,8 l-12,-8 Z", Style::outlined(p.accent, 2.2)) +
+                   path(PathData().move(cx - 64, y + 48).str() + " l14,-6 l14,6 l-2,18 l-12,8 l-12,-8 Z", Style::outlined(p.accent, 2.2)) +
                    rect(cx + 34, y + 50, 40, 12, Style::outlined(c.darker(0.1), 2), 2);
         case Outfit::Polo:
             return polygon({{cx - f.neckW - 10, y - 12}, {cx - 2, y + 4}, {cx - 14, y + 24}, {cx - f.neckW - 18, y + 8}}, Style::outlined(c.lighter(0.12), 2.4)) +
@@ -149,10 +145,10 @@ std::string outfitDetails(const Person& p, const HeadFrame& f) {
                    rect(cx - 7, y + 4, 14, 44, Style::outlined(c.darker(0.06), 2), 3) + buttonColumn(cx, y + 16, 18, 2, p.accent);
         case Outfit::LeatherJacket:
             return path(vee(f, f.neckW + 10, 90), Style::outlined(p.shirt, 2.4)) + roundNeck(f, p.shirt.darker(0.12), 14) + lapels(f, c, 90) +
-                   stroked("M" + at(cx + 18, y + 62) + " L" + at(cx + 10, kBottom), c.lighter(0.35), 3) +
-                   stroked("M" + at(cx - sw + 30, y + 30) + " q20,-6 40,0", c.lighter(0.25), 3);
+                   stroked(PathData().move(cx + 18, y + 62).line(cx + 10, kBottom).str(), c.lighter(0.35), 3) +
+                   stroked(PathData().move(cx - sw + 30, y + 30).str() + " q20,-6 40,0", c.lighter(0.25), 3);
         case Outfit::WorkJacket:
-            return collarPoints(f, c.lighter(0.12)) + stroked("M" + at(cx, y + 8) + " L" + at(cx, kBottom), c.darker(0.3), 3) +
+            return collarPoints(f, c.lighter(0.12)) + stroked(PathData().move(cx, y + 8).line(cx, kBottom).str(), c.darker(0.3), 3) +
                    rect(cx - sw + 8, y + 70, 2 * sw - 16, 14, Style::outlined(p.accent, 2)) +
                    rect(cx - 70, y + 34, 44, 30, Style::outlined(c.darker(0.06), 2.2), 3) + rect(cx + 26, y + 34, 44, 30, Style::outlined(c.darker(0.1), 2.2), 3);
     }

@@ -93,7 +93,7 @@ std::string card(int caseNumber, int index, double x, double y, bool key) {
 std::string evidencePanelPicture(int caseNumber) {
     Document doc(sizes::kEvidencePanelW, sizes::kEvidencePanelH);
     doc.add(rect(6, 10, kW - 12, kH - 14, Style::filled(palette::ink).withOpacity(0.25), 22));
-    doc.add(rect(3, 3, kW - 6, kH - 10, Style::filledWith(doc.verticalGradient(palette::paper.lighter(0.2), palette::paper.darker(0.07))).withStroke(palette::ink, 4), 20));
+    doc.add(rect(3, 3, kW - 6, kH - 10, Style::filledWith(verticalGradient(doc.defs(), palette::paper.lighter(0.2), palette::paper.darker(0.07))).withStroke(palette::ink, 4), 20));
     doc.add(rect(11, 11, kW - 22, kH - 26, Style().withStroke(palette::gold.darker(0.1), 2), 14));
     doc.add(title(kW / 2, 62, 46, "EVIDENCE", palette::gold));
     doc.add(line(kW / 2 - 200, 50, kW / 2 - 130, 50, palette::gold.darker(0.15), 2.5) + line(kW / 2 + 130, 50, kW / 2 + 200, 50, palette::gold.darker(0.15), 2.5));

@@ -106,7 +106,7 @@ std::string hairBehind(const Person& p, const HeadFrame& f) {
             const double r = cw + 32, cy = yAt(f, 0.36);
             Points ring;
             for (int k = 0; k < 22; ++k) {
-                const double a = k * 2 * 3.14159 / 22;
+                const double a = k * 2 * kPi / 22;
                 ring.push_back({cx + std::cos(a) * r, cy + std::sin(a) * r * 0.92});
             }
             return curls(ring, 17, c, circle(cx, cy, r - 4, Style::filled(c)));

@@ -19,7 +19,7 @@ std::string ears(const Person& p, const HeadFrame& f) {
     for (int side : {-1, 1}) {
         const double x = f.cx + side * (f.halfWidthAt(f.earY) - 3);
         out += ellipse(x, f.earY, 11, 19, Style::outlined(side > 0 ? p.skin.darker(0.08) : p.skin));
-        out += stroked("M" + at(x + side * 4, f.earY - 10) + " Q" + at(x + side * 8, f.earY) + " " + at(x + side * 2, f.earY + 9),
+        out += stroked(PathData().move(x + side * 4, f.earY - 10).quad(x + side * 8, f.earY, x + side * 2, f.earY + 9).str(),
                        p.skin.darker(0.3), 2.2);
         const double lobeY = f.earY + 16;
         if (p.jewellery == Jewellery::Hoops) {
@@ -57,10 +57,7 @@ std::string eyes(const Person& p, const HeadFrame& f, const std::string& id) {
         const double x = f.cx + side * f.eyeGap, y = f.eyeY;
         // The outer corner sits a touch higher than the inner one.
         const double outer = x + side * e.w, inner = x - side * e.w;
-        const std::string white = "M" + at(inner, y) + " C" + at(inner + side * 4, y - e.up * 1.3) + " " +
-                                  at(outer - side * 5, y - e.up * 1.35) + " " + at(outer, y - 1.5) + " C" +
-                                  at(outer - side * 5, y + e.down * 1.3) + " " + at(inner + side * 4, y + e.down * 1.25) + " " +
-                                  at(inner, y) + " Z";
+        const std::string white = PathData().move(inner, y).cubic(inner + side * 4, y - e.up * 1.3, outer - side * 5, y - e.up * 1.35, outer, y - 1.5).cubic(outer - side * 5, y + e.down * 1.3, inner + side * 4, y + e.down * 1.25, inner, y).close().str();
         const std::string clip = id + (side < 0 ? "-eyeL" : "-eyeR");
         out += "<clipPath id=\"" + clip + "\"><path d=\"" + white + "\"/></clipPath>";
         out += path(white, Style::filled(hex("#fbf8f2")));
@@ -70,18 +67,17 @@ std::string eyes(const Person& p, const HeadFrame& f, const std::string& id) {
             iris += rect(x - 16, y - e.up * 1.4, 32, e.up * 0.9, Style::filled(p.skin.darker(0.12)));
         out += group(iris, "", "clip-path=\"url(#" + clip + ")\"");
         // The upper lid line, heavier than the lower.
-        out += stroked("M" + at(inner - side * 1, y + 0.5) + " C" + at(inner + side * 4, y - e.up * 1.3) + " " +
-                           at(outer - side * 5, y - e.up * 1.35) + " " + at(outer + side * 2, y - 2.5),
+        out += stroked(PathData().move(inner - side * 1, y + 0.5).cubic(inner + side * 4, y - e.up * 1.3, outer - side * 5, y - e.up * 1.35, outer + side * 2, y - 2.5).str(),
                        palette::ink, 2.8);
-        out += stroked("M" + at(inner + side * 3, y + e.down) + " Q" + at(x, y + e.down * 1.45) + " " + at(outer - side * 2, y + e.down * 0.6),
+        out += stroked(PathData().move(inner + side * 3, y + e.down).quad(x, y + e.down * 1.45, outer - side * 2, y + e.down * 0.6).str(),
                        lineTone(p), 1.4, 0.7);
         if (p.eyes == EyeShape::Hooded)
-            out += stroked("M" + at(inner + side * 2, y - e.up - 1) + " Q" + at(x, y - e.up * 1.9) + " " + at(outer + side, y - e.up * 0.7),
+            out += stroked(PathData().move(inner + side * 2, y - e.up - 1).quad(x, y - e.up * 1.9, outer + side, y - e.up * 0.7).str(),
                            lineTone(p), 1.6, 0.8);
         if (p.age >= 2) {  // crow's feet and the soft bags below
             for (int k = -1; k <= 1; ++k)
-                out += stroked("M" + at(outer + side * 5, y + k * 4) + " L" + at(outer + side * 11, y + k * 6.5), lineTone(p), 1.4, 0.6);
-            out += stroked("M" + at(inner + side * 4, y + e.down + 5) + " Q" + at(x, y + e.down + 9) + " " + at(outer - side * 3, y + e.down + 4),
+                out += stroked(PathData().move(outer + side * 5, y + k * 4).line(outer + side * 11, y + k * 6.5).str(), lineTone(p), 1.4, 0.6);
+            out += stroked(PathData().move(inner + side * 4, y + e.down + 5).quad(x, y + e.down + 9, outer - side * 3, y + e.down + 4).str(),
                            lineTone(p), 1.4, 0.55);
         }
     }
@@ -102,21 +98,21 @@ std::string brows(const Person& p, const HeadFrame& f) {
         std::string d;
         switch (p.brows) {
             case BrowShape::Straight:
-                d = "M" + at(inner, y + 1) + " L" + at(outer, y - 1.5);
+                d = PathData().move(inner, y + 1).line(outer, y - 1.5).str();
                 break;
             case BrowShape::Arched:
-                d = "M" + at(inner, y + 2) + " Q" + at(x + side * 6, y - 9) + " " + at(outer, y + 1);
+                d = PathData().move(inner, y + 2).quad(x + side * 6, y - 9, outer, y + 1).str();
                 break;
             case BrowShape::Soft:
             case BrowShape::Bushy:
-                d = "M" + at(inner, y + 1) + " Q" + at(x, y - 6) + " " + at(outer, y);
+                d = PathData().move(inner, y + 1).quad(x, y - 6, outer, y).str();
                 break;
         }
         const double weight = p.brows == BrowShape::Bushy ? p.browWeight * 1.5 : p.browWeight;
         out += stroked(d, browTone(p), weight);
         if (p.brows == BrowShape::Bushy)  // a few stray hairs give the bulk some texture
             for (int k = 0; k < 3; ++k)
-                out += stroked("M" + at(inner + side * (5 + k * 8), y - 1) + " l" + at(side * 4, -4), browTone(p).darker(0.2), 1.6);
+                out += stroked(PathData().move(inner + side * (5 + k * 8), y - 1).str() + " l" + at(side * 4, -4), browTone(p).darker(0.2), 1.6);
     }
     return out;
 }
@@ -132,12 +128,11 @@ std::string nose(const Person& p, const HeadFrame& f) {
     }
     std::string out;
     // The shaded side of the bridge, towards the right.
-    out += path("M" + at(x + 3, f.eyeY + 6) + " Q" + at(x + wing * 0.6, y - 14) + " " + at(x + wing, y - 2) + " L" + at(x + 2, y + 2) + " Z",
+    out += path(PathData().move(x + 3, f.eyeY + 6).quad(x + wing * 0.6, y - 14, x + wing, y - 2).line(x + 2, y + 2).close().str(),
                 Style::filled(p.skin.darker(0.1)));
     if (p.nose != NoseShape::Button)
-        out += stroked("M" + at(x + 4, f.eyeY + 8) + " Q" + at(x + 6, y - 10) + " " + at(x + 3, y - 4 + drop), lineTone(p), 2, 0.8);
-    out += stroked("M" + at(x - wing, y - 4) + " Q" + at(x - wing - 2, y + 3) + " " + at(x - wing * 0.45, y + 2) + " Q" + at(x, y + 6 + drop) +
-                       " " + at(x + wing * 0.45, y + 2) + " Q" + at(x + wing + 2, y + 3) + " " + at(x + wing, y - 4),
+        out += stroked(PathData().move(x + 4, f.eyeY + 8).quad(x + 6, y - 10, x + 3, y - 4 + drop).str(), lineTone(p), 2, 0.8);
+    out += stroked(PathData().move(x - wing, y - 4).quad(x - wing - 2, y + 3, x - wing * 0.45, y + 2).quad(x, y + 6 + drop, x + wing * 0.45, y + 2).quad(x + wing + 2, y + 3, x + wing, y - 4).str(),
                    lineTone(p), 2.4);
     out += ellipse(x - wing * 0.45, y + 1, 2.4, 1.5, Style::filled(p.skin.darker(0.45)));
     out += ellipse(x + wing * 0.45, y + 1, 2.4, 1.5, Style::filled(p.skin.darker(0.45)));
@@ -157,39 +152,36 @@ std::string mouth(const Person& p, const HeadFrame& f) {
     std::string out;
     switch (p.mouth) {
         case MouthShape::Grin: {
-            const std::string open = "M" + at(x - w, y - 2) + " Q" + at(x, y + 1) + " " + at(x + w, y - 2) + " Q" + at(x, y + 16) + " " +
-                                     at(x - w, y - 2) + " Z";
+            const std::string open = PathData().move(x - w, y - 2).quad(x, y + 1, x + w, y - 2).quad(x, y + 16, x - w, y - 2).close().str();
             out += path(open, Style::outlined(hex("#7a2e33"), 2.4));
-            out += path("M" + at(x - w + 3, y - 0.5) + " Q" + at(x, y + 3) + " " + at(x + w - 3, y - 0.5) + " L" + at(x + w - 6, y + 3) +
-                            " Q" + at(x, y + 6) + " " + at(x - w + 6, y + 3) + " Z",
+            out += path(PathData().move(x - w + 3, y - 0.5).quad(x, y + 3, x + w - 3, y - 0.5).line(x + w - 6, y + 3).quad(x, y + 6, x - w + 6, y + 3).close().str(),
                         Style::filled(hex("#fbf8f2")));
             out += stroked(open, line, 2.4);
-            if (p.lipstick) out += stroked("M" + at(x - w + 2, y + 3) + " Q" + at(x, y + 18) + " " + at(x + w - 2, y + 3), lip, 3.5);
+            if (p.lipstick) out += stroked(PathData().move(x - w + 2, y + 3).quad(x, y + 18, x + w - 2, y + 3).str(), lip, 3.5);
             return out;
         }
         case MouthShape::Smile:
             if (p.lipstick)
-                out += path("M" + at(x - w, y - 2) + " Q" + at(x, y + 14) + " " + at(x + w, y - 2) + " Q" + at(x, y + 4) + " " + at(x - w, y - 2) + " Z",
+                out += path(PathData().move(x - w, y - 2).quad(x, y + 14, x + w, y - 2).quad(x, y + 4, x - w, y - 2).close().str(),
                             Style::filled(lip));
-            out += stroked("M" + at(x - w, y - 2) + " Q" + at(x, y + 9) + " " + at(x + w, y - 2), line, 2.6);
-            out += stroked("M" + at(x - w - 3, y - 4) + " Q" + at(x - w, y - 2) + " " + at(x - w + 1, y + 1), line, 1.8);
-            out += stroked("M" + at(x + w + 3, y - 4) + " Q" + at(x + w, y - 2) + " " + at(x + w - 1, y + 1), line, 1.8);
-            if (!p.lipstick) out += stroked("M" + at(x - w * 0.45, y + 10) + " Q" + at(x, y + 13) + " " + at(x + w * 0.45, y + 10), lip, 2.2);
+            out += stroked(PathData().move(x - w, y - 2).quad(x, y + 9, x + w, y - 2).str(), line, 2.6);
+            out += stroked(PathData().move(x - w - 3, y - 4).quad(x - w, y - 2, x - w + 1, y + 1).str(), line, 1.8);
+            out += stroked(PathData().move(x + w + 3, y - 4).quad(x + w, y - 2, x + w - 1, y + 1).str(), line, 1.8);
+            if (!p.lipstick) out += stroked(PathData().move(x - w * 0.45, y + 10).quad(x, y + 13, x + w * 0.45, y + 10).str(), lip, 2.2);
             return out;
         case MouthShape::Pursed:
             out += ellipse(x, y + 1, w, 5.5, Style::outlined(lip, 2));
-            out += stroked("M" + at(x - w + 2, y + 1) + " L" + at(x + w - 2, y + 1), line, 1.6);
+            out += stroked(PathData().move(x - w + 2, y + 1).line(x + w - 2, y + 1).str(), line, 1.6);
             return out;
         case MouthShape::Soft:
         case MouthShape::Neutral: {
             const double lift = p.mouth == MouthShape::Soft ? -2 : 0;
             if (p.lipstick) {
-                out += path("M" + at(x - w, y + lift) + " Q" + at(x - w * 0.5, y - 6) + " " + at(x, y - 3) + " Q" + at(x + w * 0.5, y - 6) + " " +
-                                at(x + w, y + lift) + " Q" + at(x, y + 11) + " " + at(x - w, y + lift) + " Z",
+                out += path(PathData().move(x - w, y + lift).quad(x - w * 0.5, y - 6, x, y - 3).quad(x + w * 0.5, y - 6, x + w, y + lift).quad(x, y + 11, x - w, y + lift).close().str(),
                             Style::filled(lip));
             }
-            out += stroked("M" + at(x - w, y + lift) + " Q" + at(x, y + 4) + " " + at(x + w, y + lift), line, 2.6);
-            if (!p.lipstick) out += stroked("M" + at(x - w * 0.5, y + 8) + " Q" + at(x, y + 11) + " " + at(x + w * 0.5, y + 8), lip, 2.4);
+            out += stroked(PathData().move(x - w, y + lift).quad(x, y + 4, x + w, y + lift).str(), line, 2.6);
+            if (!p.lipstick) out += stroked(PathData().move(x - w * 0.5, y + 8).quad(x, y + 11, x + w * 0.5, y + 8).str(), lip, 2.4);
             return out;
         }
     }
@@ -201,14 +193,13 @@ std::string ageLines(const Person& p, const HeadFrame& f) {
     if (p.age >= 1) {  // from the nose's wings towards the mouth's corners
         const double w = mouthHalfWidth(p, f);
         for (int side : {-1, 1})
-            out += stroked("M" + at(f.cx + side * 14, f.noseY - 2) + " Q" + at(f.cx + side * (w + 9), f.noseY + 8) + " " +
-                               at(f.cx + side * (w + 5), f.mouthY + 1),
+            out += stroked(PathData().move(f.cx + side * 14, f.noseY - 2).quad(f.cx + side * (w + 9), f.noseY + 8, f.cx + side * (w + 5), f.mouthY + 1).str(),
                            lineTone(p), 1.6, p.age >= 2 ? 0.55 : 0.35);
     }
     if (p.age >= 2) {
         const double y = f.top + f.height() * 0.3;
         for (int k = 0; k < 2; ++k)
-            out += stroked("M" + at(f.cx - 26 + k * 4, y + k * 8) + " Q" + at(f.cx, y - 4 + k * 8) + " " + at(f.cx + 26 - k * 4, y + k * 8),
+            out += stroked(PathData().move(f.cx - 26 + k * 4, y + k * 8).quad(f.cx, y - 4 + k * 8, f.cx + 26 - k * 4, y + k * 8).str(),
                            lineTone(p), 1.6, 0.5);
     }
     return out;
@@ -261,7 +252,7 @@ std::string facialHairUnder(const Person& p, const HeadFrame& f) {
         case FacialHair::Beard: {
             std::string out = path(beardShape(f, 18), Style::outlined(p.hairColor, 2.6));
             for (int k = -2; k <= 2; ++k)  // a few strands for texture
-                out += stroked("M" + at(f.cx + k * 14, f.chin - 6) + " q" + at(k * 1.5, 8) + " " + at(k * 3, 14), p.hairColor.darker(0.3), 1.6);
+                out += stroked(PathData().move(f.cx + k * 14, f.chin - 6).str() + " q" + at(k * 1.5, 8) + " " + at(k * 3, 14), p.hairColor.darker(0.3), 1.6);
             // The mouth shows through as a darker opening.
             out += ellipse(f.cx, f.mouthY + 2, mouthHalfWidth(p, f) + 3, 8, Style::filled(p.hairColor.darker(0.35)));
             return out;
@@ -312,19 +303,18 @@ std::string glasses(const Person& p, const HeadFrame& f) {
     for (int side : {-1, 1}) {
         const double x = f.cx + side * f.eyeGap;
         switch (p.glasses) {
-            case Glasses::Round: frame += "M" + at(x - 17, y) + " a17,17 0 1,0 34,0 a17,17 0 1,0 -34,0 Z "; break;
-            case Glasses::Square: frame += "M" + at(x - 19, y - 13) + " h38 v24 q0,4 -4,4 h-30 q-4,0 -4,-4 Z "; break;
-            case Glasses::HalfMoon: frame += "M" + at(x - 17, y) + " h34 q0,14 -17,14 q-17,0 -17,-14 Z "; break;
+            case Glasses::Round: frame += PathData().move(x - 17, y).str() + " a17,17 0 1,0 34,0 a17,17 0 1,0 -34,0 Z "; break;
+            case Glasses::Square: frame += PathData().move(x - 19, y - 13).str() + " h38 v24 q0,4 -4,4 h-30 q-4,0 -4,-4 Z "; break;
+            case Glasses::HalfMoon: frame += PathData().move(x - 17, y).str() + " h34 q0,14 -17,14 q-17,0 -17,-14 Z "; break;
             case Glasses::CatEye:
-                frame += "M" + at(x - side * 16, y - 8) + " Q" + at(x, y - 13) + " " + at(x + side * 21, y - 15) + " Q" + at(x + side * 18, y + 13) + " " +
-                         at(x, y + 13) + " Q" + at(x - side * 17, y + 12) + " " + at(x - side * 16, y - 8) + " Z ";
+                frame += PathData().move(x - side * 16, y - 8).quad(x, y - 13, x + side * 21, y - 15).quad(x + side * 18, y + 13, x, y + 13).quad(x - side * 17, y + 12, x - side * 16, y - 8).close().str();
                 break;
             case Glasses::None: break;
         }
         const double earX = f.cx + side * (f.halfWidthAt(f.earY) - 4);
-        frame += "M" + at(x + side * 18, y - 5) + " L" + at(earX, f.earY - 8) + " ";
+        frame += PathData().move(x + side * 18, y - 5).line(earX, f.earY - 8).str() + " ";
     }
-    frame += "M" + at(f.cx - f.eyeGap + 16, y - 4) + " Q" + at(f.cx, y - 10) + " " + at(f.cx + f.eyeGap - 16, y - 4);
+    frame += PathData().move(f.cx - f.eyeGap + 16, y - 4).quad(f.cx, y - 10, f.cx + f.eyeGap - 16, y - 4).str();
     std::string out;
     for (int side : {-1, 1}) {  // the lenses: a faint tint and a glint
         const double x = f.cx + side * f.eyeGap;

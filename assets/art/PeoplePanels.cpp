@@ -33,7 +33,7 @@ std::string sample(EvidenceKind kind, bool criminal, double cx, double cy, doubl
 }
 
 std::string header(Document& doc, const std::string& caption, double size) {
-    return rect(12, 10, kW - 24, 44, Style::filledWith(doc.verticalGradient(palette::night.lighter(0.12), palette::night)).withStroke(palette::ink, 2.5), 10) +
+    return rect(12, 10, kW - 24, 44, Style::filledWith(verticalGradient(doc.defs(), palette::night.lighter(0.12), palette::night)).withStroke(palette::ink, 2.5), 10) +
            title(kW / 2, 41, size, caption, palette::gold);
 }
 
@@ -43,7 +43,7 @@ std::string matchPanelPicture(int caseNumber, bool criminal) {
     const Person& who = castMember(caseNumber, criminal);
     const EvidenceKind kind = evidenceKindOf(caseNumber);
     Document doc(sizes::kMatchPanelW, sizes::kMatchPanelH);
-    doc.add(rect(1.5, 1.5, kW - 3, kH - 3, Style::filledWith(doc.verticalGradient(palette::paper, palette::paper.darker(0.08))).withStroke(palette::ink, 3), 14));
+    doc.add(rect(1.5, 1.5, kW - 3, kH - 3, Style::filledWith(verticalGradient(doc.defs(), palette::paper, palette::paper.darker(0.08))).withStroke(palette::ink, 3), 14));
     doc.add(rect(7, 7, kW - 14, kH - 14, Style().withStroke(palette::gold.darker(0.15), 1.5), 10));
     doc.add(header(doc, "SUSPECT SAMPLE", 23));
 
@@ -52,7 +52,7 @@ std::string matchPanelPicture(int caseNumber, bool criminal) {
     doc.add(rect(px - 6, py - 6 + 4, pw + 12, ph + 12, Style::filled(palette::ink).withOpacity(0.18), 4));
     doc.add(rect(px - 6, py - 6, pw + 12, ph + 12, Style::outlined(hex("#fbf8f0"), 2.5), 4));
     const double scale = 0.6;
-    const std::string wall = rect(px, py, pw, ph, Style::filledWith(doc.verticalGradient(hex("#c4cedb"), hex("#97a3b6"))));
+    const std::string wall = rect(px, py, pw, ph, Style::filledWith(verticalGradient(doc.defs(), hex("#c4cedb"), hex("#97a3b6"))));
     std::string lines;
     for (double y = py + 14; y < py + ph; y += 24) lines += line(px, y, px + pw, y, hex("#5c6a80"), 1.2);
     doc.add(clipped("photo", rect(px, py, pw, ph, Style()),
@@ -62,12 +62,12 @@ std::string matchPanelPicture(int caseNumber, bool criminal) {
 
     const double nameSize = std::min(21.0, 230.0 / (0.66 * static_cast<double>(who.name.size())));
     doc.add(text(kW / 2, 258, nameSize, who.name, Style::filled(palette::ink)));
-    doc.add(text(kW / 2, 275, 13, who.role, Style::filled(palette::wood.darker(0.2))));
+    doc.add(text(kW / 2, 275, 13, who.role, Style::filled(palette::woodMid.darker(0.2))));
 
     // The sample, on a tray with a label.
     const double ty = 284, th = 104;
-    doc.add(rect(24, ty, kW - 48, th, Style::filledWith(doc.verticalGradient(hex("#e6dcc4"), hex("#d6c9aa"))).withStroke(palette::ink, 2.5), 10));
-    Style dashed = Style().withStroke(palette::wood, 1.5);
+    doc.add(rect(24, ty, kW - 48, th, Style::filledWith(verticalGradient(doc.defs(), hex("#e6dcc4"), hex("#d6c9aa"))).withStroke(palette::ink, 2.5), 10));
+    Style dashed = Style().withStroke(palette::woodMid, 1.5);
     dashed.extra = "stroke-dasharray=\"6 4\"";
     doc.add(rect(32, ty + 8, kW - 64, th - 16, dashed, 7));
     doc.add(sample(kind, criminal, kW / 2, ty + th / 2, 94));
@@ -78,25 +78,25 @@ std::string scanPanelPicture(int caseNumber) {
     const EvidenceKind kind = evidenceKindOf(caseNumber);
     Document doc(sizes::kScanPanelW, sizes::kScanPanelH);
     // The scanner's case, dark metal with a lighter rim.
-    doc.add(rect(1.5, 1.5, kW - 3, kH - 3, Style::filledWith(doc.verticalGradient(hex("#3a4266"), palette::night)).withStroke(palette::ink, 3), 14));
+    doc.add(rect(1.5, 1.5, kW - 3, kH - 3, Style::filledWith(verticalGradient(doc.defs(), hex("#3a4266"), palette::night)).withStroke(palette::ink, 3), 14));
     doc.add(rect(6, 6, kW - 12, kH - 12, Style().withStroke(hex("#5a6490"), 1.5), 10));
     doc.add(title(kW / 2, 40, 19, "CRIME SCENE EVIDENCE", palette::gold));
 
     // The screen: a grid, fine scan lines, a glow behind the evidence and the sweeping bar.
     const double sx = 20, sy = 56, sw = kW - 40, sh = 276;
     const Color phosphor = hex("#5ff2d0");
-    std::string screen = rect(sx, sy, sw, sh, Style::filledWith(doc.verticalGradient(hex("#0f2f36"), hex("#071a20"))));
+    std::string screen = rect(sx, sy, sw, sh, Style::filledWith(verticalGradient(doc.defs(), hex("#0f2f36"), hex("#071a20"))));
     std::string grid;
     for (double x = sx + 22; x < sx + sw; x += 22) grid += line(x, sy, x, sy + sh, phosphor, 0.8);
     for (double y = sy + 23; y < sy + sh; y += 23) grid += line(sx, y, sx + sw, y, phosphor, 0.8);
     screen += group(grid, "", "opacity=\"0.22\"");
-    screen += ellipse(kW / 2, sy + sh / 2, 120, 120, Style::filledWith(doc.radialGradient(phosphor, phosphor, 0.32, 0)));
+    screen += ellipse(kW / 2, sy + sh / 2, 120, 120, Style::filledWith(radialGradient(doc.defs(), 0.5, 0.5, 0.5, {{0, phosphor, 0.32}, {1, phosphor, 0}})));
     screen += emblem(kind, kW / 2, sy + sh / 2, 200);
     std::string scanLines;
     for (double y = sy + 2; y < sy + sh; y += 4) scanLines += rect(sx, y, sw, 1.4, Style::filled(hex("#000000")));
     screen += group(scanLines, "", "opacity=\"0.14\"");
     const double barY = sy + sh * 0.64;
-    screen += rect(sx, barY - 22, sw, 22, Style::filledWith(doc.linearGradient(0, 0, 0, 1, {{0, phosphor}, {1, phosphor}})).withOpacity(0.12));
+    screen += rect(sx, barY - 22, sw, 22, Style::filledWith(linearGradient(doc.defs(), 0, 0, 0, 1, {{0, phosphor}, {1, phosphor}})).withOpacity(0.12));
     screen += line(sx, barY, sx + sw, barY, phosphor, 2.5);
     doc.add(clipped("screen", rect(sx, sy, sw, sh, Style(), 8), screen));
     doc.add(rect(sx, sy, sw, sh, Style().withStroke(palette::ink, 3), 8));

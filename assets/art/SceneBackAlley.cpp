@@ -26,7 +26,7 @@ double lineY(double x, double farX, double farY) {
 
 std::string sky(Sketch& sketch) {
     std::string out;
-    const std::string paint = sketch.linear(0, 0, 0, 420, {{0, hex("#161a36")}, {0.7, hex("#2f3566")}, {1, hex("#6a5a7a")}});
+    const std::string paint = linearGradient(sketch.defs(), 0, 0, 0, 420, {{0, hex("#161a36")}, {0.7, hex("#2f3566")}, {1, hex("#6a5a7a")}}, Space::Picture);
     out += rect(0, 0, 1024, 420, Style::filledWith(paint));
     Rng rng(40);
     for (int i = 0; i < 40; ++i) out += circle(rng.range(300, 760), rng.range(4, 150), rng.range(0.8, 1.8), Style::filled(hex("#f4ecd8")).withOpacity(0.8));
@@ -47,8 +47,8 @@ std::string farStreet(Sketch& sketch) {
     out += fillRect(kFarLeft, 312, kFarRight - kFarLeft, 10, hex("#8e2f3c"));
     out += fillRect(kFarLeft, 390, kFarRight - kFarLeft, 30, hex("#4a4a5a"));
     out += stroke(596, 420, 596, 250, palette::ink, 3);
-    out += disc(596, 248, 6, tone::lampLight, 1.2);
-    out += glow(sketch, 596, 260, 90, tone::lampLight, 0.5);
+    out += disc(596, 248, 6, palette::lampLight, 1.2);
+    out += glow(sketch, 596, 260, 90, palette::lampLight, 0.5);
     return out;
 }
 
@@ -104,19 +104,19 @@ std::string leftWallThings(Sketch& sketch) {
     out += shape(onWall(2, 94, kFarLeft, 210, 336), hex("#3b4a6a"), kThin);
     out += flat(onWall(6, 40, kFarLeft, 214, 334), hex("#f2c27a"), 0.2);
     out += stroke(48, lineY(48, kFarLeft, 212), 48, lineY(48, kFarLeft, 336), palette::ink, 3);
-    out += shape(onWall(-14, 110, kFarLeft, 339, 346), tone::stone, kLine);
+    out += shape(onWall(-14, 110, kFarLeft, 339, 346), palette::stone, kLine);
     // The kitchen's back door with a lamp over it.
     out += shape(onWall(206, 286, kFarLeft, 250, kFarBottom), hex("#4f6a5a"), kLine);
     out += shape(onWall(214, 278, kFarLeft, 262, 330), hex("#5f7a6a"), kThin);
-    out += disc(270, lineY(270, kFarLeft, 360), 4, tone::brass, 1.2);
-    out += shape(onWall(200, 292, kFarLeft, 244, 252), tone::stoneDark, kThin);
-    out += shape({{236, 196}, {262, 200}, {258, 214}, {240, 212}}, tone::charcoal, kThin);
-    out += disc(249, 218, 6, tone::lampLight, 1.2);
-    out += glow(sketch, 249, 232, 120, tone::lampLight, 0.45);
+    out += disc(270, lineY(270, kFarLeft, 360), 4, palette::brass, 1.2);
+    out += shape(onWall(200, 292, kFarLeft, 244, 252), palette::stoneDark, kThin);
+    out += shape({{236, 196}, {262, 200}, {258, 214}, {240, 212}}, palette::charcoal, kThin);
+    out += disc(249, 218, 6, palette::lampLight, 1.2);
+    out += glow(sketch, 249, 232, 120, palette::lampLight, 0.45);
     // A drainpipe and a sign.
     out += stroke(150, lineY(150, kFarLeft, 0) - 200, 150, lineY(150, kFarLeft, kFarBottom), palette::ink, 9);
-    out += stroke(150, lineY(150, kFarLeft, 0) - 200, 150, lineY(150, kFarLeft, kFarBottom), tone::slate, 5);
-    out += shape(onWall(318, 360, kFarLeft, 280, 310), tone::cream, kThin);
+    out += stroke(150, lineY(150, kFarLeft, 0) - 200, 150, lineY(150, kFarLeft, kFarBottom), palette::slate, 5);
+    out += shape(onWall(318, 360, kFarLeft, 280, 310), palette::cream, kThin);
     out += shape(onWall(324, 354, kFarLeft, 290, 300), hex("#c23b2f"), 0);
     return out;
 }
@@ -127,13 +127,13 @@ std::string rightWallThings() {
     for (const auto& [x0, x1, lit] : {std::tuple{700.0, 760.0, false}, {820.0, 940.0, true}}) {
         out += shape(onWall(x0, x1, kFarRight, 250, 330), hex("#2a2233"), kLine);
         out += shape(onWall(x0 + 6, x1 - 6, kFarRight, 256, 326), lit ? hex("#e8b06a") : hex("#3b4a6a"), kThin);
-        out += shape(onWall(x0 - 6, x1 + 6, kFarRight, 330, 336), tone::stone, kThin);
+        out += shape(onWall(x0 - 6, x1 + 6, kFarRight, 330, 336), palette::stone, kThin);
     }
     // A sign: NO PARKING.
     out += shape(onWall(660, 700, kFarRight, 340, 372), hex("#f4ecd8"), kThin);
     out += shape(onWall(664, 696, kFarRight, 346, 356), hex("#c23b2f"), 0);
     out += stroke(960, lineY(960, kFarRight, 0) - 300, 960, lineY(960, kFarRight, kFarBottom), palette::ink, 10);
-    out += stroke(960, lineY(960, kFarRight, 0) - 300, 960, lineY(960, kFarRight, kFarBottom), tone::slate, 6);
+    out += stroke(960, lineY(960, kFarRight, 0) - 300, 960, lineY(960, kFarRight, kFarBottom), palette::slate, 6);
     return out;
 }
 
@@ -160,7 +160,7 @@ std::string fireEscape() {
     out += stroke(822, floorY(822) + 12, 822, 330, iron, 4);
     for (double y = floorY(822) + 26; y < 330; y += 18) out += stroke(790, y, 822, y, iron, 3);
     // A potted geranium on the landing, the cap's neighbour.
-    out += pottedPlant(978, floorY(978) - 2, 38, tone::rust, tone::leafDark, 2);
+    out += pottedPlant(978, floorY(978) - 2, 38, palette::rust, palette::leafDark, 2);
     return out;
 }
 
@@ -171,7 +171,7 @@ std::string washingLine() {
     for (double x = 290; x <= 790; x += 10) line.push_back({x, lineAt(x)});
     out += polyline(line, hex("#d8d0c0"), 1.6);
     // Shirts, socks and a towel; the scarf's place is left at 406..466.
-    auto peg = [&](double x) { return panel(x - 2, lineAt(x) - 5, 4, 10, tone::woodPale, 1); };
+    auto peg = [&](double x) { return panel(x - 2, lineAt(x) - 5, 4, 10, palette::woodPale, 1); };
     out += curve("M330 " + num(lineAt(330)) + " L380 " + num(lineAt(380)) + " L390 " + num(lineAt(380) + 22) + " L378 " + num(lineAt(380) + 24) +
                      " L376 " + num(lineAt(380) + 70) + " L334 " + num(lineAt(330) + 72) + " L332 " + num(lineAt(330) + 24) + " L320 " +
                      num(lineAt(330) + 22) + "Z",
@@ -188,7 +188,7 @@ std::string washingLine() {
                  hex("#f4ecd8"), kThin);
     out += peg(664) + peg(696);
     // Where the line is tied to the walls.
-    out += disc(290, 60, 4, tone::chrome, 1.2) + disc(790, 72, 4, tone::chrome, 1.2);
+    out += disc(290, 60, 4, palette::chrome, 1.2) + disc(790, 72, 4, palette::chrome, 1.2);
     return out;
 }
 
@@ -245,12 +245,12 @@ std::string dumpster() {
     out += shadowOval(x + w / 2, bottom + 4, w / 2 + 10, 12, 0.35);
     out += block(kView, x, top, w, bottom - top, 0.1, green);
     for (double rx = x + 24; rx < x + w; rx += 44) out += stroke(rx, top + 18, rx, bottom - 10, green.darker(0.25), 3);
-    out += panel(x + 40, top + 60, 90, 40, tone::cream, kThin, 2);
+    out += panel(x + 40, top + 60, 90, 40, palette::cream, kThin, 2);
     out += text(x + 85, top + 86, 16, "TRASH", Style::filled(green.darker(0.3)));
     // The lid, a rolled bin bag under it.
     out += shape({{x - 6, top - 2}, {x + w + 6, top - 2}, {x + w, top + 14}, {x, top + 14}}, green.lighter(0.1), kLine);
     out += curve("M" + num(x + 10) + " " + num(top + 16) + " q20 12 44 0", hex("#2a2a30"), kThin);
-    for (double wx : {x + 24.0, x + w - 24.0}) out += disc(wx, bottom + 2, 10, tone::charcoal, kThin);
+    for (double wx : {x + 24.0, x + w - 24.0}) out += disc(wx, bottom + 2, 10, palette::charcoal, kThin);
     // A cat asleep at the lid's far end.
     out += curve("M" + num(x + 150) + " " + num(top - 2) + " Q" + num(x + 150) + " " + num(top - 30) + " " + num(x + 176) + " " + num(top - 30) +
                      " Q" + num(x + 200) + " " + num(top - 28) + " " + num(x + 198) + " " + num(top - 2) + "Z",
@@ -262,8 +262,8 @@ std::string dumpster() {
 
 std::string crates() {
     std::string out;
-    out += crate(kView, 478, 568, 136, 68, 0.1, tone::woodLight);
-    out += crate(kView, 492, 500, 110, 56, 0.08, tone::woodPale);
+    out += crate(kView, 478, 568, 136, 68, 0.1, palette::woodLight);
+    out += crate(kView, 492, 500, 110, 56, 0.08, palette::woodPale);
     out += cardboardBox(kView, 616, 560, 60, 44, 0.08, hex("#b79e6e"));
     return out;
 }
@@ -275,10 +275,10 @@ std::string litter() {
     out += fillRect(172, 622, 20, 10, hex("#6a6a74"), 0.6);
     out += group(bottle(0, 0, 40, hex("#4f7a4a"), hex("#b8b4a8")), "translate(420 566) rotate(80)");
     out += shadowOval(724, 506, 40, 5, 0.3);
-    out += shape({{700, 508}, {752, 498}, {758, 412}, {706, 424}}, tone::woodLight.darker(0.25), kLine);
+    out += shape({{700, 508}, {752, 498}, {758, 412}, {706, 424}}, palette::woodLight.darker(0.25), kLine);
     for (double t = 0.2; t < 1; t += 0.3) {
         const double y0 = 508 + (424 - 508) * t, y1 = 498 + (412 - 498) * t;
-        out += stroke(702 + 4 * t, y0, 754 + 4 * t, y1, tone::woodDark, 4);
+        out += stroke(702 + 4 * t, y0, 754 + 4 * t, y1, palette::woodDark, 4);
     }
     return out;
 }

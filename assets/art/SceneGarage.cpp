@@ -29,18 +29,18 @@ std::string walls(Sketch& sketch) {
     out += fillRect(0, 380, 1024, 80, hex("#8e979c"));
     out += stroke(0, 380, 1024, 380, palette::ink, 2);
     // Beams and the strip lights.
-    out += panel(-4, -4, 1032, 30, tone::charcoal.lighter(0.1), kLine);
+    out += panel(-4, -4, 1032, 30, palette::charcoal.lighter(0.1), kLine);
     for (double lx : {190.0, 640.0}) {
-        out += panel(lx, 30, 170, 12, tone::chrome, kThin, 4);
+        out += panel(lx, 30, 170, 12, palette::chrome, kThin, 4);
         out += panel(lx + 6, 40, 158, 8, hex("#fbfbf2"), 1, 4);
         out += glow(sketch, lx + 85, 60, 190, hex("#f4f8f2"), 0.35);
     }
     // A frosted window.
-    out += window(sketch, 560, 110, 140, 120, tone::slate, hex("#dfe8ec"), hex("#c8d4da"), 3, 2);
+    out += window(sketch, 560, 110, 140, 120, palette::slate, hex("#dfe8ec"), hex("#c8d4da"), 3, 2);
     // A calendar beside it.
-    out += panel(724, 150, 60, 80, tone::cream, kThin);
+    out += panel(724, 150, 60, 80, palette::cream, kThin);
     out += fillRect(726, 152, 56, 34, hex("#3f7fa0"));
-    out += path("M730 196 H778 M730 206 H778 M730 216 H778 M742 190 V224 M758 190 V224", Style().withStroke(tone::stoneDark, 1));
+    out += path("M730 196 H778 M730 206 H778 M730 216 H778 M742 190 V224 M758 190 V224", Style().withStroke(palette::stoneDark, 1));
     return out;
 }
 
@@ -52,32 +52,32 @@ std::string pegboard() {
     for (double y = 200; y < 420; y += 14)
         for (double x = 6; x < 200; x += 14) out += circle(x, y, 1.6, Style::filled(board.darker(0.35)));
     // Tools on their pegs: a saw, a hammer, spanners, screwdrivers, pliers.
-    out += shape({{92, 210}, {180, 214}, {180, 246}, {96, 234}}, tone::chrome, kThin);
+    out += shape({{92, 210}, {180, 214}, {180, 246}, {96, 234}}, palette::chrome, kThin);
     out += panel(70, 206, 26, 34, hex("#c9473c"), kThin, 6);
-    for (double x = 98; x < 180; x += 6) out += stroke(x, 234 + (x - 98) * 0.14, x + 3, 238 + (x - 98) * 0.12, tone::stoneDark, 1);
-    out += panel(140, 270, 8, 60, tone::woodMid, kThin, 2) + panel(126, 262, 36, 16, tone::charcoal, kThin, 3);
+    for (double x = 98; x < 180; x += 6) out += stroke(x, 234 + (x - 98) * 0.14, x + 3, 238 + (x - 98) * 0.12, palette::stoneDark, 1);
+    out += panel(140, 270, 8, 60, palette::woodMid, kThin, 2) + panel(126, 262, 36, 16, palette::charcoal, kThin, 3);
     for (int i = 0; i < 4; ++i) {
         const double x = 96 + i * 12;
-        out += panel(x, 270 + i * 4, 6, 70 - i * 8, tone::chrome, 1.2, 3);
-        out += circle(x + 3, 270 + i * 4, 6, Style().withStroke(palette::ink, 4.5)) + circle(x + 3, 270 + i * 4, 6, Style().withStroke(tone::chrome, 2.2));
+        out += panel(x, 270 + i * 4, 6, 70 - i * 8, palette::chrome, 1.2, 3);
+        out += circle(x + 3, 270 + i * 4, 6, Style().withStroke(palette::ink, 4.5)) + circle(x + 3, 270 + i * 4, 6, Style().withStroke(palette::chrome, 2.2));
     }
     for (int i = 0; i < 4; ++i) {
         const double x = 162 + i * 10;
-        out += panel(x, 296, 6, 30, i % 2 ? hex("#c9473c") : hex("#e0a83a"), 1.2, 2) + panel(x + 2, 326, 2, 30, tone::chrome, 1, 1);
+        out += panel(x, 296, 6, 30, i % 2 ? hex("#c9473c") : hex("#e0a83a"), 1.2, 2) + panel(x + 2, 326, 2, 30, palette::chrome, 1, 1);
     }
     out += path("M100 360 L120 400 M124 360 L108 400", Style().withStroke(palette::ink, 6)) +
            path("M100 360 L120 400 M124 360 L108 400", Style().withStroke(hex("#3f7fa0"), 3));
-    out += panel(150, 368, 40, 30, tone::charcoal, kThin, 3);  // a box of screws
-    out += fillRect(154, 372, 32, 8, tone::cream);
+    out += panel(150, 368, 40, 30, palette::charcoal, kThin, 3);  // a box of screws
+    out += fillRect(154, 372, 32, 8, palette::cream);
     // The peg the tape hangs from.
-    out += panel(34, 314, 6, 12, tone::chrome, 1.2, 2);
+    out += panel(34, 314, 6, 12, palette::chrome, 1.2, 2);
     return out;
 }
 
 std::string overheadRack() {
     std::string out;
     for (double cx : {124.0, 424.0}) out += stroke(cx, 26, cx, 166, palette::ink, 2.5);
-    out += block(kView, 110, 164, 330, 10, 0.05, tone::charcoal.lighter(0.2));
+    out += block(kView, 110, 164, 330, 10, 0.05, palette::charcoal.lighter(0.2));
     out += cardboardBox(kView, 122, 164, 62, 48, 0.04, hex("#c9a468"));
     out += cardboardBox(kView, 282, 164, 70, 60, 0.04, hex("#b79e6e"));
     out += cardboardBox(kView, 356, 164, 70, 40, 0.04, hex("#c9a468"));
@@ -97,16 +97,16 @@ std::string car() {
                  kCar, kLine);
     out += path("M80 478 L508 478", Style().withStroke(kCar.lighter(0.25), 3));
     out += path("M298 444 V544 M190 444 L186 544", Style().withStroke(kCar.darker(0.3), 2));
-    out += panel(254, 458, 24, 6, tone::chrome, 1.2, 3);
+    out += panel(254, 458, 24, 6, palette::chrome, 1.2, 3);
     // Bumpers, lamps, wheels.
-    out += panel(58, 522, 40, 16, tone::chrome, kLine, 6);
-    out += panel(490, 522, 40, 16, tone::chrome, kLine, 6);
+    out += panel(58, 522, 40, 16, palette::chrome, kLine, 6);
+    out += panel(490, 522, 40, 16, palette::chrome, kLine, 6);
     out += disc(504, 470, 12, hex("#f4eec0"), kLine);
     out += panel(72, 460, 12, 18, hex("#e85a4a"), kThin, 3);
     for (double wx : {162.0, 420.0}) {
-        out += disc(wx, 558, 42, tone::charcoal, kLine);
-        out += disc(wx, 558, 22, tone::chrome, kThin);
-        out += disc(wx, 558, 8, tone::stoneDark, 1.2);
+        out += disc(wx, 558, 42, palette::charcoal, kLine);
+        out += disc(wx, 558, 22, palette::chrome, kThin);
+        out += disc(wx, 558, 8, palette::stoneDark, 1.2);
     }
     // A jack under the front, the bonnet's edge lifted.
     out += shape({{470, 596}, {520, 596}, {508, 578}, {482, 578}}, hex("#c9473c"), kThin);
@@ -120,9 +120,9 @@ std::string toolChest() {
     out += block(kView, x, top, w, bottom - top - 10, 0.06, hex("#c9302c"));
     for (int i = 0; i < 5; ++i) {
         out += panel(x + 4, top + 6 + i * 20, w - 8, 16, hex("#d84a44"), 1.2, 2);
-        out += stroke(x + 16, top + 12 + i * 20, x + w - 16, top + 12 + i * 20, tone::chrome, 2.5);
+        out += stroke(x + 16, top + 12 + i * 20, x + w - 16, top + 12 + i * 20, palette::chrome, 2.5);
     }
-    out += disc(x + 8, bottom - 4, 6, tone::charcoal, 1.2) + disc(x + w - 8, bottom - 4, 6, tone::charcoal, 1.2);
+    out += disc(x + 8, bottom - 4, 6, palette::charcoal, 1.2) + disc(x + w - 8, bottom - 4, 6, palette::charcoal, 1.2);
     return out;
 }
 
@@ -132,39 +132,39 @@ std::string workbench() {
     const double k = kView.depthTo(bottom);
     out += shadowOval(x + w / 2, bottom + 4, w / 2, 10, 0.22);
     // The shelf of paint above.
-    out += wallShelf(852, 262, 168, tone::woodMid);
+    out += wallShelf(852, 262, 168, palette::woodMid);
     for (const auto& [cx, h, c] : {std::tuple{874.0, 34.0, hex("#e8e2d0")}, {990.0, 40.0, hex("#3f7a4a")}, {1014.0, 30.0, hex("#d6a43a")}}) {
         out += panel(cx - 14, 262 - h, 28, h, c, kThin, 2);
         out += oval(cx, 262 - h, 14, 3.5, c.darker(0.15), 1.2);
-        out += panel(cx - 10, 262 - h * 0.7, 20, h * 0.35, tone::cream, 1, 1);
+        out += panel(cx - 10, 262 - h * 0.7, 20, h * 0.35, palette::cream, 1, 1);
     }
-    out += panel(864, 210, 16, 18, tone::charcoal, kThin, 2);  // a paint brush tin
-    out += stroke(870, 212, 876, 186, tone::woodPale, 3);
+    out += panel(864, 210, 16, 18, palette::charcoal, kThin, 2);  // a paint brush tin
+    out += stroke(870, 212, 876, 186, palette::woodPale, 3);
     // The bench: its legs, a shelf below, the thick top.
-    for (double lx : {x + 10.0, x + w - 26.0}) out += panel(lx, top + 14, 16, bottom - top - 14, tone::woodDark, kLine);
-    out += panel(x + 10, 540, w - 20, 12, tone::woodDark, kThin);
+    for (double lx : {x + 10.0, x + w - 26.0}) out += panel(lx, top + 14, 16, bottom - top - 14, palette::woodDark, kLine);
+    out += panel(x + 10, 540, w - 20, 12, palette::woodDark, kThin);
     out += cardboardBox(kView, x + 40, 540, 70, 46, 0.04, hex("#c9a468"));
-    out += panel(x + 130, 500, 90, 40, tone::charcoal, kLine, 4);  // a toolbox under it
-    out += panel(x + 160, 492, 30, 10, tone::charcoal, kThin, 3);
-    out += block(kView, x, top, w, 16, k * 0.9, tone::woodMid);
+    out += panel(x + 130, 500, 90, 40, palette::charcoal, kLine, 4);  // a toolbox under it
+    out += panel(x + 160, 492, 30, 10, palette::charcoal, kThin, 3);
+    out += block(kView, x, top, w, 16, k * 0.9, palette::woodMid);
     const double back = blockBackY(kView, top, k * 0.9);
     // On the bench: a vice at the left, jars of screws, a lamp, a drill.
-    out += panel(x + 10, top - 30, 44, 28, tone::slate, kLine, 3);
-    out += panel(x + 4, top - 40, 56, 12, tone::slate.lighter(0.15), kThin, 2);
+    out += panel(x + 10, top - 30, 44, 28, palette::slate, kLine, 3);
+    out += panel(x + 4, top - 40, 56, 12, palette::slate.lighter(0.15), kThin, 2);
     out += stroke(x + 32, top - 46, x + 32, top - 34, palette::ink, 4);
     out += stroke(x + 20, top - 46, x + 44, top - 46, palette::ink, 4);
     for (double jx : {x + 140.0, x + 160.0, x + 180.0}) out += jar(jx, back + 34, 16, 22, hex("#cfe0e4"), hex("#c9473c"));
-    out += shape({{x + 230, top - 2}, {x + 262, top - 2}, {x + 256, top - 12}, {x + 236, top - 12}}, tone::charcoal, kThin);
-    out += stroke(x + 246, top - 12, x + 270, back - 20, palette::ink, 5) + stroke(x + 246, top - 12, x + 270, back - 20, tone::chrome, 2.5);
+    out += shape({{x + 230, top - 2}, {x + 262, top - 2}, {x + 256, top - 12}, {x + 236, top - 12}}, palette::charcoal, kThin);
+    out += stroke(x + 246, top - 12, x + 270, back - 20, palette::ink, 5) + stroke(x + 246, top - 12, x + 270, back - 20, palette::chrome, 2.5);
     out += shape({{x + 260, back - 40}, {x + 296, back - 28}, {x + 286, back - 10}, {x + 256, back - 22}}, hex("#2f7a4a"), kLine);
     // Nuts and bolts spilled, a spanner lying across.
     for (const auto& [nx, ny] : {std::pair{x + 100.0, top - 8.0}, {x + 112.0, top - 14.0}, {x + 200.0, top - 10.0}, {x + 214.0, top - 4.0}})
-        out += disc(nx, ny, 4, tone::chrome, 1.2) + disc(nx, ny, 1.5, palette::ink, 0);
-    out += group(panel(-30, -3, 60, 6, tone::chrome, kThin, 3) + circle(-32, 0, 7, Style().withStroke(palette::ink, 5)) +
-                     circle(-32, 0, 7, Style().withStroke(tone::chrome, 2.5)),
+        out += disc(nx, ny, 4, palette::chrome, 1.2) + disc(nx, ny, 1.5, palette::ink, 0);
+    out += group(panel(-30, -3, 60, 6, palette::chrome, kThin, 3) + circle(-32, 0, 7, Style().withStroke(palette::ink, 5)) +
+                     circle(-32, 0, 7, Style().withStroke(palette::chrome, 2.5)),
                  "translate(" + num(x + 190) + " " + num(top - 24) + ") rotate(-8)");
     out += group(panel(-30, -12, 60, 24, hex("#e0a83a"), kLine, 6) + panel(-10, 10, 18, 26, hex("#e0a83a"), kThin, 3) +
-                     panel(28, -5, 22, 10, tone::chrome, kThin, 2),
+                     panel(28, -5, 22, 10, palette::chrome, kThin, 2),
                  "translate(" + num(x + 320) + " " + num(top - 32) + ")");
     return out;
 }
@@ -174,11 +174,11 @@ std::string tyres() {
     out += shadowOval(884, 644, 70, 10, 0.3);
     for (int i = 0; i < 2; ++i) {
         const double y = 628 - i * 30;
-        out += panel(822, y - 16, 124, 32, tone::charcoal, kLine, 14);
-        for (double tx = 834; tx < 940; tx += 10) out += stroke(tx, y - 14, tx - 4, y + 14, tone::charcoal.lighter(0.15), 2);
+        out += panel(822, y - 16, 124, 32, palette::charcoal, kLine, 14);
+        for (double tx = 834; tx < 940; tx += 10) out += stroke(tx, y - 14, tx - 4, y + 14, palette::charcoal.lighter(0.15), 2);
     }
-    out += oval(884, 582, 62, 14, tone::charcoal.lighter(0.1), kLine);
-    out += oval(884, 582, 34, 7, tone::charcoal.darker(0.4), kThin);
+    out += oval(884, 582, 62, 14, palette::charcoal.lighter(0.1), kLine);
+    out += oval(884, 582, 34, 7, palette::charcoal.darker(0.4), kThin);
     return out;
 }
 

@@ -19,7 +19,7 @@ const Color kSoil = hex("#6b4a34");
 
 std::string skyAndTrees(Sketch& sketch) {
     std::string out;
-    const std::string paint = sketch.linear(0, 0, 0, 260, {{0, hex("#7fb8e0")}, {1, hex("#d8ecf0")}});
+    const std::string paint = linearGradient(sketch.defs(), 0, 0, 0, 260, {{0, hex("#7fb8e0")}, {1, hex("#d8ecf0")}}, Space::Picture);
     out += rect(0, 0, 1024, 330, Style::filledWith(paint));
     for (const auto& [cx, cy, r] : {std::tuple{160.0, 60.0, 30.0}, {200.0, 52.0, 36.0}, {244.0, 62.0, 26.0}, {620.0, 40.0, 24.0}, {656.0, 34.0, 30.0}, {690.0, 44.0, 22.0}})
         out += circle(cx, cy, r, Style::filled(hex("#ffffff")).withOpacity(0.85));
@@ -54,7 +54,7 @@ std::string fence() {
     Rng rng(61);
     for (int i = 0; i < 26; ++i) {
         const double x = rng.range(10, 320), y = rng.range(210, 320);
-        out += circle(x, y, rng.range(8, 14), Style::filled(tone::leafDark));
+        out += circle(x, y, rng.range(8, 14), Style::filled(palette::leafDark));
     }
     for (int i = 0; i < 14; ++i) out += disc(rng.range(20, 310), rng.range(215, 310), 4.5, hex("#d85a6a"), 1.2);
     return out;
@@ -99,13 +99,13 @@ std::string appleTree() {
     std::string out;
     out += shadowOval(210, 404, 120, 18, 0.2);
     out += curve("M196 406 L202 300 Q190 270 170 254 L180 250 Q200 264 208 280 Q214 250 236 236 L242 242 Q222 262 220 300 L226 406Z",
-                 tone::woodDark, kLine);
-    out += curve("M204 300 Q170 282 128 270 L126 278 Q168 290 200 310Z", tone::woodDark, kLine);
+                 palette::woodDark, kLine);
+    out += curve("M204 300 Q170 282 128 270 L126 278 Q168 290 200 310Z", palette::woodDark, kLine);
     for (const auto& [cx, cy, r] : {std::tuple{150.0, 206.0, 46.0}, {210.0, 180.0, 62.0}, {270.0, 220.0, 52.0}, {180.0, 250.0, 40.0},
                                     {246.0, 256.0, 38.0}})
-        out += circle(cx, cy, r, Style::outlined(tone::leaf, kLine));
+        out += circle(cx, cy, r, Style::outlined(palette::leaf, kLine));
     for (const auto& [cx, cy, r] : {std::tuple{190.0, 170.0, 30.0}, {250.0, 210.0, 24.0}})
-        out += circle(cx, cy, r, Style::filled(tone::leaf.lighter(0.15)));
+        out += circle(cx, cy, r, Style::filled(palette::leaf.lighter(0.15)));
     Rng rng(63);
     for (int i = 0; i < 12; ++i) out += disc(rng.range(120, 300), rng.range(150, 280), 6, hex("#d9483c"), 1.2);
     return out;
@@ -115,9 +115,9 @@ std::string bench() {
     std::string out;
     const Color wood = hex("#a8744a");
     out += shadowOval(160, 610, 110, 12, 0.25);
-    for (double lx : {80.0, 232.0}) out += panel(lx - 6, 540, 12, 66, tone::charcoal, kLine, 2);
+    for (double lx : {80.0, 232.0}) out += panel(lx - 6, 540, 12, 66, palette::charcoal, kLine, 2);
     for (double y : {470.0, 490.0, 510.0}) out += panel(66, y, 188, 14, wood, kThin, 2);
-    for (double lx : {80.0, 232.0}) out += panel(lx - 5, 466, 10, 80, tone::charcoal, kThin, 2);
+    for (double lx : {80.0, 232.0}) out += panel(lx - 5, 466, 10, 80, palette::charcoal, kThin, 2);
     out += shape({{58, 548}, {262, 548}, {250, 530}, {70, 530}}, wood.lighter(0.12), kLine);
     out += panel(56, 548, 208, 12, wood.darker(0.1), kLine, 2);
     for (double sx = 100; sx < 250; sx += 40) out += stroke(sx - 4, 531, sx, 547, wood.darker(0.2), 1.4);
@@ -130,12 +130,12 @@ std::string bench() {
 std::string wheelbarrow() {
     std::string out;
     out += shadowOval(330, 520, 70, 10, 0.22);
-    out += stroke(300, 490, 250, 514, palette::ink, 6) + stroke(300, 490, 250, 514, tone::woodMid, 3);
-    out += stroke(304, 500, 256, 526, palette::ink, 6) + stroke(304, 500, 256, 526, tone::woodMid, 3);
+    out += stroke(300, 490, 250, 514, palette::ink, 6) + stroke(300, 490, 250, 514, palette::woodMid, 3);
+    out += stroke(304, 500, 256, 526, palette::ink, 6) + stroke(304, 500, 256, 526, palette::woodMid, 3);
     out += curve("M282 452 L398 448 L382 500 L300 502Z", hex("#c9473c"), kLine);
     out += curve("M290 452 Q320 420 350 430 Q380 420 394 450Z", hex("#c98b3b"), kThin);  // a heap of leaves
     for (const auto& [lx, ly] : {std::pair{310.0, 440.0}, {340.0, 434.0}, {366.0, 442.0}}) out += oval(lx, ly, 8, 4, hex("#d9a43a"), 1);
-    out += disc(382, 512, 14, tone::charcoal, kLine) + disc(382, 512, 5, tone::chrome, 1.2);
+    out += disc(382, 512, 14, palette::charcoal, kLine) + disc(382, 512, 5, palette::chrome, 1.2);
     out += stroke(300, 502, 296, 522, palette::ink, 4);
     return out;
 }
@@ -171,19 +171,19 @@ std::string shed(Sketch& sketch) {
     // The door, the window with its flower box.
     out += panel(x + 78, top + 40, 64, bottom - top - 44, paint.darker(0.15), kLine);
     out += stroke(x + 84, top + 50, x + 136, bottom - 14, paint.darker(0.3), 3);
-    out += disc(x + 130, top + 120, 4, tone::brass, 1.2);
-    out += window(sketch, x + 16, top + 40, 46, 54, tone::cream, hex("#3b4a5a"), hex("#6a7a8a"), 2, 2);
+    out += disc(x + 130, top + 120, 4, palette::brass, 1.2);
+    out += window(sketch, x + 16, top + 40, 46, 54, palette::cream, hex("#3b4a5a"), hex("#6a7a8a"), 2, 2);
     for (double fx = x + 10; fx < x + 70; fx += 12) out += disc(fx, top + 100, 6, fx < x + 40 ? hex("#d85a8a") : hex("#f2c94a"), 1.2);
-    out += panel(x + 4, top + 104, 64, 16, tone::woodMid, kThin, 2);
-    out += window(sketch, x + 160, top + 40, 36, 54, tone::cream, hex("#3b4a5a"), hex("#6a7a8a"), 1, 2);
+    out += panel(x + 4, top + 104, 64, 16, palette::woodMid, kThin, 2);
+    out += window(sketch, x + 160, top + 40, 36, 54, palette::cream, hex("#3b4a5a"), hex("#6a7a8a"), 1, 2);
     // The step before the door.
     out += block(kView, x + 66, bottom - 4, 88, 12, 0.08, hex("#b9b2a4"));
     // Pots by the corner, a rake against the wall.
-    out += stroke(x - 4, bottom, x + 24, top + 30, palette::ink, 6) + stroke(x - 4, bottom, x + 24, top + 30, tone::woodPale, 3);
-    out += panel(x + 12, top + 20, 30, 6, tone::charcoal, kThin);
+    out += stroke(x - 4, bottom, x + 24, top + 30, palette::ink, 6) + stroke(x - 4, bottom, x + 24, top + 30, palette::woodPale, 3);
+    out += panel(x + 12, top + 20, 30, 6, palette::charcoal, kThin);
     for (int i = 0; i < 3; ++i) {
         const double py = bottom + 4 - i * 16;
-        out += shape({{x - 30 + i * 2, py - 18}, {x + 4 - i * 2, py - 18}, {x - 2 - i * 2, py}, {x - 24 + i * 2, py}}, tone::rust, kThin);
+        out += shape({{x - 30 + i * 2, py - 18}, {x + 4 - i * 2, py - 18}, {x - 2 - i * 2, py}, {x - 24 + i * 2, py}}, palette::rust, kThin);
     }
     return out;
 }
@@ -191,14 +191,14 @@ std::string shed(Sketch& sketch) {
 std::string oak() {
     std::string out;
     out += shadowOval(960, 560, 110, 16, 0.2);
-    out += curve("M940 560 Q950 420 944 300 Q940 230 930 170 L952 168 Q960 220 972 240 Q990 200 1010 170 L1024 180 L1024 560Z", tone::woodDark, kLine);
+    out += curve("M940 560 Q950 420 944 300 Q940 230 930 170 L952 168 Q960 220 972 240 Q990 200 1010 170 L1024 180 L1024 560Z", palette::woodDark, kLine);
     // The branch the binoculars hang from.
-    out += curve("M960 176 Q930 130 860 104 L856 112 Q920 136 952 186Z", tone::woodDark, kLine);
-    out += path("M940 400 Q950 330 944 280", Style().withStroke(tone::woodDeep, 2));
+    out += curve("M960 176 Q930 130 860 104 L856 112 Q920 136 952 186Z", palette::woodDark, kLine);
+    out += path("M940 400 Q950 330 944 280", Style().withStroke(palette::woodDeep, 2));
     for (const auto& [cx, cy, r] : {std::tuple{1000.0, 60.0, 80.0}, {880.0, 40.0, 60.0}, {800.0, 20.0, 46.0}, {960.0, 120.0, 40.0},
                                     {1020.0, 150.0, 50.0}, {840.0, 80.0, 30.0}})
-        out += circle(cx, cy, r, Style::outlined(tone::leafDark.lighter(0.1), kLine));
-    for (const auto& [cx, cy, r] : {std::tuple{980.0, 40.0, 44.0}, {880.0, 30.0, 30.0}}) out += circle(cx, cy, r, Style::filled(tone::leaf));
+        out += circle(cx, cy, r, Style::outlined(palette::leafDark.lighter(0.1), kLine));
+    for (const auto& [cx, cy, r] : {std::tuple{980.0, 40.0, 44.0}, {880.0, 30.0, 30.0}}) out += circle(cx, cy, r, Style::filled(palette::leaf));
     return out;
 }
 
@@ -211,7 +211,7 @@ std::string flowerbed(double x0, double x1, Rng& rng) {
     for (double x = x0 + 20; x < x1 - 10; x += rng.range(44, 64)) {
         if ((x > -20 && x < 70) || (x > 262 && x < 350) || (x > 770 && x < 880)) continue;
         const double y = rng.range(600, 640);
-        for (int j = 0; j < 4; ++j) out += circle(x + rng.range(-16, 16), y + rng.range(-12, 4), rng.range(9, 13), Style::outlined(tone::leafDark, kThin));
+        for (int j = 0; j < 4; ++j) out += circle(x + rng.range(-16, 16), y + rng.range(-12, 4), rng.range(9, 13), Style::outlined(palette::leafDark, kThin));
         const Color c = blooms[rng.below(5)];
         for (int j = 0; j < 4; ++j) out += disc(x + rng.range(-14, 14), y + rng.range(-20, -4), 5.5, c, 1.2);
     }

@@ -25,25 +25,25 @@ std::string walls() {
     out += stripes(0, 0, 1024, 330, kWall, kWall.lighter(0.06), 44, 18);
     out += fillRect(0, 330, 1024, 140, kPanel);
     for (double x = 8; x < 1024; x += 110) out += panel(x, 344, 94, 108, kPanel.darker(0.04), kThin, 3);
-    out += panel(-4, 324, 1032, 10, tone::cream, kLine, 2);
+    out += panel(-4, 324, 1032, 10, palette::cream, kLine, 2);
     out += fillRect(0, 334, 1024, 5, rgb(0, 0, 0), 0.1);
-    out += panel(-4, -4, 1032, 22, tone::cream, kLine);
+    out += panel(-4, -4, 1032, 22, palette::cream, kLine);
     out += fillRect(0, 18, 1024, 8, rgb(0, 0, 0), 0.12);
-    out += skirting(0, 1024, 476, 12, tone::cream.darker(0.08));
+    out += skirting(0, 1024, 476, 12, palette::cream.darker(0.08));
     return out;
 }
 
 std::string curtainedWindow(Sketch& sketch) {
     std::string out;
-    out += window(sketch, 52, 70, 112, 300, tone::cream, hex("#1f2340"), hex("#4a3a6a"), 2, 3);
+    out += window(sketch, 52, 70, 112, 300, palette::cream, hex("#1f2340"), hex("#4a3a6a"), 2, 3);
     // Lights of the city.
     Rng rng(90);
-    for (int i = 0; i < 30; ++i) out += fillRect(rng.range(56, 156), rng.range(220, 364), 4, 5, tone::lampLight, 0.85);
+    for (int i = 0; i < 30; ++i) out += fillRect(rng.range(56, 156), rng.range(220, 364), 4, 5, palette::lampLight, 0.85);
     out += flat({{54, 370}, {54, 300}, {80, 300}, {80, 250}, {110, 250}, {110, 290}, {140, 290}, {140, 230}, {162, 230}, {162, 370}}, hex("#2a2248"));
     out += disc(130, 110, 12, hex("#f4ecd8"), kThin);
     out += curtain(16, 50, 54, 420, kPlum, true);
     out += curtain(146, 50, 54, 420, kPlum, false);
-    out += panel(6, 42, 204, 12, tone::brass, kThin, 6);
+    out += panel(6, 42, 204, 12, palette::brass, kThin, 6);
     return out;
 }
 
@@ -61,8 +61,8 @@ std::string bed() {
     // The foot: the bedspread hanging over, with its plum runner.
     out += shape({{edgeX(l, nearY), nearY}, {edgeX(r, nearY), nearY}, {edgeX(r, nearY) + 4, 604}, {edgeX(l, nearY) - 4, 604}}, kLinen.darker(0.04), kLine);
     out += flat({{edgeX(l, nearY) + 2, 520}, {edgeX(r, nearY) - 2, 520}, {edgeX(r, nearY), 580}, {edgeX(l, nearY), 580}}, kPlum);
-    out += stroke(edgeX(l, nearY), 520, edgeX(r, nearY), 520, tone::brass, 3);
-    out += stroke(edgeX(l, nearY), 580, edgeX(r, nearY), 580, tone::brass, 3);
+    out += stroke(edgeX(l, nearY), 520, edgeX(r, nearY), 520, palette::brass, 3);
+    out += stroke(edgeX(l, nearY), 580, edgeX(r, nearY), 580, palette::brass, 3);
     for (double fx = edgeX(l, nearY) + 40; fx < edgeX(r, nearY) - 20; fx += 60) out += stroke(fx, 500, fx - 4, 602, kLinen.darker(0.12), 2);
     out += shape({{edgeX(l, farY), farY}, {edgeX(r, farY), farY}, {edgeX(r, nearY), nearY}, {edgeX(l, nearY), nearY}}, kLinen, kLine);
     out += flat({{edgeX(l, 470) + 6, 470}, {edgeX(r, 470) - 6, 470}, {edgeX(r, nearY) - 4, nearY - 3}, {edgeX(l, nearY) + 4, nearY - 3}},
@@ -70,25 +70,25 @@ std::string bed() {
     out += path("M" + num(edgeX(l, 440)) + " 444 Q512 430 " + num(edgeX(r, 440)) + " 444", Style().withStroke(kLinen.darker(0.15), 2));
     // Pillows against the headboard.
     for (const auto& [cx, w] : {std::pair{420.0, 130.0}, {604.0, 130.0}}) out += panel(cx - w / 2, 384, w, 42, kLinen, kLine, 16);
-    out += panel(470, 398, 84, 28, tone::brass, kThin, 12);
-    out += stroke(478, 412, 546, 412, tone::brass.darker(0.2), 2);
+    out += panel(470, 398, 84, 28, palette::brass, kThin, 12);
+    out += stroke(478, 412, 546, 412, palette::brass.darker(0.2), 2);
     return out;
 }
 
 std::string nightTable(double x, bool left, Sketch& sketch) {
     std::string out;
     const double w = 116, top = 420, bottom = 494;
-    out += block(kView, x, top, w, bottom - top, kView.depthTo(bottom), tone::woodDark);
-    out += panel(x + 8, top + 12, w - 16, 24, tone::woodDark.lighter(0.08), kThin, 2);
-    out += panel(x + w / 2 - 8, top + 22, 16, 5, tone::brass, 1, 2);
+    out += block(kView, x, top, w, bottom - top, kView.depthTo(bottom), palette::woodDark);
+    out += panel(x + 8, top + 12, w - 16, 24, palette::woodDark.lighter(0.08), kThin, 2);
+    out += panel(x + w / 2 - 8, top + 22, 16, 5, palette::brass, 1, 2);
     const double lampX = left ? x + 34 : x + w - 34;
-    out += tableLamp(lampX, top, 90, hex("#f2e6c8"), tone::brass);
-    out += glow(sketch, lampX, top - 60, 130, tone::lampLight, 0.4);
+    out += tableLamp(lampX, top, 90, hex("#f2e6c8"), palette::brass);
+    out += glow(sketch, lampX, top - 60, 130, palette::lampLight, 0.4);
     if (left) {
         Rng pile(91);
-        out += bookPile(x + 86, top, 2, pile, {kPlum, tone::navy}, 40);
+        out += bookPile(x + 86, top, 2, pile, {kPlum, palette::navy}, 40);
     } else {
-        out += panel(x + 10, top - 22, 40, 20, tone::charcoal, kThin, 4);  // a clock radio
+        out += panel(x + 10, top - 22, 40, 20, palette::charcoal, kThin, 4);  // a clock radio
         out += fillRect(x + 16, top - 18, 22, 10, hex("#c23b2f"), 0.9);
     }
     return out;
@@ -98,32 +98,32 @@ std::string dresser() {
     std::string out;
     const double x = 852, w = 180, top = 364, bottom = 500;
     // The shelf above the mirror.
-    out += wallShelf(798, 201, 210, tone::woodDark);
+    out += wallShelf(798, 201, 210, palette::woodDark);
     out += vase(950, 201, 40, hex("#3f7f7a"), hex("#f4efe4"));
     Rng rng(92);
-    out += bookPile(996, 201, 3, rng, {kPlum, tone::cream, tone::navy}, 40);
-    out += jar(808, 201, 14, 24, hex("#cfe0e4"), tone::brass);
+    out += bookPile(996, 201, 3, rng, {kPlum, palette::cream, palette::navy}, 40);
+    out += jar(808, 201, 14, 24, hex("#cfe0e4"), palette::brass);
     out += fillRect(886, 224, 124, 132, rgb(0, 0, 0), 0.15);
-    out += panel(880, 216, 126, 134, tone::brass, kLine, 6);
+    out += panel(880, 216, 126, 134, palette::brass, kLine, 6);
     out += panel(890, 226, 106, 114, hex("#a9c0c8"), kThin, 3);
     out += flat({{900, 330}, {920, 330}, {960, 232}, {940, 232}}, rgb(255, 255, 255), 0.3);
-    out += block(kView, x, top, w, bottom - top, kView.depthTo(bottom), tone::woodDark);
+    out += block(kView, x, top, w, bottom - top, kView.depthTo(bottom), palette::woodDark);
     for (int i = 0; i < 3; ++i) {
-        out += panel(x + 10, top + 14 + i * 40, w - 20, 34, tone::woodDark.lighter(0.08), kThin, 2);
-        out += panel(x + w / 2 - 12, top + 28 + i * 40, 24, 5, tone::brass, 1, 2);
+        out += panel(x + 10, top + 14 + i * 40, w - 20, 34, palette::woodDark.lighter(0.08), kThin, 2);
+        out += panel(x + w / 2 - 12, top + 28 + i * 40, 24, 5, palette::brass, 1, 2);
     }
     // On the dresser: a tray of glasses at the right of the ashtray's place.
-    out += oval(986, top - 2, 30, 5, tone::chrome, kThin);
+    out += oval(986, top - 2, 30, 5, palette::chrome, kThin);
     for (double gx : {972.0, 996.0}) out += shape({{gx - 8, top - 30}, {gx + 8, top - 30}, {gx + 6, top - 4}, {gx - 6, top - 4}}, hex("#d5e6ea"), kThin);
     return out;
 }
 
 std::string wallHooks() {
     std::string out;
-    out += painting(404, 146, 212, 120, tone::brass, 0, 93);
+    out += painting(404, 146, 212, 120, palette::brass, 0, 93);
     // Two hooks: the sign's, and one with a hat.
-    out += panel(690, 132, 100, 10, tone::woodDark, kThin, 3);
-    out += path("M713 142 q0 8 -6 8", Style().withStroke(tone::brass, 3)) + path("M770 142 q0 8 -6 8", Style().withStroke(tone::brass, 3));
+    out += panel(690, 132, 100, 10, palette::woodDark, kThin, 3);
+    out += path("M713 142 q0 8 -6 8", Style().withStroke(palette::brass, 3)) + path("M770 142 q0 8 -6 8", Style().withStroke(palette::brass, 3));
     out += oval(770, 170, 26, 6, hex("#3a3440"), kLine);
     out += curve("M754 170 Q754 146 770 146 Q786 146 786 170Z", hex("#3a3440"), kLine);
     out += fillRect(755, 162, 30, 5, kPlum);
@@ -134,13 +134,13 @@ std::string suitcase() {
     std::string out;
     // The folding rack, the suitcase on it, its handle to the front.
     out += shadowOval(70, 646, 90, 10, 0.3);
-    out += stroke(-6, 540, 60, 646, palette::ink, 6) + stroke(-6, 540, 60, 646, tone::woodDark, 3);
-    out += stroke(130, 540, 64, 646, palette::ink, 6) + stroke(130, 540, 64, 646, tone::woodDark, 3);
+    out += stroke(-6, 540, 60, 646, palette::ink, 6) + stroke(-6, 540, 60, 646, palette::woodDark, 3);
+    out += stroke(130, 540, 64, 646, palette::ink, 6) + stroke(130, 540, 64, 646, palette::woodDark, 3);
     for (double sx : {10.0, 60.0, 110.0}) out += stroke(sx - 30, 540, sx + 20, 540, hex("#6a2a4a"), 5);
     out += block(kView, -20, 474, 168, 64, 0.06, hex("#8a5a3a"));
     out += stroke(-20, 506, 148, 506, hex("#6a4028"), 3);
     for (double bx : {10.0, 110.0}) out += panel(bx, 474, 12, 64, hex("#6a4028"), kThin, 2);
-    out += panel(60, 534, 14, 8, tone::brass, 1.2, 2);
+    out += panel(60, 534, 14, 8, palette::brass, 1.2, 2);
     out += path("M22 476 Q35 462 48 476", Style().withStroke(palette::ink, 7));
     out += path("M22 476 Q35 462 48 476", Style().withStroke(hex("#5a3a28"), 4));
     return out;
@@ -149,16 +149,16 @@ std::string suitcase() {
 std::string trolley() {
     std::string out;
     out += shadowOval(832, 654, 80, 10, 0.25);
-    for (double lx : {768.0, 896.0}) out += panel(lx - 4, 560, 8, 90, tone::chrome, kThin, 2);
-    out += panel(760, 620, 144, 8, tone::chrome, kThin, 2);
-    out += block(kView, 754, 556, 156, 10, 0.05, tone::chrome);
+    for (double lx : {768.0, 896.0}) out += panel(lx - 4, 560, 8, 90, palette::chrome, kThin, 2);
+    out += panel(760, 620, 144, 8, palette::chrome, kThin, 2);
+    out += block(kView, 754, 556, 156, 10, 0.05, palette::chrome);
     out += fillRect(760, 566, 144, 30, kLinen);
     out += stroke(760, 596, 904, 596, kLinen.darker(0.2), 2);
     // A champagne bucket and a silver cloche.
-    out += shape({{776, 510}, {812, 510}, {806, 554}, {782, 554}}, tone::chrome, kLine);
-    out += bottle(800, 516, 64, hex("#2f5a3a"), tone::brass);
-    out += curve("M836 554 Q836 520 868 518 Q900 520 900 554Z", tone::chrome.lighter(0.1), kLine);
-    out += disc(868, 514, 5, tone::chrome, 1.2);
+    out += shape({{776, 510}, {812, 510}, {806, 554}, {782, 554}}, palette::chrome, kLine);
+    out += bottle(800, 516, 64, hex("#2f5a3a"), palette::brass);
+    out += curve("M836 554 Q836 520 868 518 Q900 520 900 554Z", palette::chrome.lighter(0.1), kLine);
+    out += disc(868, 514, 5, palette::chrome, 1.2);
     out += path("M846 540 Q850 528 862 524", Style().withStroke(rgb(255, 255, 255), 3).withOpacity(0.7));
     return out;
 }

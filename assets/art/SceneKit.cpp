@@ -5,76 +5,9 @@
 
 namespace art::scene {
 
-namespace tone {
-const Color woodPale = hex("#d9b27c");
-const Color woodLight = hex("#c08a52");
-const Color woodMid = hex("#9a6a3c");
-const Color woodDark = hex("#6e4629");
-const Color woodDeep = hex("#4a2e1f");
-const Color cream = hex("#efe3c6");
-const Color linen = hex("#e6dccb");
-const Color stone = hex("#b9b2a4");
-const Color stoneDark = hex("#857d71");
-const Color concrete = hex("#9c9a94");
-const Color brick = hex("#9b4f3a");
-const Color brickDark = hex("#6b3428");
-const Color teal = hex("#3f7f7a");
-const Color tealDark = hex("#2c5b58");
-const Color sage = hex("#8fa583");
-const Color moss = hex("#6b7f3e");
-const Color leaf = hex("#5d9a4a");
-const Color leafDark = hex("#3b6b35");
-const Color grass = hex("#78ad4f");
-const Color sky = hex("#a9d3ea");
-const Color skyDeep = hex("#5b8fc0");
-const Color dusk = hex("#e8b27a");
-const Color wine = hex("#8e2f3c");
-const Color plum = hex("#5d3553");
-const Color rose = hex("#d88a8a");
-const Color rust = hex("#b8582f");
-const Color mustard = hex("#d6a43a");
-const Color ochre = hex("#c98b3b");
-const Color navy = hex("#2f3f66");
-const Color slate = hex("#5a6676");
-const Color charcoal = hex("#3a3a40");
-const Color brass = hex("#c9a045");
-const Color chrome = hex("#c3cad3");
-const Color glass = hex("#bfe0e8");
-const Color lampLight = hex("#ffe4a0");
-}  // namespace tone
-
-double Rng::unit() {
-    state_ = state_ * 1664525u + 1013904223u;
-    return (state_ >> 8) / 16777216.0;
-}
-
-double Rng::range(double low, double high) { return low + (high - low) * unit(); }
-
-int Rng::below(int count) { return std::min(count - 1, static_cast<int>(unit() * count)); }
-
 Sketch& Sketch::add(const std::string& markup) {
     body_ += markup;
     return *this;
-}
-
-std::string Sketch::nextId() { return prefix_ + std::to_string(++ids_); }
-
-namespace {
-std::string stops(const std::vector<Stop>& list) { return gradientStops(list); }
-}  // namespace
-
-std::string Sketch::linear(double x1, double y1, double x2, double y2, const std::vector<Stop>& list) {
-    const std::string id = nextId();
-    body_ += "<defs><linearGradient id=\"" + id + "\" gradientUnits=\"userSpaceOnUse\" x1=\"" + num(x1) + "\" y1=\"" +
-             num(y1) + "\" x2=\"" + num(x2) + "\" y2=\"" + num(y2) + "\">" + stops(list) + "</linearGradient></defs>";
-    return "url(#" + id + ")";
-}
-
-std::string Sketch::radial(double cx, double cy, double r, const std::vector<Stop>& list) {
-    const std::string id = nextId();
-    body_ += "<defs><radialGradient id=\"" + id + "\" gradientUnits=\"userSpaceOnUse\" cx=\"" + num(cx) + "\" cy=\"" +
-             num(cy) + "\" r=\"" + num(r) + "\">" + stops(list) + "</radialGradient></defs>";
-    return "url(#" + id + ")";
 }
 
 std::pair<double, double> View::toward(double x, double y, double k) const {
@@ -139,14 +72,14 @@ std::string shadowShape(const Points& points, double opacity) {
 }
 
 std::string glow(Sketch& sketch, double cx, double cy, double r, const Color& color, double opacity) {
-    const std::string paint = sketch.radial(cx, cy, r, {{0, color, opacity}, {0.45, color, opacity * 0.45}, {1, color, 0}});
+    const std::string paint = radialGradient(sketch.defs(), cx, cy, r, {{0, color, opacity}, {0.45, color, opacity * 0.45}, {1, color, 0}}, Space::Picture);
     return circle(cx, cy, r, Style::filledWith(paint));
 }
 
 std::string vignette(Sketch& sketch, double strength) {
     const Color dark = rgb(18, 10, 28);
     const std::string paint =
-        sketch.radial(512, 330, 700, {{0, dark, 0}, {0.55, dark, 0}, {0.85, dark, strength * 0.6}, {1, dark, strength}});
+        radialGradient(sketch.defs(), 512, 330, 700, {{0, dark, 0}, {0.55, dark, 0}, {0.85, dark, strength * 0.6}, {1, dark, strength}}, Space::Picture);
     return rect(0, 0, 1024, 768, Style::filledWith(paint));
 }
 
@@ -285,7 +218,7 @@ std::string window(Sketch& sketch, double x, double y, double w, double h, const
                    const Color& skyBottom, int panesAcross, int panesDown) {
     std::string out;
     out += panel(x - 8, y - 8, w + 16, h + 16, frame, kLine);
-    const std::string paint = sketch.linear(0, y, 0, y + h, {{0, skyTop}, {1, skyBottom}});
+    const std::string paint = linearGradient(sketch.defs(), 0, y, 0, y + h, {{0, skyTop}, {1, skyBottom}}, Space::Picture);
     out += rect(x, y, w, h, Style::filledWith(paint).withStroke(palette::ink, kThin));
     // Light on the glass.
     out += flat({{x + w * 0.12, y + h}, {x + w * 0.32, y + h}, {x + w * 0.62, y}, {x + w * 0.42, y}}, rgb(255, 255, 255), 0.12);
@@ -486,7 +419,7 @@ std::string tableLamp(double cx, double baseY, double size, const Color& shade, 
                 shade.darker(0.12));
     out += flat({{cx - size * 0.3, st + size * 0.46}, {cx + size * 0.3, st + size * 0.46}, {cx + size * 0.26, st + size * 0.52},
                  {cx - size * 0.26, st + size * 0.52}},
-                tone::lampLight, 0.6);
+                palette::lampLight, 0.6);
     return out;
 }
 
@@ -498,7 +431,7 @@ std::string floorLamp(double cx, double baseY, double height, const Color& shade
     const double st = baseY - height;
     out += shape({{cx - 30, st}, {cx + 30, st}, {cx + 46, st + 58}, {cx - 46, st + 58}}, shade, kLine);
     out += flat({{cx + 8, st + 2}, {cx + 28, st + 2}, {cx + 43, st + 56}, {cx + 14, st + 56}}, shade.darker(0.12));
-    out += flat({{cx - 42, st + 58}, {cx + 42, st + 58}, {cx + 36, st + 64}, {cx - 36, st + 64}}, tone::lampLight, 0.6);
+    out += flat({{cx - 42, st + 58}, {cx + 42, st + 58}, {cx + 36, st + 64}, {cx - 36, st + 64}}, palette::lampLight, 0.6);
     return out;
 }
 
@@ -535,14 +468,14 @@ std::string wallClock(double cx, double cy, double r, const Color& rim, double h
     std::string out;
     out += shadowOval(cx + 4, cy + 5, r, r, 0.16);
     out += disc(cx, cy, r, rim);
-    out += disc(cx, cy, r * 0.8, tone::cream, kThin);
+    out += disc(cx, cy, r * 0.8, palette::cream, kThin);
     for (int i = 0; i < 12; ++i) {
-        const double a = i * M_PI / 6;
+        const double a = i * kPi / 6;
         out += stroke(cx + std::sin(a) * r * 0.62, cy - std::cos(a) * r * 0.62, cx + std::sin(a) * r * 0.72,
                       cy - std::cos(a) * r * 0.72, palette::ink, i % 3 == 0 ? 2.4 : 1.2);
     }
-    const double ha = (hours + minutes / 60) * M_PI / 6;
-    const double ma = minutes * M_PI / 30;
+    const double ha = (hours + minutes / 60) * kPi / 6;
+    const double ma = minutes * kPi / 30;
     out += stroke(cx, cy, cx + std::sin(ha) * r * 0.4, cy - std::cos(ha) * r * 0.4, palette::ink, 3);
     out += stroke(cx, cy, cx + std::sin(ma) * r * 0.6, cy - std::cos(ma) * r * 0.6, palette::ink, 2);
     out += disc(cx, cy, 2.5, palette::ink, 0);
@@ -557,9 +490,9 @@ std::string vase(double cx, double baseY, double h, const Color& color, const Co
         for (int i = -2; i <= 2; ++i) {
             const double fx = cx + i * w * 0.32;
             const double fy = baseY - h - h * 0.35 + std::abs(i) * h * 0.12;
-            out += stroke(cx + i * 2, baseY - h * 0.8, fx, fy, tone::leafDark, 2);
+            out += stroke(cx + i * 2, baseY - h * 0.8, fx, fy, palette::leafDark, 2);
             out += circle(fx, fy, h * 0.12, Style::outlined(i % 2 ? flowers : flowers.lighter(0.25), kThin));
-            out += circle(fx, fy, h * 0.04, Style::filled(tone::mustard));
+            out += circle(fx, fy, h * 0.04, Style::filled(palette::mustard));
         }
     }
     out += curve("M" + num(cx - w * 0.22) + " " + num(baseY - h) + " L" + num(cx + w * 0.22) + " " + num(baseY - h) + " Q" +

@@ -1,15 +1,13 @@
 #pragma once
 
-// The crime scenes' own toolkit: tones shared by all ten rooms, a seeded scatter of
-// numbers for clutter, simple one-point perspective, and the furniture every room is
-// built from. Everything is SVG markup in picture pixels of the 1024 x 768 scene, y down.
+// The crime scenes' furniture: simple one-point perspective, and the pieces every room is
+// built from, drawn with the toolkit of Svg.h. Everything is SVG markup in picture pixels of the 1024 x 768 scene, y down.
 //
 // The look: flat fills, an ink outline, one darker face for shade, a lighter edge where the
 // light (from the upper left) catches, and faint flat shadows instead of blur filters, which
 // keeps a whole scene quick to render.
 
 #include <cmath>
-#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,52 +21,15 @@ using Points = std::vector<std::pair<double, double>>;
 constexpr double kLine = 2.5;  // outline of furniture, px
 constexpr double kThin = 1.6;  // outline of small things and details, px
 
-// The tones of every scene, so that the ten rooms read as one game.
-namespace tone {
-extern const Color woodPale, woodLight, woodMid, woodDark, woodDeep;
-extern const Color cream, linen, stone, stoneDark, concrete, brick, brickDark;
-extern const Color teal, tealDark, sage, moss, leaf, leafDark, grass, sky, skyDeep, dusk;
-extern const Color wine, plum, rose, rust, mustard, ochre, navy, slate, charcoal;
-extern const Color brass, chrome, glass, lampLight;
-}  // namespace tone
-
-// Numbers for scattering clutter, from a small linear congruential generator: the same seed
-// gives the same scene on every build.
-class Rng {
-public:
-    explicit Rng(std::uint32_t seed) : state_(seed * 2654435761u + 12345u) {}
-    double unit();  // [0, 1)
-    double range(double low, double high);
-    int below(int count);  // 0 .. count - 1
-    template <typename T>
-    const T& pick(const std::vector<T>& from) {
-        return from[static_cast<std::size_t>(below(static_cast<int>(from.size())))];
-    }
-
-private:
-    std::uint32_t state_;
-};
-
-using Stop = GradientStop;
-
-// One picture's markup. Gradients are written among the shapes with ids of their own
-// (prefixed, so that a scene can be placed inside another picture without clashes).
+// One picture's markup, its paints defined among its shapes.
 class Sketch {
 public:
-    explicit Sketch(std::string idPrefix) : prefix_(std::move(idPrefix)) {}
     Sketch& add(const std::string& markup);
     Sketch& operator<<(const std::string& markup) { return add(markup); }
-    // A linear gradient from (x1, y1) to (x2, y2) in picture pixels; returns "url(#id)".
-    std::string linear(double x1, double y1, double x2, double y2, const std::vector<Stop>& stops);
-    // A radial gradient about (cx, cy), radius r, picture pixels; returns "url(#id)".
-    std::string radial(double cx, double cy, double r, const std::vector<Stop>& stops);
+    std::string& defs() { return body_; }
     const std::string& str() const { return body_; }
 
 private:
-    std::string nextId();
-
-    std::string prefix_;
-    int ids_ = 0;
     std::string body_;
 };
 

@@ -71,12 +71,12 @@ std::string walls() {
 
 std::string tallWindow(Sketch& sketch) {
     std::string out;
-    out += window(sketch, 652, 70, 116, 330, tone::cream, hex("#6a8fb0"), hex("#c8dde8"), 2, 4);
+    out += window(sketch, 652, 70, 116, 330, palette::cream, hex("#6a8fb0"), hex("#c8dde8"), 2, 4);
     out += curve("M652 100 Q710 20 768 100Z", hex("#c8dde8"), kThin);
     out += flat({{656, 300}, {700, 250}, {740, 280}, {766, 260}, {766, 400}, {656, 400}}, hex("#5f8f5a"), 0.8);
     out += curtain(618, 50, 50, 390, hex("#3b6b35"), true);
     out += curtain(752, 50, 50, 390, hex("#3b6b35"), false);
-    out += panel(606, 40, 208, 14, tone::brass, kThin, 6);
+    out += panel(606, 40, 208, 14, palette::brass, kThin, 6);
     return out;
 }
 
@@ -85,14 +85,14 @@ std::string ladder() {
     out += shadowOval(150, 608, 40, 6);
     for (const auto& [x0, x1] : {std::pair{112.0, 178.0}, {150.0, 216.0}}) {
         out += stroke(x0, 606, x1, 60, palette::ink, 9);
-        out += stroke(x0, 606, x1, 60, tone::woodMid, 5);
+        out += stroke(x0, 606, x1, 60, palette::woodMid, 5);
     }
     for (double t = 0.06; t < 1; t += 0.09) {
         const double y = 606 - (606 - 60) * t;
         out += stroke(112 + 66 * t, y, 150 + 66 * t, y, palette::ink, 6);
-        out += stroke(112 + 66 * t, y, 150 + 66 * t, y, tone::woodPale, 3);
+        out += stroke(112 + 66 * t, y, 150 + 66 * t, y, palette::woodPale, 3);
     }
-    out += disc(178, 56, 6, tone::brass, 1.2) + disc(216, 56, 6, tone::brass, 1.2);
+    out += disc(178, 56, 6, palette::brass, 1.2) + disc(216, 56, 6, palette::brass, 1.2);
     return out;
 }
 
@@ -100,12 +100,12 @@ std::string globe() {
     std::string out;
     out += shadowOval(70, 572, 40, 7);
     out += stroke(44, 570, 70, 530, palette::ink, 6) + stroke(96, 570, 70, 530, palette::ink, 6);
-    out += stroke(44, 570, 70, 530, tone::woodDark, 3) + stroke(96, 570, 70, 530, tone::woodDark, 3);
-    out += panel(66, 504, 8, 30, tone::woodDark, kThin);
+    out += stroke(44, 570, 70, 530, palette::woodDark, 3) + stroke(96, 570, 70, 530, palette::woodDark, 3);
+    out += panel(66, 504, 8, 30, palette::woodDark, kThin);
     out += disc(70, 470, 38, hex("#c9b48a"), kLine);
     out += curve("M46 452 Q58 440 70 450 Q78 460 66 472 Q54 478 48 468Z", hex("#6b8f5a"), kThin);
     out += curve("M80 474 Q96 470 100 486 Q92 500 80 494Z", hex("#6b8f5a"), kThin);
-    out += ellipse(70, 470, 44, 44, Style().withStroke(tone::brass, 3));
+    out += ellipse(70, 470, 44, 44, Style().withStroke(palette::brass, 3));
     return out;
 }
 
@@ -119,12 +119,12 @@ std::string readingTable(Sketch& sketch) {
     const double back = blockBackY(kView, top, 0.12);
     out += shape({{x + 20, top - 2}, {x + w - 20, top - 2}, {x + w - 28, back + 3}, {x + 28, back + 3}}, hex("#2f5a3a"), kThin);
     // The lamp at the left, then the inkwell's place, an open book, a candlestick.
-    out += panel(282, top - 8, 34, 6, tone::brass, kThin, 2);
-    out += panel(296, top - 52, 6, 46, tone::brass, kThin);
+    out += panel(282, top - 8, 34, 6, palette::brass, kThin, 2);
+    out += panel(296, top - 52, 6, 46, palette::brass, kThin);
     out += curve("M266 " + num(top - 48) + " Q266 " + num(top - 72) + " 299 " + num(top - 72) + " Q332 " + num(top - 72) + " 332 " + num(top - 48) + "Z",
                  hex("#2f7a4a"), kLine);
-    out += stroke(270, top - 48, 328, top - 48, tone::lampLight, 3);
-    out += glow(sketch, 299, top - 30, 130, tone::lampLight, 0.4);
+    out += stroke(270, top - 48, 328, top - 48, palette::lampLight, 3);
+    out += glow(sketch, 299, top - 30, 130, palette::lampLight, 0.4);
     out += shape({{424, top - 4}, {482, top - 10}, {540, top - 4}, {536, back + 4}, {482, back}, {428, back + 4}}, hex("#f4ecd8"), kThin);
     out += stroke(482, top - 10, 482, back, palette::ink, 1.4);
     for (double ly = back + 6; ly < top - 10; ly += 3.5) {
@@ -132,9 +132,9 @@ std::string readingTable(Sketch& sketch) {
         out += stroke(490, ly - 1, 528, ly, hex("#9a9484"), 0.8);
     }
     out += sheet(452, top + 2, 40, 10, 2, hex("#efe6d0"), false);
-    out += panel(554, top - 48, 8, 40, tone::cream, kThin, 2);
-    out += shape({{548, top - 4}, {568, top - 4}, {562, top - 10}, {554, top - 10}}, tone::brass, kThin);
-    out += shape({{558, top - 60}, {562, top - 52}, {558, top - 48}, {554, top - 52}}, tone::lampLight, 1);
+    out += panel(554, top - 48, 8, 40, palette::cream, kThin, 2);
+    out += shape({{548, top - 4}, {568, top - 4}, {562, top - 10}, {554, top - 10}}, palette::brass, kThin);
+    out += shape({{558, top - 60}, {562, top - 52}, {558, top - 48}, {554, top - 52}}, palette::lampLight, 1);
     return out;
 }
 
@@ -160,20 +160,20 @@ std::string sideTable() {
     out += block(kView, x + 4, 580, w - 8, 8, 0.05, kMahogany.lighter(0.05));
     out += block(kView, x, top, w, 12, 0.08, kMahogany.lighter(0.08));
     // A cup and saucer at the table's left end.
-    out += oval(938, top - 2, 14, 3.5, tone::cream, kThin);
-    out += panel(930, top - 16, 16, 13, tone::cream, kThin, 3);
+    out += oval(938, top - 2, 14, 3.5, palette::cream, kThin);
+    out += panel(930, top - 16, 16, 13, palette::cream, kThin, 3);
     return out;
 }
 
 std::string bookcaseTops() {
     std::string out;
     // A bust at the left of the middle bookcase, a globe of brass rings at the right.
-    out += shape({{446, 170}, {474, 170}, {470, 160}, {450, 160}}, tone::stone, kThin);
-    out += curve("M444 160 Q444 138 460 134 Q476 138 476 160Z", tone::stone, kThin);
-    out += disc(460, 122, 13, tone::stone, kThin);
-    out += disc(594, 144, 20, tone::brass.darker(0.1), kThin);
-    out += ellipse(594, 144, 24, 9, Style().withStroke(tone::brass, 3));
-    out += shape({{582, 170}, {606, 170}, {600, 164}, {588, 164}}, tone::woodDark, kThin);
+    out += shape({{446, 170}, {474, 170}, {470, 160}, {450, 160}}, palette::stone, kThin);
+    out += curve("M444 160 Q444 138 460 134 Q476 138 476 160Z", palette::stone, kThin);
+    out += disc(460, 122, 13, palette::stone, kThin);
+    out += disc(594, 144, 20, palette::brass.darker(0.1), kThin);
+    out += ellipse(594, 144, 24, 9, Style().withStroke(palette::brass, 3));
+    out += shape({{582, 170}, {606, 170}, {600, 164}, {588, 164}}, palette::woodDark, kThin);
     return out;
 }
 

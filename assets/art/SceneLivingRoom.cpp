@@ -17,23 +17,23 @@ const View kView{512, 310, 440};
 
 std::string wall() {
     std::string out;
-    out += stripes(0, 0, 1024, 330, tone::teal, tone::teal.lighter(0.07), 52, 22);
+    out += stripes(0, 0, 1024, 330, palette::teal, palette::teal.lighter(0.07), 52, 22);
     // A small damask diamond in each pale stripe.
     for (double x = 15 + 11; x < 1024; x += 52)
-        for (double y = 44; y < 320; y += 46) out += flat({{x, y - 7}, {x + 5, y}, {x, y + 7}, {x - 5, y}}, tone::teal.darker(0.1), 0.6);
+        for (double y = 44; y < 320; y += 46) out += flat({{x, y - 7}, {x + 5, y}, {x, y + 7}, {x - 5, y}}, palette::teal.darker(0.1), 0.6);
     // Cream panelling below the dado rail.
-    out += fillRect(0, 330, 1024, 110, tone::linen);
+    out += fillRect(0, 330, 1024, 110, palette::linen);
     for (double x = 12; x < 1024; x += 124) {
-        out += panel(x, 346, 104, 78, tone::linen.darker(0.04), kThin, 3);
-        out += fillRect(x + 3, 349, 98, 3, tone::linen.lighter(0.5));
+        out += panel(x, 346, 104, 78, palette::linen.darker(0.04), kThin, 3);
+        out += fillRect(x + 3, 349, 98, 3, palette::linen.lighter(0.5));
     }
-    out += panel(-4, 322, 1032, 12, tone::cream, kLine, 2);
+    out += panel(-4, 322, 1032, 12, palette::cream, kLine, 2);
     out += fillRect(0, 334, 1024, 6, rgb(0, 0, 0), 0.1);
     // The cornice, with its shadow on the wall.
     out += fillRect(0, 22, 1024, 10, rgb(0, 0, 0), 0.14);
-    out += panel(-4, -4, 1032, 26, tone::cream, kLine);
-    out += fillRect(0, 12, 1024, 4, tone::cream.darker(0.12));
-    out += skirting(0, 1024, 446, 18, tone::cream.darker(0.05));
+    out += panel(-4, -4, 1032, 26, palette::cream, kLine);
+    out += fillRect(0, 12, 1024, 4, palette::cream.darker(0.12));
+    out += skirting(0, 1024, 446, 18, palette::cream.darker(0.05));
     return out;
 }
 
@@ -42,24 +42,24 @@ std::string bookcase(Rng& rng) {
     const double x = 36, top = 158, w = 186, bottom = 452;
     const double k = kView.depthTo(bottom);
     out += shadowShape({{x + w, top + 10}, {x + w + 22, top + 18}, {x + w + 22, bottom - 8}, {x + w, bottom}}, 0.16);
-    out += block(kView, x, top, w, bottom - top, k, tone::woodDark);
-    out += panel(x - 6, top - 2, w + 12, 14, tone::woodDark.lighter(0.1), kLine, 2);  // the cornice
-    out += panel(x + 12, top + 22, w - 24, bottom - top - 44, tone::woodDeep, kThin);
-    const std::vector<Color> spines = {tone::wine, tone::navy, tone::mustard, tone::tealDark, hex("#7b5c3e"), tone::cream, hex("#3d5a3a")};
+    out += block(kView, x, top, w, bottom - top, k, palette::woodDark);
+    out += panel(x - 6, top - 2, w + 12, 14, palette::woodDark.lighter(0.1), kLine, 2);  // the cornice
+    out += panel(x + 12, top + 22, w - 24, bottom - top - 44, palette::woodDeep, kThin);
+    const std::vector<Color> spines = {palette::wine, palette::navy, palette::mustard, palette::tealDark, hex("#7b5c3e"), palette::cream, hex("#3d5a3a")};
     const double shelves[] = {top + 92, top + 160, top + 228, bottom - 22};
     double above = top + 22;
     for (double s : shelves) {
         out += books(x + 14, x + w - 14, s, s - above - 8, rng, spines, 0.1);
-        out += panel(x + 10, s, w - 20, 8, tone::woodDark.lighter(0.08), kThin);
+        out += panel(x + 10, s, w - 20, 8, palette::woodDark.lighter(0.08), kThin);
         above = s + 8;
     }
-    out += panel(x, bottom - 14, w, 14, tone::woodDark.darker(0.1), kLine);  // plinth
+    out += panel(x, bottom - 14, w, 14, palette::woodDark.darker(0.1), kLine);  // plinth
     // On top: a candlestick at the left, books at the right; the middle is left to lie on.
-    out += panel(46, top - 40, 8, 36, tone::cream, kThin, 2);
-    out += shape({{43, top - 4}, {57, top - 4}, {53, top - 10}, {47, top - 10}}, tone::brass, kThin);
-    out += shape({{50, top - 52}, {54, top - 44}, {50, top - 40}, {46, top - 44}}, tone::lampLight, 1);
+    out += panel(46, top - 40, 8, 36, palette::cream, kThin, 2);
+    out += shape({{43, top - 4}, {57, top - 4}, {53, top - 10}, {47, top - 10}}, palette::brass, kThin);
+    out += shape({{50, top - 52}, {54, top - 44}, {50, top - 40}, {46, top - 44}}, palette::lampLight, 1);
     Rng pile(7);
-    out += bookPile(176, top - 2, 3, pile, {tone::navy, tone::wine, hex("#7b5c3e")}, 58);
+    out += bookPile(176, top - 2, 3, pile, {palette::navy, palette::wine, hex("#7b5c3e")}, 58);
     out += disc(176, top - 48, 13, hex("#6a8fb0"), kThin);  // a small globe on the pile
     out += path("M163 " + num(top - 48) + " Q176 " + num(top - 42) + " 189 " + num(top - 48),
                 Style().withStroke(hex("#7aa35a"), 3));
@@ -78,7 +78,7 @@ std::string fireplace() {
                      num(shelf + 70) + " L" + num(x + w - 50) + " " + num(shelf + 44) + " L" + num(x + 50) + " " + num(shelf + 44) + "Z",
                  marble, kThin);
     out += oval(x + w / 2, 440, 60, 8, hex("#8b8581"), kThin);
-    out += group(panel(-44, -8, 88, 16, tone::woodDark, kThin, 7) + panel(-38, -20, 76, 14, tone::woodMid, kThin, 7),
+    out += group(panel(-44, -8, 88, 16, palette::woodDark, kThin, 7) + panel(-38, -20, 76, 14, palette::woodMid, kThin, 7),
                  "translate(" + num(x + w / 2) + " 432) rotate(-4)");
     out += fillRect(x + w / 2 - 30, 426, 10, 6, hex("#e07a3a"), 0.8);
     for (double gx = x + 70; gx <= x + w - 70; gx += 16) out += stroke(gx, 442, gx, 452, palette::ink, 3);
@@ -93,68 +93,68 @@ std::string fireplace() {
     // The hearth.
     out += block(kView, x - 10, 456, w + 20, 12, 0.05, hex("#b8ae9c"));
     // On the mantel: a candle at the left, a clock and a small vase at the right.
-    out += panel(352, shelf - 44, 9, 40, tone::cream, kThin, 2);
-    out += shape({{348, shelf - 4}, {365, shelf - 4}, {361, shelf - 10}, {352, shelf - 10}}, tone::brass, kThin);
-    out += shape({{356, shelf - 56}, {360, shelf - 48}, {356, shelf - 44}, {352, shelf - 48}}, tone::lampLight, 1);
+    out += panel(352, shelf - 44, 9, 40, palette::cream, kThin, 2);
+    out += shape({{348, shelf - 4}, {365, shelf - 4}, {361, shelf - 10}, {352, shelf - 10}}, palette::brass, kThin);
+    out += shape({{356, shelf - 56}, {360, shelf - 48}, {356, shelf - 44}, {352, shelf - 48}}, palette::lampLight, 1);
     out += curve("M476 " + num(shelf) + " L476 " + num(shelf - 30) + " Q496 " + num(shelf - 58) + " 516 " + num(shelf - 30) + " L516 " +
                      num(shelf) + "Z",
-                 tone::woodDark, kLine);
-    out += wallClock(496, shelf - 30, 13, tone::brass, 11, 35);
-    out += vase(535, shelf, 26, tone::tealDark, rgb(0, 0, 0));
+                 palette::woodDark, kLine);
+    out += wallClock(496, shelf - 30, 13, palette::brass, 11, 35);
+    out += vase(535, shelf, 26, palette::tealDark, rgb(0, 0, 0));
     return out;
 }
 
 std::string sashWindow(Sketch& sketch) {
     std::string out;
-    out += window(sketch, 246, 90, 78, 196, tone::cream, hex("#9fc8df"), hex("#e2eef0"), 2, 3);
+    out += window(sketch, 246, 90, 78, 196, palette::cream, hex("#9fc8df"), hex("#e2eef0"), 2, 3);
     // The garden beyond: a treetop in the lower panes.
     out += flat({{248, 286}, {248, 230}, {262, 214}, {282, 222}, {300, 206}, {322, 224}, {322, 286}}, hex("#7aa35a"), 0.9);
-    out += curtain(222, 80, 34, 240, tone::wine, true);
-    out += curtain(314, 80, 34, 240, tone::wine, false);
-    out += panel(214, 72, 142, 10, tone::brass, kThin, 4);
-    out += disc(214, 77, 7, tone::brass, kThin);
-    out += disc(356, 77, 7, tone::brass, kThin);
+    out += curtain(222, 80, 34, 240, palette::wine, true);
+    out += curtain(314, 80, 34, 240, palette::wine, false);
+    out += panel(214, 72, 142, 10, palette::brass, kThin, 4);
+    out += disc(214, 77, 7, palette::brass, kThin);
+    out += disc(356, 77, 7, palette::brass, kThin);
     return out;
 }
 
 std::string shelfWall() {
     std::string out;
-    out += painting(700, 200, 84, 100, tone::brass, 4, 3);
-    out += painting(800, 196, 90, 70, tone::woodDark, 0, 5);
-    out += wallShelf(690, 160, 204, tone::woodDark);
-    out += vase(716, 160, 34, tone::rust, rgb(0, 0, 0));
-    out += panel(838, 124, 8, 32, tone::cream, kThin, 2);
-    out += shape({{833, 160}, {851, 160}, {846, 150}, {838, 150}}, tone::brass, kThin);
-    out += shape({{842, 112}, {846, 120}, {842, 124}, {838, 120}}, tone::lampLight, 1);
+    out += painting(700, 200, 84, 100, palette::brass, 4, 3);
+    out += painting(800, 196, 90, 70, palette::woodDark, 0, 5);
+    out += wallShelf(690, 160, 204, palette::woodDark);
+    out += vase(716, 160, 34, palette::rust, rgb(0, 0, 0));
+    out += panel(838, 124, 8, 32, palette::cream, kThin, 2);
+    out += shape({{833, 160}, {851, 160}, {846, 150}, {838, 150}}, palette::brass, kThin);
+    out += shape({{842, 112}, {846, 120}, {842, 124}, {838, 120}}, palette::lampLight, 1);
     Rng rng(31);
-    out += bookPile(872, 160, 2, rng, {tone::navy, tone::mustard}, 40);
+    out += bookPile(872, 160, 2, rng, {palette::navy, palette::mustard}, 40);
     return out;
 }
 
 std::string sideTable() {
     std::string out;
     out += shadowOval(610, 468, 48, 8);
-    out += panel(604, 388, 12, 70, tone::woodDark, kLine);
-    out += shape({{580, 470}, {640, 470}, {624, 456}, {596, 456}}, tone::woodDark, kLine);
-    out += oval(610, 384, 64, 12, tone::woodMid, kLine);
-    out += oval(610, 388, 64, 10, tone::woodDark, 0);
-    out += oval(610, 382, 64, 11, tone::woodMid, kLine);
+    out += panel(604, 388, 12, 70, palette::woodDark, kLine);
+    out += shape({{580, 470}, {640, 470}, {624, 456}, {596, 456}}, palette::woodDark, kLine);
+    out += oval(610, 384, 64, 12, palette::woodMid, kLine);
+    out += oval(610, 388, 64, 10, palette::woodDark, 0);
+    out += oval(610, 382, 64, 11, palette::woodMid, kLine);
     out += oval(598, 382, 40, 7, hex("#f4efe4"), kThin);  // a lace doily
-    out += tableLamp(652, 380, 70, tone::cream, tone::tealDark);
+    out += tableLamp(652, 380, 70, palette::cream, palette::tealDark);
     return out;
 }
 
 std::string sofa() {
     std::string out;
     const double x = 668, w = 206;
-    const Color cloth = tone::mustard;
+    const Color cloth = palette::mustard;
     out += shadowOval(x + w / 2, 512, w / 2 + 10, 10, 0.25);
     out += panel(x + 18, 352, w - 36, 92, cloth.darker(0.06), kLine, 16);
     out += stroke(x + w / 2, 360, x + w / 2, 436, cloth.darker(0.25), 2);
     // Cushions against the back.
-    out += group(panel(-26, -24, 52, 48, tone::tealDark, kThin, 12) + circle(0, 0, 4, Style::filled(tone::teal.lighter(0.2))),
+    out += group(panel(-26, -24, 52, 48, palette::tealDark, kThin, 12) + circle(0, 0, 4, Style::filled(palette::teal.lighter(0.2))),
                  "translate(" + num(x + 58) + " 414) rotate(-10)");
-    out += group(panel(-24, -22, 48, 44, tone::wine, kThin, 12), "translate(" + num(x + w - 54) + " 416) rotate(8)");
+    out += group(panel(-24, -22, 48, 44, palette::wine, kThin, 12), "translate(" + num(x + w - 54) + " 416) rotate(8)");
     out += panel(x + 26, 432, w / 2 - 28, 28, cloth.lighter(0.08), kLine, 8);
     out += panel(x + w / 2 + 2, 432, w / 2 - 28, 28, cloth.lighter(0.08), kLine, 8);
     out += panel(x + 10, 456, w - 20, 40, cloth.darker(0.12), kLine, 6);
@@ -162,7 +162,7 @@ std::string sofa() {
         out += panel(ax, 404, 34, 96, cloth, kLine, 14);
         out += fillRect(ax + 22, 410, 6, 84, cloth.darker(0.15));
     }
-    for (double lx : {x + 16, x + w - 24}) out += panel(lx, 496, 8, 12, tone::woodDeep, kThin, 2);
+    for (double lx : {x + 16, x + w - 24}) out += panel(lx, 496, 8, 12, palette::woodDeep, kThin, 2);
     return out;
 }
 
@@ -185,20 +185,20 @@ std::string armchair() {
     out += panel(988, 466, 36, 124, leather.lighter(0.04), kLine, 16);
     out += oval(850, 470, 20, 12, leather.lighter(0.2), kLine);
     out += oval(1006, 470, 18, 12, leather.lighter(0.2), kLine);
-    for (double lx : {846.0, 1004.0}) out += panel(lx - 5, 588, 10, 20, tone::woodDeep, kThin, 2);
+    for (double lx : {846.0, 1004.0}) out += panel(lx - 5, 588, 10, 20, palette::woodDeep, kThin, 2);
     return out;
 }
 
 std::string coffeeTable() {
     std::string out;
     out += shadowOval(540, 640, 138, 14, 0.22);
-    for (double lx : {436.0, 636.0}) out += panel(lx, 584, 14, 60, tone::woodDark, kLine, 2);
-    out += panel(446, 612, 186, 10, tone::woodDark.darker(0.1), kThin);  // the stretcher
-    out += block(kView, 418, 574, 244, 12, 0.12, tone::woodMid);
+    for (double lx : {436.0, 636.0}) out += panel(lx, 584, 14, 60, palette::woodDark, kLine, 2);
+    out += panel(446, 612, 186, 10, palette::woodDark.darker(0.1), kThin);  // the stretcher
+    out += block(kView, 418, 574, 244, 12, 0.12, palette::woodMid);
     // A newspaper at the left, a pile of books at the right.
     out += sheet(452, 560, 54, 22, 8, hex("#ece6d8"), true);
     Rng rng(12);
-    out += bookPile(620, 572, 3, rng, {tone::tealDark, tone::wine, tone::cream}, 52);
+    out += bookPile(620, 572, 3, rng, {palette::tealDark, palette::wine, palette::cream}, 52);
     return out;
 }
 
@@ -207,22 +207,22 @@ std::string logBasket() {
     out += shadowOval(296, 478, 34, 6);
     for (int i = 0; i < 3; ++i) {
         const double y = 440 + i * 4;
-        out += group(panel(-30, -7, 60, 14, i % 2 ? tone::woodMid : tone::woodLight, kThin, 7) +
-                         disc(26, 0, 6, tone::woodPale, 1.2),
+        out += group(panel(-30, -7, 60, 14, i % 2 ? palette::woodMid : palette::woodLight, kThin, 7) +
+                         disc(26, 0, 6, palette::woodPale, 1.2),
                      "translate(" + num(296 + (i - 1) * 6) + " " + num(y) + ") rotate(" + num(-12 + i * 10) + ")");
     }
-    out += shape({{266, 448}, {326, 448}, {320, 478}, {272, 478}}, tone::woodPale.darker(0.1), kLine);
-    for (double y = 455; y < 476; y += 7) out += stroke(270, y, 322, y, tone::woodMid, 1.4);
+    out += shape({{266, 448}, {326, 448}, {320, 478}, {272, 478}}, palette::woodPale.darker(0.1), kLine);
+    for (double y = 455; y < 476; y += 7) out += stroke(270, y, 322, y, palette::woodMid, 1.4);
     return out;
 }
 
 std::string dogBowl() {
     std::string out;
     out += shadowOval(890, 640, 40, 7);
-    out += shape({{856, 618}, {924, 618}, {914, 640}, {866, 640}}, tone::teal, kLine);
-    out += oval(890, 618, 34, 7, tone::teal.lighter(0.2), kLine);
+    out += shape({{856, 618}, {924, 618}, {914, 640}, {866, 640}}, palette::teal, kLine);
+    out += oval(890, 618, 34, 7, palette::teal.lighter(0.2), kLine);
     out += oval(890, 619, 27, 4.5, hex("#8a5a34"), 0);
-    out += text(890, 636, 12, "REX", Style::filled(tone::cream));
+    out += text(890, 636, 12, "REX", Style::filled(palette::cream));
     return out;
 }
 
@@ -254,23 +254,23 @@ std::string knittingBasket() {
     std::string out;
     const double dx = -398, dy = 15;
     out += shadowOval(648, 530, 34, 6);
-    out += circle(634, 498, 13, Style::outlined(tone::rose, kThin));
-    out += circle(656, 494, 12, Style::outlined(tone::teal.lighter(0.2), kThin));
-    out += path("M626 494 q8 6 16 0 M648 490 q8 6 14 0", Style().withStroke(tone::rose.darker(0.2), 1.4));
-    out += stroke(624, 470, 650, 504, tone::woodPale, 3);
-    out += stroke(664, 470, 642, 504, tone::woodPale, 3);
-    out += shape({{614, 500}, {682, 500}, {674, 530}, {622, 530}}, tone::woodPale.darker(0.1), kLine);
-    for (double y = 507; y < 528; y += 7) out += stroke(618, y, 678, y, tone::woodMid, 1.4);
+    out += circle(634, 498, 13, Style::outlined(palette::rose, kThin));
+    out += circle(656, 494, 12, Style::outlined(palette::teal.lighter(0.2), kThin));
+    out += path("M626 494 q8 6 16 0 M648 490 q8 6 14 0", Style().withStroke(palette::rose.darker(0.2), 1.4));
+    out += stroke(624, 470, 650, 504, palette::woodPale, 3);
+    out += stroke(664, 470, 642, 504, palette::woodPale, 3);
+    out += shape({{614, 500}, {682, 500}, {674, 530}, {622, 530}}, palette::woodPale.darker(0.1), kLine);
+    for (double y = 507; y < 528; y += 7) out += stroke(618, y, 678, y, palette::woodMid, 1.4);
     return group(out, "translate(" + num(dx) + " " + num(dy) + ")");
 }
 
 std::string mirror() {
     std::string out;
     out += ellipse(596, 194, 52, 66, Style::filled(rgb(0, 0, 0)).withOpacity(0.14));
-    out += oval(590, 188, 52, 66, tone::brass, kLine);
+    out += oval(590, 188, 52, 66, palette::brass, kLine);
     out += oval(590, 188, 42, 56, hex("#b9d4d8"), kThin);
     out += flat({{566, 230}, {580, 236}, {612, 150}, {598, 144}}, rgb(255, 255, 255), 0.3);
-    out += circle(590, 118, 6, Style::outlined(tone::brass, kThin));
+    out += circle(590, 118, 6, Style::outlined(palette::brass, kThin));
     return out;
 }
 
@@ -278,10 +278,10 @@ std::string toysAndPapers() {
     std::string out;
     // A magazine dropped by the rug's edge and a chewed toy bone.
     out += sheet(318, 620, 60, 36, 10, hex("#d8e4ea"), false);
-    out += fillRect(296, 606, 30, 14, tone::rust, 0.8);
+    out += fillRect(296, 606, 30, 14, palette::rust, 0.8);
     out += stroke(300, 628, 340, 628, hex("#8899a6"), 2);
-    out += group(panel(-18, -5, 36, 10, tone::cream, kThin, 5) + disc(-19, -4, 6, tone::cream, kThin) +
-                     disc(-19, 4, 6, tone::cream, kThin) + disc(19, -4, 6, tone::cream, kThin) + disc(19, 4, 6, tone::cream, kThin),
+    out += group(panel(-18, -5, 36, 10, palette::cream, kThin, 5) + disc(-19, -4, 6, palette::cream, kThin) +
+                     disc(-19, 4, 6, palette::cream, kThin) + disc(19, -4, 6, palette::cream, kThin) + disc(19, 4, 6, palette::cream, kThin),
                  "translate(676 632) rotate(-14)");
     return out;
 }
@@ -291,24 +291,24 @@ std::string toysAndPapers() {
 void drawLivingRoom(Sketch& sketch) {
     Rng rng(1);
     sketch << wall();
-    sketch << plankFloor(kView, tone::woodMid, 22, rng);
+    sketch << plankFloor(kView, palette::woodMid, 22, rng);
     sketch << fillRect(0, 440, 1024, 40, rgb(0, 0, 0), 0.12);
-    sketch << rug(kView, 540, 668, 505, 640, tone::wine, tone::mustard, tone::wine.darker(0.2));
+    sketch << rug(kView, 540, 668, 505, 640, palette::wine, palette::mustard, palette::wine.darker(0.2));
     sketch << sashWindow(sketch);
-    sketch << painting(372, 108, 136, 150, tone::brass, 1, 9);
+    sketch << painting(372, 108, 136, 150, palette::brass, 1, 9);
     sketch << shelfWall();
     sketch << mirror();
     sketch << bookcase(rng);
     sketch << fireplace();
     sketch << logBasket();
-    sketch << floorLamp(1000, 468, 300, tone::cream, tone::brass);
+    sketch << floorLamp(1000, 468, 300, palette::cream, palette::brass);
     sketch << sideTable();
     sketch << sofa();
     sketch << knittingBasket();
     sketch << wellies();
     sketch << coffeeTable();
     sketch << armchair();
-    sketch << group(panel(-26, -20, 52, 40, tone::sage, kThin, 12) + circle(0, 0, 4, Style::filled(tone::sage.darker(0.3))),
+    sketch << group(panel(-26, -20, 52, 40, palette::sage, kThin, 12) + circle(0, 0, 4, Style::filled(palette::sage.darker(0.3))),
                     "translate(962 504) rotate(14)");
     sketch << toysAndPapers();
     sketch << pouffe();
@@ -317,9 +317,9 @@ void drawLivingRoom(Sketch& sketch) {
     for (const auto& [x, y, r] : {std::tuple{112.0, 474.0, 4.0}, {150.0, 482.0, 3.0}, {190.0, 470.0, 2.5}})
         sketch << ellipse(x, y, r * 2, r, Style::filled(hex("#7a5a3a")).withOpacity(0.7));
     // Daylight from the window on the boards, lamplight, and the room's corners in shade.
-    sketch << flat({{246, 448}, {324, 448}, {420, 600}, {250, 600}}, tone::lampLight, 0.08);
-    sketch << glow(sketch, 652, 330, 130, tone::lampLight, 0.35);
-    sketch << glow(sketch, 1000, 200, 150, tone::lampLight, 0.3);
+    sketch << flat({{246, 448}, {324, 448}, {420, 600}, {250, 600}}, palette::lampLight, 0.08);
+    sketch << glow(sketch, 652, 330, 130, palette::lampLight, 0.35);
+    sketch << glow(sketch, 1000, 200, 150, palette::lampLight, 0.3);
     sketch << vignette(sketch, 0.4);
 }
 

@@ -22,35 +22,35 @@ const Color kMarbleDark = hex("#b9b2a4");
 std::string walls() {
     std::string out;
     out += stripes(0, 0, 1024, 410, kWall, kWall.darker(0.06), 36, 14);
-    out += fillRect(0, 410, 1024, 60, tone::woodDeep);
-    for (double x = 8; x < 1024; x += 100) out += panel(x, 418, 86, 44, tone::woodDeep.lighter(0.08), kThin, 2);
-    out += panel(-4, 404, 1032, 10, tone::brass, kLine, 2);
-    out += panel(-4, -4, 1032, 26, tone::cream, kLine);
+    out += fillRect(0, 410, 1024, 60, palette::woodDeep);
+    for (double x = 8; x < 1024; x += 100) out += panel(x, 418, 86, 44, palette::woodDeep.lighter(0.08), kThin, 2);
+    out += panel(-4, 404, 1032, 10, palette::brass, kLine, 2);
+    out += panel(-4, -4, 1032, 26, palette::cream, kLine);
     out += fillRect(0, 22, 1024, 8, rgb(0, 0, 0), 0.15);
-    out += stroke(0, 58, 1024, 58, tone::brass, 4);
+    out += stroke(0, 58, 1024, 58, palette::brass, 4);
     // Spotlights on a track.
-    out += panel(-4, 30, 1032, 8, tone::charcoal, kThin);
+    out += panel(-4, 30, 1032, 8, palette::charcoal, kThin);
     for (double lx : {120.0, 400.0, 600.0, 780.0, 950.0}) {
-        out += shape({{lx - 8, 38}, {lx + 8, 38}, {lx + 12, 56}, {lx - 12, 56}}, tone::charcoal, kThin);
-        out += flat({{lx - 10, 56}, {lx + 10, 56}, {lx + 70, 300}, {lx - 70, 300}}, tone::lampLight, 0.07);
+        out += shape({{lx - 8, 38}, {lx + 8, 38}, {lx + 12, 56}, {lx - 12, 56}}, palette::charcoal, kThin);
+        out += flat({{lx - 10, 56}, {lx + 10, 56}, {lx + 70, 300}, {lx - 70, 300}}, palette::lampLight, 0.07);
     }
     return out;
 }
 
 std::string plaque(double cx, double y) {
-    return panel(cx - 20, y, 40, 14, tone::cream, kThin, 2) + stroke(cx - 14, y + 5, cx + 14, y + 5, tone::stoneDark, 1) +
-           stroke(cx - 14, y + 9, cx + 6, y + 9, tone::stoneDark, 1);
+    return panel(cx - 20, y, 40, 14, palette::cream, kThin, 2) + stroke(cx - 14, y + 5, cx + 14, y + 5, palette::stoneDark, 1) +
+           stroke(cx - 14, y + 9, cx + 6, y + 9, palette::stoneDark, 1);
 }
 
 std::string paintings() {
     std::string out;
-    out += painting(326, 96, 150, 200, tone::brass, 1, 101) + plaque(401, 306);
-    out += painting(690, 108, 190, 150, tone::brass, 0, 102) + plaque(785, 268);
-    out += painting(904, 120, 104, 130, tone::brass, 4, 103) + plaque(956, 260);
-    out += painting(26, 124, 100, 120, tone::brass, 2, 104) + plaque(76, 254);
+    out += painting(326, 96, 150, 200, palette::brass, 1, 101) + plaque(401, 306);
+    out += painting(690, 108, 190, 150, palette::brass, 0, 102) + plaque(785, 268);
+    out += painting(904, 120, 104, 130, palette::brass, 4, 103) + plaque(956, 260);
+    out += painting(26, 124, 100, 120, palette::brass, 2, 104) + plaque(76, 254);
     // The security camera, watching the pedestal.
-    out += panel(996, 70, 10, 20, tone::charcoal, kThin);
-    out += group(panel(-30, -10, 40, 20, tone::cream, kLine, 4) + panel(-40, -6, 12, 12, tone::charcoal, kThin, 2) + disc(-40, 0, 3, hex("#c23b2f"), 0),
+    out += panel(996, 70, 10, 20, palette::charcoal, kThin);
+    out += group(panel(-30, -10, 40, 20, palette::cream, kLine, 4) + panel(-40, -6, 12, 12, palette::charcoal, kThin, 2) + disc(-40, 0, 3, hex("#c23b2f"), 0),
                  "translate(1000 96) rotate(20)");
     return out;
 }
@@ -59,7 +59,7 @@ std::string vitrine() {
     std::string out;
     const double x = 150, w = 142, top = 195, bottom = 492;
     out += shadowOval(x + w / 2 + 8, bottom + 2, w / 2 + 10, 8, 0.25);
-    out += block(kView, x, top, w, bottom - top, kView.depthTo(bottom), tone::woodDark);
+    out += block(kView, x, top, w, bottom - top, kView.depthTo(bottom), palette::woodDark);
     out += panel(x + 10, top + 10, w - 20, 230, hex("#3a2230"), kThin);
     // Things inside: an urn, a mask, a plate on a stand.
     out += vase(x + 40, top + 112, 60, hex("#c98b3b"), rgb(0, 0, 0));
@@ -67,24 +67,24 @@ std::string vitrine() {
                      " Q" + num(x + 128) + " " + num(top + 30) + " " + num(x + 128) + " " + num(top + 60) + " Q" + num(x + 128) + " " +
                      num(top + 100) + " " + num(x + 106) + " " + num(top + 104) + " Q" + num(x + 84) + " " + num(top + 100) + " " +
                      num(x + 84) + " " + num(top + 60) + "Z",
-                 tone::brass, kThin);
+                 palette::brass, kThin);
     out += oval(x + 98, top + 58, 6, 4, hex("#2a2233"), 0) + oval(x + 114, top + 58, 6, 4, hex("#2a2233"), 0);
-    out += panel(x + 12, top + 112, w - 24, 6, tone::woodDark, kThin);
+    out += panel(x + 12, top + 112, w - 24, 6, palette::woodDark, kThin);
     out += oval(x + 70, top + 180, 34, 34, hex("#f4efe4"), kThin);
     out += oval(x + 70, top + 180, 22, 22, hex("#3f6fa0"), 1.2);
-    out += panel(x + 62, top + 212, 16, 24, tone::woodDark, 1.2);
+    out += panel(x + 62, top + 212, 16, 24, palette::woodDark, 1.2);
     // The glass catches the light.
     out += flat({{x + 16, top + 230}, {x + 40, top + 230}, {x + 84, top + 12}, {x + 60, top + 12}}, rgb(255, 255, 255), 0.18);
-    out += panel(x + 8, top + 244, w - 16, bottom - top - 256, tone::woodDark.lighter(0.06), kThin, 2);
-    out += panel(x - 6, top - 10, w + 12, 12, tone::woodDark.lighter(0.12), kLine, 2);
+    out += panel(x + 8, top + 244, w - 16, bottom - top - 256, palette::woodDark.lighter(0.06), kThin, 2);
+    out += panel(x - 6, top - 10, w + 12, 12, palette::woodDark.lighter(0.12), kLine, 2);
     return out;
 }
 
 std::string bench() {
     std::string out;
     out += shadowOval(130, 626, 104, 10, 0.3);
-    for (double lx : {46.0, 210.0}) out += panel(lx - 6, 556, 12, 66, tone::brass, kLine, 2);
-    out += stroke(46, 600, 210, 600, tone::brass, 4);
+    for (double lx : {46.0, 210.0}) out += panel(lx - 6, 556, 12, 66, palette::brass, kLine, 2);
+    out += stroke(46, 600, 210, 600, palette::brass, 4);
     out += shape({{30, 548}, {228, 548}, {218, 532}, {40, 532}}, hex("#5a2a34"), kLine);
     out += panel(26, 546, 206, 14, hex("#4a2028"), kLine, 4);
     for (double bx = 60; bx < 220; bx += 40) out += circle(bx, 540, 2, Style::filled(hex("#3a1820")));
@@ -95,9 +95,9 @@ std::string ropes() {
     std::string out;
     for (double sx : {472.0, 720.0}) {
         out += shadowOval(sx, 520, 16, 4);
-        out += oval(sx, 516, 14, 4, tone::brass, kThin);
-        out += panel(sx - 3, 446, 6, 70, tone::brass, kThin, 2);
-        out += disc(sx, 444, 6, tone::brass, kThin);
+        out += oval(sx, 516, 14, 4, palette::brass, kThin);
+        out += panel(sx - 3, 446, 6, 70, palette::brass, kThin, 2);
+        out += disc(sx, 444, 6, palette::brass, kThin);
     }
     out += path("M472 450 Q596 500 720 450", Style().withStroke(palette::ink, 8));
     out += path("M472 450 Q596 500 720 450", Style().withStroke(hex("#a02838"), 5));
@@ -120,7 +120,7 @@ std::string pedestal() {
                    Style::filled(glass).withOpacity(0.55).withStroke(palette::ink, kThin));
     out += stroke(548, 262, 558, 226, rgb(255, 255, 255), 2);
     out += stroke(644, 262, 638, 232, rgb(255, 255, 255), 2);
-    out += panel(570, 300, 52, 18, tone::brass, kThin, 2);
+    out += panel(570, 300, 52, 18, palette::brass, kThin, 2);
     out += text(596, 313, 9, "THE STAR", Style::filled(palette::ink));
     // Glass scattered on the floor about its foot.
     Rng rng(105);
@@ -137,8 +137,8 @@ std::string bust() {
     std::string out;
     const Color stone = hex("#d8d2c4");
     out += shadowOval(812, 514, 60, 8, 0.25);
-    out += block(kView, 770, 380, 90, 130, 0.06, tone::charcoal.lighter(0.3));
-    out += panel(780, 392, 70, 20, tone::brass, kThin, 2);
+    out += block(kView, 770, 380, 90, 130, 0.06, palette::charcoal.lighter(0.3));
+    out += panel(780, 392, 70, 20, palette::brass, kThin, 2);
     out += shape({{786, 380}, {844, 380}, {838, 366}, {792, 366}}, stone.darker(0.1), kLine);
     out += curve("M782 366 Q780 330 814 326 Q848 330 846 366Z", stone, kLine);
     out += curve("M800 330 L798 312 Q796 276 815 274 Q834 276 832 312 L830 330Z", stone, kLine);
@@ -150,23 +150,23 @@ std::string displayTable() {
     std::string out;
     const double x = 896, w = 140, top = 403, bottom = 510;
     out += shadowOval(x + w / 2, bottom + 2, w / 2, 8, 0.25);
-    for (double lx : {x + 8.0, x + w - 20.0}) out += panel(lx, top + 30, 12, bottom - top - 30, tone::woodDark, kLine, 2);
-    out += panel(x, top + 12, w, 24, tone::woodDark, kLine, 2);
+    for (double lx : {x + 8.0, x + w - 20.0}) out += panel(lx, top + 30, 12, bottom - top - 30, palette::woodDark, kLine, 2);
+    out += panel(x, top + 12, w, 24, palette::woodDark, kLine, 2);
     out += block(kView, x, top, w, 12, 0.1, hex("#cfe6ee"));
     const double back = blockBackY(kView, top, 0.1);
     // Seen through the glass: a dagger and a string of beads on velvet.
     out += flat({{x + 6, top - 1}, {x + w - 6, top - 1}, {x + w - 10, back + 2}, {x + 12, back + 2}}, hex("#5a2030"), 0.7);
-    out += stroke(x + 90, top - 4, x + 130, back + 4, tone::chrome, 3);
-    out += stroke(x + 86, top - 2, x + 96, top - 8, tone::brass, 4);
+    out += stroke(x + 90, top - 4, x + 130, back + 4, palette::chrome, 3);
+    out += stroke(x + 86, top - 2, x + 96, top - 8, palette::brass, 4);
     return out;
 }
 
 std::string closedSign() {
     std::string out;
     out += shadowOval(420, 598, 26, 5);
-    out += stroke(420, 596, 420, 520, palette::ink, 5) + stroke(420, 596, 420, 520, tone::brass, 2.5);
-    out += oval(420, 594, 18, 5, tone::brass, kThin);
-    out += panel(384, 492, 72, 34, tone::cream, kLine, 4);
+    out += stroke(420, 596, 420, 520, palette::ink, 5) + stroke(420, 596, 420, 520, palette::brass, 2.5);
+    out += oval(420, 594, 18, 5, palette::brass, kThin);
+    out += panel(384, 492, 72, 34, palette::cream, kLine, 4);
     out += text(420, 506, 9, "GALLERY", Style::filled(kWall));
     out += text(420, 519, 9, "CLOSED", Style::filled(kWall));
     return out;
@@ -176,15 +176,15 @@ std::string closedSign() {
 std::string cleanersCart() {
     std::string out;
     out += shadowOval(940, 646, 80, 10, 0.28);
-    out += panel(872, 560, 136, 12, tone::charcoal, kThin, 3);
-    out += panel(872, 616, 136, 12, tone::charcoal, kThin, 3);
-    for (double lx : {878.0, 1000.0}) out += panel(lx - 3, 560, 6, 70, tone::chrome, kThin, 2);
-    out += disc(884, 636, 8, tone::charcoal, kThin) + disc(996, 636, 8, tone::charcoal, kThin);
+    out += panel(872, 560, 136, 12, palette::charcoal, kThin, 3);
+    out += panel(872, 616, 136, 12, palette::charcoal, kThin, 3);
+    for (double lx : {878.0, 1000.0}) out += panel(lx - 3, 560, 6, 70, palette::chrome, kThin, 2);
+    out += disc(884, 636, 8, palette::charcoal, kThin) + disc(996, 636, 8, palette::charcoal, kThin);
     out += shape({{884, 560}, {936, 560}, {930, 516}, {890, 516}}, hex("#e0a83a"), kLine);  // a bucket
     out += oval(910, 516, 21, 5, hex("#8ec4d8"), kThin);
-    out += stroke(926, 520, 1016, 396, palette::ink, 7) + stroke(926, 520, 1016, 396, tone::woodPale, 4);
-    out += bottle(966, 560, 46, hex("#5aa0c8"), tone::cream);
-    out += panel(984, 530, 20, 30, tone::cream, kThin, 3);
+    out += stroke(926, 520, 1016, 396, palette::ink, 7) + stroke(926, 520, 1016, 396, palette::woodPale, 4);
+    out += bottle(966, 560, 46, hex("#5aa0c8"), palette::cream);
+    out += panel(984, 530, 20, 30, palette::cream, kThin, 3);
     out += panel(890, 576, 100, 36, hex("#3f6fa0"), kThin, 3);  // a bin bag hung on the cart
     return out;
 }
@@ -215,7 +215,7 @@ void drawMuseum(Sketch& sketch) {
     sketch << bench();
     sketch << cleanersCart();
     sketch << leaflets();
-    sketch << glow(sketch, 596, 240, 160, tone::lampLight, 0.3);
+    sketch << glow(sketch, 596, 240, 160, palette::lampLight, 0.3);
     sketch << vignette(sketch, 0.45);
 }
 

@@ -21,19 +21,19 @@ std::string wall() {
     for (double x = 64; x < 1024; x += 128) out += stroke(x, 20, x, 330, kWall.darker(0.06), 2);
     out += fillRect(0, 330, 1024, 100, kWall.darker(0.18));
     for (double x = 10; x < 1024; x += 112) out += panel(x, 344, 94, 70, kWall.darker(0.15), kThin, 2);
-    out += panel(-4, 324, 1032, 10, tone::woodDark, kLine, 2);
+    out += panel(-4, 324, 1032, 10, palette::woodDark, kLine, 2);
     out += fillRect(0, 334, 1024, 5, rgb(0, 0, 0), 0.12);
     out += fillRect(0, 16, 1024, 8, rgb(0, 0, 0), 0.12);
-    out += panel(-4, -4, 1032, 20, tone::cream, kLine);
-    out += skirting(0, 1024, 436, 14, tone::woodDark);
+    out += panel(-4, -4, 1032, 20, palette::cream, kLine);
+    out += skirting(0, 1024, 436, 14, palette::woodDark);
     return out;
 }
 
 std::string blindsWindow(Sketch& sketch) {
     std::string out;
     const double x = 800, y = 58, w = 196, h = 232;
-    out += panel(x - 10, y - 10, w + 20, h + 20, tone::cream, kLine);
-    const std::string dusk = sketch.linear(0, y, 0, y + h, {{0, hex("#3b3f6e")}, {0.55, hex("#d9786a")}, {1, hex("#f2c27a")}});
+    out += panel(x - 10, y - 10, w + 20, h + 20, palette::cream, kLine);
+    const std::string dusk = linearGradient(sketch.defs(), 0, y, 0, y + h, {{0, hex("#3b3f6e")}, {0.55, hex("#d9786a")}, {1, hex("#f2c27a")}}, Space::Picture);
     out += rect(x, y, w, h, Style::filledWith(dusk).withStroke(palette::ink, kThin));
     // The city: towers with lit windows.
     Rng rng(22);
@@ -43,7 +43,7 @@ std::string blindsWindow(Sketch& sketch) {
         out += fillRect(bx, y + h - bh, std::min(bw, x + w - bx), bh, hex("#2f2f4f"));
         for (double wy = y + h - bh + 8; wy < y + h - 6; wy += 12)
             for (double wx = bx + 4; wx < std::min(bx + bw, x + w) - 5; wx += 8)
-                if (rng.unit() < 0.4) out += fillRect(wx, wy, 4, 5, tone::lampLight, 0.9);
+                if (rng.unit() < 0.4) out += fillRect(wx, wy, 4, 5, palette::lampLight, 0.9);
     }
     // The blinds, raised a little at the bottom.
     for (double sy = y + 4; sy < y + h - 44; sy += 11) {
@@ -54,7 +54,7 @@ std::string blindsWindow(Sketch& sketch) {
     out += panel(x - 2, y + h - 50, w + 4, 8, hex("#d9ccae"), kThin, 2);
     out += stroke(x + w - 14, y + 6, x + w - 14, y + h - 20, hex("#8a7a5a"), 1.5);
     out += disc(x + w - 14, y + h - 18, 4, hex("#d9ccae"), 1.2);
-    out += panel(x - 18, y + h + 8, w + 36, 12, tone::cream, kLine, 2);
+    out += panel(x - 18, y + h + 8, w + 36, 12, palette::cream, kLine, 2);
     return out;
 }
 
@@ -62,8 +62,8 @@ std::string bookcase(Rng& rng) {
     std::string out;
     const double x = 20, top = 88, w = 212, bottom = 446;
     out += shadowShape({{x + w, top + 10}, {x + w + 20, top + 20}, {x + w + 20, bottom - 8}, {x + w, bottom}}, 0.16);
-    out += block(kView, x, top, w, bottom - top, kView.depthTo(bottom), tone::woodMid);
-    out += panel(x + 10, top + 12, w - 20, bottom - top - 30, tone::woodDeep, kThin);
+    out += block(kView, x, top, w, bottom - top, kView.depthTo(bottom), palette::woodMid);
+    out += panel(x + 10, top + 12, w - 20, bottom - top - 30, palette::woodDeep, kThin);
     const std::vector<Color> binders = {hex("#2f5f8a"), hex("#8e2f3c"), hex("#3d6b4a"), hex("#d6a43a"), hex("#5a5a6a"), hex("#e6dccb")};
     auto binderRow = [&](double x0, double x1, double base, double height) {
         std::string row;
@@ -73,7 +73,7 @@ std::string bookcase(Rng& rng) {
             const double bh = height * rng.range(0.86, 1);
             row += panel(bx, base - bh, bw, bh, c, kThin, 1.5);
             row += disc(bx + bw / 2, base - bh * 0.22, 3.5, c.lighter(0.4), 1);
-            row += fillRect(bx + 3, base - bh * 0.85, bw - 6, bh * 0.3, tone::cream, 0.85);
+            row += fillRect(bx + 3, base - bh * 0.85, bw - 6, bh * 0.3, palette::cream, 0.85);
             bx += bw + (rng.unit() < 0.1 ? 6 : 0);
         }
         return row;
@@ -84,12 +84,12 @@ std::string bookcase(Rng& rng) {
     out += binderRow(x + 12, 78, 283, 90);
     out += sheet(122, 279, 74, 8, 4, hex("#efe6d6"), false);
     out += block(kView, 168, 236, 52, 47, 0.05, hex("#c9b48a"), kThin);
-    out += panel(178, 248, 32, 14, tone::cream, 1.2);
+    out += panel(178, 248, 32, 14, palette::cream, 1.2);
     out += binderRow(x + 12, x + w - 12, 366, 72);
     out += books(x + 12, x + w - 70, 432, 54, rng, {hex("#5a3a28"), hex("#2f3f66"), hex("#8e2f3c"), hex("#c9b48a")});
     out += block(kView, x + w - 66, 392, 54, 40, 0.05, hex("#c9b48a"), kThin);
-    for (double s : shelves) out += panel(x + 8, s, w - 16, 8, tone::woodMid.lighter(0.08), kThin);
-    out += panel(x, bottom - 14, w, 14, tone::woodMid.darker(0.15), kLine);
+    for (double s : shelves) out += panel(x + 8, s, w - 16, 8, palette::woodMid.lighter(0.08), kThin);
+    out += panel(x, bottom - 14, w, 14, palette::woodMid.darker(0.15), kLine);
     return out;
 }
 
@@ -97,7 +97,7 @@ std::string corkBoard() {
     std::string out;
     const double x = 250, y = 108, w = 178, h = 190;
     out += fillRect(x + 6, y + 8, w, h, rgb(0, 0, 0), 0.18);
-    out += panel(x, y, w, h, tone::woodMid, kLine, 3);
+    out += panel(x, y, w, h, palette::woodMid, kLine, 3);
     out += panel(x + 10, y + 10, w - 20, h - 20, hex("#c49a62"), kThin);
     Rng speckle(5);
     for (int i = 0; i < 60; ++i)
@@ -124,18 +124,18 @@ std::string filingCabinet() {
     for (int i = 0; i < 3; ++i) {
         const double dy = top + 8 + i * 46;
         out += panel(x + 8, dy, w - 16, 40, hex("#9aa7b3"), kThin, 2);
-        out += panel(x + w / 2 - 14, dy + 8, 28, 7, tone::chrome, 1.2, 2);
-        out += panel(x + w / 2 - 10, dy + 20, 20, 10, tone::cream, 1, 1);
+        out += panel(x + w / 2 - 14, dy + 8, 28, 7, palette::chrome, 1.2, 2);
+        out += panel(x + w / 2 - 10, dy + 20, 20, 10, palette::cream, 1, 1);
     }
     // A desk fan on top.
-    out += shape({{296, 322}, {330, 322}, {324, 312}, {302, 312}}, tone::charcoal, kThin);
-    out += panel(310, 282, 6, 32, tone::charcoal, kThin);
+    out += shape({{296, 322}, {330, 322}, {324, 312}, {302, 312}}, palette::charcoal, kThin);
+    out += panel(310, 282, 6, 32, palette::charcoal, kThin);
     out += disc(313, 272, 26, hex("#8aa0a8"), kThin);
     for (int i = 0; i < 8; ++i) {
-        const double a = i * M_PI / 4;
-        out += stroke(313, 272, 313 + std::cos(a) * 25, 272 + std::sin(a) * 25, tone::charcoal, 1.2);
+        const double a = i * kPi / 4;
+        out += stroke(313, 272, 313 + std::cos(a) * 25, 272 + std::sin(a) * 25, palette::charcoal, 1.2);
     }
-    out += disc(313, 272, 6, tone::charcoal, kThin);
+    out += disc(313, 272, 6, palette::charcoal, kThin);
     return out;
 }
 
@@ -145,9 +145,9 @@ std::string coatStand() {
     out += shadowOval(cx, 492, 40, 7);
     out += stroke(cx - 30, 490, cx, 470, palette::ink, 7);
     out += stroke(cx + 30, 490, cx, 470, palette::ink, 7);
-    out += stroke(cx - 30, 490, cx, 470, tone::woodDark, 4);
-    out += stroke(cx + 30, 490, cx, 470, tone::woodDark, 4);
-    out += panel(cx - 4, 150, 8, 324, tone::woodDark, kThin, 3);
+    out += stroke(cx - 30, 490, cx, 470, palette::woodDark, 4);
+    out += stroke(cx + 30, 490, cx, 470, palette::woodDark, 4);
+    out += panel(cx - 4, 150, 8, 324, palette::woodDark, kThin, 3);
     // The trench coat and the hat on their hooks.
     const Color coat = hex("#b59b6a");
     out += curve("M" + num(cx - 6) + " 172 Q" + num(cx - 40) + " 176 " + num(cx - 42) + " 204 L" + num(cx - 46) + " 382 L" + num(cx + 34) +
@@ -159,7 +159,7 @@ std::string coatStand() {
     out += path("M" + num(cx - 40) + " 206 L" + num(cx - 36) + " 330 M" + num(cx + 30) + " 206 L" + num(cx + 28) + " 330",
                 Style().withStroke(coat.darker(0.22), 2));
     out += panel(cx - 44, 272, 78, 10, coat.darker(0.25), kThin, 2);
-    out += panel(cx - 10, 270, 12, 14, tone::brass, 1.2, 1);
+    out += panel(cx - 10, 270, 12, 14, palette::brass, 1.2, 1);
     out += oval(cx + 18, 162, 30, 7, hex("#4a4a52"), kLine);
     out += curve("M" + num(cx + 2) + " 162 Q" + num(cx + 4) + " 134 " + num(cx + 18) + " 134 Q" + num(cx + 32) + " 134 " + num(cx + 34) +
                      " 162Z",
@@ -176,44 +176,44 @@ std::string safe() {
     out += block(kView, x, top, w, bottom - top, 0.07, iron);
     out += panel(x + 12, top + 12, w - 24, bottom - top - 30, hex("#23282e"), kThin, 3);
     out += panel(x + 16, top + 70, w - 32, 6, iron.lighter(0.2), kThin);
-    out += sheet(x + 48, top + 62, 36, 8, 2, tone::cream, false);
+    out += sheet(x + 48, top + 62, 36, 8, 2, palette::cream, false);
     out += panel(x + 96, top + 40, 26, 28, hex("#6b4a3a"), kThin, 2);
     out += panel(x + 8, bottom - 18, w - 16, 10, iron.darker(0.2), kThin);
     // The door, swung open towards the viewer.
     out += shape({{x - 2, top - 4}, {x - 46, top + 14}, {x - 46, bottom + 10}, {x - 2, bottom - 6}}, iron.lighter(0.08), kLine);
     out += shape({{x - 10, top + 8}, {x - 38, top + 20}, {x - 38, bottom - 2}, {x - 10, bottom - 12}}, iron.darker(0.1), kThin);
-    out += disc(x - 24, top + 78, 12, tone::chrome, kThin);
+    out += disc(x - 24, top + 78, 12, palette::chrome, kThin);
     out += stroke(x - 24, top + 70, x - 24, top + 76, palette::ink, 2);
-    out += panel(x - 30, top + 104, 10, 20, tone::chrome, 1.2, 3);
+    out += panel(x - 30, top + 104, 10, 20, palette::chrome, 1.2, 3);
     return out;
 }
 
 std::string highShelf() {
     std::string out;
-    out += wallShelf(586, 146, 188, tone::woodDark);
+    out += wallShelf(586, 146, 188, palette::woodDark);
     // A trophy at the left, a pot plant at the right.
-    out += shape({{602, 146}, {626, 146}, {622, 136}, {606, 136}}, tone::woodDeep, kThin);
-    out += panel(610, 118, 8, 18, tone::brass, kThin);
-    out += curve("M600 96 L628 96 Q628 118 614 120 Q600 118 600 96Z", tone::brass, kThin);
+    out += shape({{602, 146}, {626, 146}, {622, 136}, {606, 136}}, palette::woodDeep, kThin);
+    out += panel(610, 118, 8, 18, palette::brass, kThin);
+    out += curve("M600 96 L628 96 Q628 118 614 120 Q600 118 600 96Z", palette::brass, kThin);
     out += path("M600 100 Q590 104 600 112 M628 100 Q638 104 628 112", Style().withStroke(palette::ink, 2.5));
-    out += pottedPlant(750, 146, 46, tone::rust, tone::leaf, 0);
+    out += pottedPlant(750, 146, 46, palette::rust, palette::leaf, 0);
     // Under it: a framed licence and the clock.
     out += fillRect(606, 184, 100, 74, rgb(0, 0, 0), 0.15);
-    out += panel(600, 178, 100, 74, tone::woodDark, kLine);
-    out += panel(608, 186, 84, 58, tone::cream, kThin);
-    out += fillRect(620, 194, 60, 6, tone::navy, 0.7);
-    for (double ly = 208; ly < 236; ly += 7) out += stroke(618, ly, 682, ly, tone::stoneDark, 1.2);
+    out += panel(600, 178, 100, 74, palette::woodDark, kLine);
+    out += panel(608, 186, 84, 58, palette::cream, kThin);
+    out += fillRect(620, 194, 60, 6, palette::navy, 0.7);
+    for (double ly = 208; ly < 236; ly += 7) out += stroke(618, ly, 682, ly, palette::stoneDark, 1.2);
     out += disc(674, 232, 6, hex("#c23b2f"), 1.2);
-    out += wallClock(748, 220, 24, tone::charcoal, 7, 5);
+    out += wallClock(748, 220, 24, palette::charcoal, 7, 5);
     return out;
 }
 
 std::string pendantLamp(Sketch& sketch) {
     std::string out;
     out += stroke(640, 0, 640, 50, palette::ink, 2);
-    out += shape({{624, 50}, {656, 50}, {676, 76}, {604, 76}}, tone::leafDark, kLine);
-    out += oval(640, 77, 36, 4, tone::lampLight, 0);
-    out += glow(sketch, 640, 100, 150, tone::lampLight, 0.25);
+    out += shape({{624, 50}, {656, 50}, {676, 76}, {604, 76}}, palette::leafDark, kLine);
+    out += oval(640, 77, 36, 4, palette::lampLight, 0);
+    out += glow(sketch, 640, 100, 150, palette::lampLight, 0.25);
     return out;
 }
 
@@ -224,30 +224,30 @@ std::string desk(Rng& rng) {
     out += curve("M592 490 L588 400 Q588 378 612 376 L676 376 Q700 378 698 400 L694 490Z", hex("#5a3828"), kLine);
     for (double bx = 606; bx < 690; bx += 22)
         for (double by = 392; by < 480; by += 24) out += circle(bx + ((static_cast<int>(by) / 24) % 2) * 11, by, 2.2, Style::filled(hex("#3a2418")));
-    out += block(kView, x, top, w, 18, 0.16, tone::woodDark);
+    out += block(kView, x, top, w, 18, 0.16, palette::woodDark);
     out += fillRect(x + 4, top + 18, w - 8, 8, rgb(0, 0, 0), 0.2);
     // The front: two pedestals of drawers and a modesty panel.
-    out += panel(x + 6, top + 18, w - 12, 150, tone::woodDark.darker(0.08), kLine);
+    out += panel(x + 6, top + 18, w - 12, 150, palette::woodDark.darker(0.08), kLine);
     for (double px : {x + 14.0, x + w - 114.0}) {
         for (int i = 0; i < 3; ++i) {
-            out += panel(px, top + 28 + i * 44, 100, 38, tone::woodDark, kThin, 2);
-            out += panel(px + 38, top + 44 + i * 44, 24, 6, tone::brass, 1.2, 2);
+            out += panel(px, top + 28 + i * 44, 100, 38, palette::woodDark, kThin, 2);
+            out += panel(px + 38, top + 44 + i * 44, 24, 6, palette::brass, 1.2, 2);
         }
     }
-    out += panel(x + 126, top + 30, w - 252, 100, tone::woodDeep, kThin, 2);
+    out += panel(x + 126, top + 30, w - 252, 100, palette::woodDeep, kThin, 2);
     // On the desk, left to right: the lamp, the typewriter, the mug's place, the telephone, the files.
-    out += fillRect(482, 500, 40, 6, tone::brass);
-    out += panel(499, 462, 6, 40, tone::brass, kThin);
+    out += fillRect(482, 500, 40, 6, palette::brass);
+    out += panel(499, 462, 6, 40, palette::brass, kThin);
     out += curve("M474 466 Q474 448 502 448 Q530 448 530 466Z", hex("#2f7a4a"), kLine);
-    out += stroke(478, 466, 526, 466, tone::lampLight, 3);
+    out += stroke(478, 466, 526, 466, palette::lampLight, 3);
     out += block(kView, 536, 482, 74, 24, 0.08, hex("#3a3a40"), kLine);
     out += shape({{540, 482}, {606, 482}, {598, 470}, {548, 470}}, hex("#4a4a52"), kThin);
-    out += panel(550, 450, 48, 22, tone::cream, kThin);
-    for (double kx = 544; kx < 604; kx += 9) out += disc(kx, 494, 3, tone::cream, 1);
+    out += panel(550, 450, 48, 22, palette::cream, kThin);
+    for (double kx = 544; kx < 604; kx += 9) out += disc(kx, 494, 3, palette::cream, 1);
     out += panel(540, 468, 70, 6, hex("#2a2a30"), kThin, 3);
     out += shape({{680, 508}, {724, 508}, {718, 490}, {686, 490}}, hex("#2a2a30"), kThin);
     out += disc(702, 494, 10, hex("#3a3a40"), 1.2);
-    out += disc(702, 494, 4, tone::cream, 0);
+    out += disc(702, 494, 4, palette::cream, 0);
     out += curve("M680 488 Q680 478 690 478 L714 478 Q724 478 724 488 L718 488 Q716 484 702 484 Q688 484 686 488Z", hex("#2a2a30"), kThin);
     out += path("M724 500 Q740 512 730 520", Style().withStroke(palette::ink, 1.6));
     // The pile of case files, the glass's place on top.
@@ -256,7 +256,7 @@ std::string desk(Rng& rng) {
     for (int i = 0; i < 6; ++i) {
         const double off = rng.range(-4, 4);
         out += panel(730 + off, y - 10, 72, 10, files[i], kThin, 1);
-        out += fillRect(732 + off, y - 8, 6, 6, tone::cream, 0.8);
+        out += fillRect(732 + off, y - 8, 6, 6, palette::cream, 0.8);
         y -= 10.5;
     }
     return out;
@@ -266,12 +266,12 @@ std::string spilledBox() {
     std::string out;
     // An archive box tipped on its side, papers fanned out of it.
     out += shadowOval(150, 552, 64, 9, 0.25);
-    out += sheet(104, 546, 48, 22, 12, tone::cream, true);
+    out += sheet(104, 546, 48, 22, 12, palette::cream, true);
     out += sheet(136, 556, 50, 20, -6, hex("#efe6d6"), true);
     out += shape({{150, 492}, {214, 484}, {222, 540}, {158, 550}}, hex("#b79e6e"), kLine);
     out += shape({{150, 492}, {158, 550}, {128, 532}, {122, 478}}, hex("#c9b48a"), kLine);
     out += shape({{122, 478}, {150, 492}, {214, 484}, {190, 472}}, hex("#d9c79a"), kLine);
-    out += panel(170, 504, 30, 18, tone::cream, 1.2);
+    out += panel(170, 504, 30, 18, palette::cream, 1.2);
     return out;
 }
 
@@ -280,7 +280,7 @@ std::string wasteBin() {
     out += shadowOval(330, 630, 30, 6);
     out += oval(330, 574, 27, 7, hex("#2a2a30"), kLine);
     // A ball of paper poking out.
-    out += curve("M316 574 L322 560 L334 558 L344 566 L342 576Z", tone::cream, kThin);
+    out += curve("M316 574 L322 560 L334 558 L344 566 L342 576Z", palette::cream, kThin);
     out += shape({{302, 574}, {358, 574}, {350, 630}, {310, 630}}, hex("#6e7880"), kLine);
     for (double x = 312; x < 352; x += 8) out += stroke(x, 580, x + (x - 330) * -0.05, 624, hex("#58626a"), 1.6);
     return out;
@@ -290,11 +290,11 @@ std::string floorPapers() {
     std::string out;
     // Papers swept off the desk and out of the safe, a stapler, a pencil.
     out += sheet(62, 598, 46, 18, -8, hex("#efe6d6"), true);
-    out += sheet(770, 600, 50, 18, 10, tone::cream, true);
+    out += sheet(770, 600, 50, 18, 10, palette::cream, true);
     out += sheet(936, 620, 46, 16, -6, hex("#e6eef0"), true);
-    out += group(panel(-18, -6, 36, 12, tone::charcoal, kThin, 3) + panel(-16, -10, 30, 5, hex("#8a94a6"), 1.2, 2),
+    out += group(panel(-18, -6, 36, 12, palette::charcoal, kThin, 3) + panel(-16, -10, 30, 5, hex("#8a94a6"), 1.2, 2),
                  "translate(232 612) rotate(12)");
-    out += group(panel(-22, -2.5, 44, 5, tone::mustard, 1.2, 1) + polygon({{22, -2.5}, {30, 0}, {22, 2.5}}, Style::filled(tone::woodPale)),
+    out += group(panel(-22, -2.5, 44, 5, palette::mustard, 1.2, 1) + polygon({{22, -2.5}, {30, 0}, {22, 2.5}}, Style::filled(palette::woodPale)),
                  "translate(470 600) rotate(-20)");
     return out;
 }
@@ -323,7 +323,7 @@ void drawOffice(Sketch& sketch) {
     sketch << desk(rng);
     sketch << wasteBin();
     sketch << pendantLamp(sketch);
-    sketch << glow(sketch, 502, 470, 90, tone::lampLight, 0.3);
+    sketch << glow(sketch, 502, 470, 90, palette::lampLight, 0.3);
     sketch << vignette(sketch, 0.45);
 }
 

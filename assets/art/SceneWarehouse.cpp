@@ -29,11 +29,11 @@ std::string shed(Sketch& sketch) {
         out += stroke(x + 12, 0, x + 12, 250, kSteel.darker(0.12), 1.5);
     }
     // High windows, daylight through them.
-    const std::string daylight = sketch.linear(0, 40, 0, 124, {{0, hex("#dfeef4")}, {1, hex("#a9d3ea")}});
-    out += panel(90, 38, 844, 86, tone::slate, kLine);
+    const std::string daylight = linearGradient(sketch.defs(), 0, 40, 0, 124, {{0, hex("#dfeef4")}, {1, hex("#a9d3ea")}}, Space::Picture);
+    out += panel(90, 38, 844, 86, palette::slate, kLine);
     for (double x = 98; x < 926; x += 69) {
         out += rect(x, 46, 61, 70, Style::filledWith(daylight).withStroke(palette::ink, kThin));
-        out += stroke(x, 81, x + 61, 81, tone::slate, 3);
+        out += stroke(x, 81, x + 61, 81, palette::slate, 3);
     }
     // Concrete blocks below.
     out += fillRect(0, 250, 1024, 220, kBlock);
@@ -42,12 +42,12 @@ std::string shed(Sketch& sketch) {
         const double shift = (static_cast<int>((y - 250) / 22) % 2) * 32;
         for (double x = shift; x < 1024; x += 64) out += stroke(x, y, x, y + 22, kBlock.darker(0.14), 1.4);
     }
-    out += panel(-4, 244, 1032, 10, tone::slate, kLine);
+    out += panel(-4, 244, 1032, 10, palette::slate, kLine);
     // The roof trusses.
-    out += panel(-4, -4, 1032, 24, tone::charcoal, kLine);
+    out += panel(-4, -4, 1032, 24, palette::charcoal, kLine);
     for (double x = 0; x < 1024; x += 128) {
-        out += stroke(x, 20, x + 64, 4, tone::charcoal.lighter(0.2), 4);
-        out += stroke(x + 64, 4, x + 128, 20, tone::charcoal.lighter(0.2), 4);
+        out += stroke(x, 20, x + 64, 4, palette::charcoal.lighter(0.2), 4);
+        out += stroke(x + 64, 4, x + 128, 20, palette::charcoal.lighter(0.2), 4);
     }
     return out;
 }
@@ -55,22 +55,22 @@ std::string shed(Sketch& sketch) {
 std::string rollerDoor(Sketch& sketch) {
     std::string out;
     const double x = 522, w = 140, top = 262, bottom = 470;
-    out += panel(x - 10, top - 14, w + 20, bottom - top + 14, tone::charcoal, kLine);
-    const std::string yard = sketch.linear(0, 390, 0, 470, {{0, hex("#cfe3ea")}, {1, hex("#e8e2d0")}});
+    out += panel(x - 10, top - 14, w + 20, bottom - top + 14, palette::charcoal, kLine);
+    const std::string yard = linearGradient(sketch.defs(), 0, 390, 0, 470, {{0, hex("#cfe3ea")}, {1, hex("#e8e2d0")}}, Space::Picture);
     out += rect(x, 390, w, 80, Style::filledWith(yard));
     out += fillRect(x, 440, w, 30, hex("#b9b2a4"));
     out += fillRect(x + 20, 414, 60, 30, hex("#6a8fb0"));  // a van in the yard
-    out += disc(x + 34, 446, 6, tone::charcoal, 1.2) + disc(x + 70, 446, 6, tone::charcoal, 1.2);
+    out += disc(x + 34, 446, 6, palette::charcoal, 1.2) + disc(x + 70, 446, 6, palette::charcoal, 1.2);
     for (double y = top; y < 390; y += 9) {
         out += fillRect(x, y, w, 9, hex("#b8bec4"));
         out += stroke(x, y + 9, x + w, y + 9, hex("#7a8288"), 1.4);
     }
-    out += panel(x + w / 2 - 12, 380, 24, 8, tone::charcoal, kThin, 2);
+    out += panel(x + w / 2 - 12, 380, 24, 8, palette::charcoal, kThin, 2);
     // Hazard stripes and a sign over it.
     for (double sx = x - 10; sx < x + w + 10; sx += 20)
         out += flat({{sx, 232}, {sx + 10, 232}, {sx + 20, 246}, {sx + 10, 246}}, palette::ink);
-    out += panel(x + 8, 196, w - 16, 30, tone::cream, kThin, 3);
-    out += text(x + w / 2, 217, 15, "LOADING BAY", Style::filled(tone::charcoal));
+    out += panel(x + 8, 196, w - 16, 30, palette::cream, kThin, 3);
+    out += text(x + w / 2, 217, 15, "LOADING BAY", Style::filled(palette::charcoal));
     return out;
 }
 
@@ -109,8 +109,8 @@ std::string rack(double x, double w, double bottom, const std::vector<double>& b
         out += panel(ux, top, 12, bottom - top, kUpright, kLine);
         for (double hy = top + 10; hy < bottom - 8; hy += 22) out += disc(ux + 6, hy, 2, kUpright.darker(0.4), 0);
     }
-    out += panel(x - 4, bottom - 6, 20, 6, tone::charcoal, kThin);
-    out += panel(x + w - 16, bottom - 6, 20, 6, tone::charcoal, kThin);
+    out += panel(x - 4, bottom - 6, 20, 6, palette::charcoal, kThin);
+    out += panel(x + w - 16, bottom - 6, 20, 6, palette::charcoal, kThin);
     return out;
 }
 
@@ -131,9 +131,9 @@ std::string leftRack() {
     out += cardboardBox(kView, 146, 196, 38, 30, 0.04, kCard.lighter(0.08));
     out += cardboardBox(kView, 254, 196, 80, 62, 0.05, kCard.darker(0.05));
     // Middle: crates and sacks; bottom: a pallet of sacks.
-    out += crate(kView, 102, 330, 110, 100, 0.05, tone::woodPale);
+    out += crate(kView, 102, 330, 110, 100, 0.05, palette::woodPale);
     out += sack(262, 330, 60, 50, hex("#d9cfb0")) + sack(306, 330, 50, 44, hex("#cfc4a0")) + sack(282, 290, 56, 40, hex("#e0d6b8"));
-    out += panel(100, 468, 236, 10, tone::woodPale.darker(0.1), kThin);
+    out += panel(100, 468, 236, 10, palette::woodPale.darker(0.1), kThin);
     out += cardboardBox(kView, 106, 468, 100, 90, 0.05, kCard);
     out += cardboardBox(kView, 214, 468, 114, 70, 0.05, kCard.lighter(0.05));
     out += rack(x, w, bottom, {196, 330, 456});
@@ -161,7 +161,7 @@ std::string rightRack() {
     out += cardboardBox(kView, 812, 232, 92, 70, 0.05, kCard.darker(0.06));
     out += drum(716, 356, 36, 80, hex("#3f7a4a")) + drum(770, 356, 36, 80, hex("#3f7a4a")) + drum(824, 356, 36, 80, hex("#c9473c"));
     out += cardboardBox(kView, 864, 356, 42, 50, 0.05, kCard);
-    out += crate(kView, 690, 470, 120, 90, 0.05, tone::woodLight);
+    out += crate(kView, 690, 470, 120, 90, 0.05, palette::woodLight);
     out += cardboardBox(kView, 818, 470, 88, 60, 0.05, kCard);
     out += rack(x, w, bottom, {232, 356, 470});
     return out;
@@ -171,27 +171,27 @@ std::string wallBoard() {
     std::string out;
     // A board of hooks at the right edge, a sign above, an extinguisher below.
     out += fillRect(950, 312, 80, 124, rgb(0, 0, 0), 0.15);
-    out += panel(944, 306, 86, 124, tone::woodPale, kLine, 3);
+    out += panel(944, 306, 86, 124, palette::woodPale, kLine, 3);
     out += panel(950, 272, 70, 24, hex("#f4ecd8"), kThin, 3);
     out += text(985, 289, 11, "KEYS", Style::filled(hex("#c23b2f")));
-    for (const auto& [hx, hy] : {std::pair{958.0, 326.0}, {992.0, 351.0}, {1020.0, 326.0}}) out += panel(hx - 3, hy - 4, 6, 10, tone::chrome, 1.2, 2);
+    for (const auto& [hx, hy] : {std::pair{958.0, 326.0}, {992.0, 351.0}, {1020.0, 326.0}}) out += panel(hx - 3, hy - 4, 6, 10, palette::chrome, 1.2, 2);
     out += path("M954 330 q-4 30 6 46 q10 16 -2 30", Style().withStroke(palette::ink, 5));
     out += path("M954 330 q-4 30 6 46 q10 16 -2 30", Style().withStroke(hex("#2a2a34"), 2.6));
     out += shadowOval(988, 542, 20, 4);
     out += panel(976, 462, 24, 78, hex("#c9302c"), kLine, 8);
-    out += panel(980, 450, 16, 14, tone::charcoal, kThin, 2);
+    out += panel(980, 450, 16, 14, palette::charcoal, kThin, 2);
     out += path("M996 456 q16 4 12 30", Style().withStroke(palette::ink, 3));
-    out += panel(978, 486, 20, 18, tone::cream, 1.2, 1);
+    out += panel(978, 486, 20, 18, palette::cream, 1.2, 1);
     return out;
 }
 
 std::string middleCrates() {
     std::string out;
     out += shadowOval(444, 502, 94, 10, 0.3);
-    out += crate(kView, 366, 500, 152, 120, 0.06, tone::woodPale);
-    out += panel(392, 470, 100, 18, tone::cream.darker(0.05), kThin, 1);
+    out += crate(kView, 366, 500, 152, 120, 0.06, palette::woodPale);
+    out += panel(392, 470, 100, 18, palette::cream.darker(0.05), kThin, 1);
     out += text(442, 484, 12, "FRAGILE", Style::filled(hex("#c23b2f")));
-    out += crate(kView, 388, 380, 108, 82, 0.05, tone::woodLight);
+    out += crate(kView, 388, 380, 108, 82, 0.05, palette::woodLight);
     out += cardboardBox(kView, 524, 500, 56, 40, 0.05, kCard);
     return out;
 }
@@ -199,7 +199,7 @@ std::string middleCrates() {
 std::string barrels() {
     std::string out;
     out += drum(34, 610, 112, 132, hex("#2f5f8a"));
-    out += panel(10, 532, 44, 30, tone::cream, kThin, 2);
+    out += panel(10, 532, 44, 30, palette::cream, kThin, 2);
     out += polygon({{32, 537}, {42, 556}, {22, 556}}, Style::outlined(hex("#f2c230"), 1.2));
     return out;
 }
@@ -207,9 +207,9 @@ std::string barrels() {
 std::string palletWithSacks() {
     std::string out;
     out += shadowOval(850, 628, 104, 12, 0.3);
-    out += block(kView, 756, 598, 188, 10, 0.07, tone::woodPale);
-    out += panel(756, 608, 188, 8, tone::woodPale.darker(0.15), kThin);
-    for (double bx : {760.0, 842.0, 924.0}) out += panel(bx, 606, 16, 16, tone::woodLight, kThin);
+    out += block(kView, 756, 598, 188, 10, 0.07, palette::woodPale);
+    out += panel(756, 608, 188, 8, palette::woodPale.darker(0.15), kThin);
+    for (double bx : {760.0, 842.0, 924.0}) out += panel(bx, 606, 16, 16, palette::woodLight, kThin);
     out += sack(910, 598, 62, 46, hex("#d9cfb0")) + sack(900, 556, 56, 40, hex("#cfc4a0"));
     return out;
 }
@@ -219,10 +219,10 @@ std::string brokenCrate() {
     out += shadowOval(372, 640, 64, 9, 0.25);
     out += flat({{310, 640}, {440, 640}, {424, 620}, {330, 616}}, hex("#d9c07a"), 0.9);  // spilled straw
     for (int i = 0; i < 14; ++i) out += stroke(316 + i * 9, 636, 326 + i * 8, 620 + (i % 3) * 4, hex("#b8983a"), 1.4);
-    out += shape({{330, 630}, {390, 630}, {394, 580}, {336, 572}}, tone::woodPale, kLine);
-    out += shape({{390, 630}, {420, 618}, {418, 574}, {394, 580}}, tone::woodPale.darker(0.2), kLine);
-    out += stroke(336, 600, 392, 604, tone::woodMid, 2);
-    out += group(panel(-34, -5, 68, 10, tone::woodPale, kThin), "translate(300 624) rotate(-18)");
+    out += shape({{330, 630}, {390, 630}, {394, 580}, {336, 572}}, palette::woodPale, kLine);
+    out += shape({{390, 630}, {420, 618}, {418, 574}, {394, 580}}, palette::woodPale.darker(0.2), kLine);
+    out += stroke(336, 600, 392, 604, palette::woodMid, 2);
+    out += group(panel(-34, -5, 68, 10, palette::woodPale, kThin), "translate(300 624) rotate(-18)");
     return out;
 }
 
@@ -230,11 +230,11 @@ std::string palletJack() {
     std::string out;
     out += shadowOval(640, 620, 80, 8, 0.25);
     out += panel(580, 598, 130, 14, kBeam, kLine, 3);
-    out += disc(596, 614, 7, tone::charcoal, kThin) + disc(694, 614, 7, tone::charcoal, kThin);
+    out += disc(596, 614, 7, palette::charcoal, kThin) + disc(694, 614, 7, palette::charcoal, kThin);
     out += panel(700, 576, 26, 36, kBeam, kLine, 4);
     out += stroke(714, 578, 690, 470, palette::ink, 7);
-    out += stroke(714, 578, 690, 470, tone::charcoal, 4);
-    out += panel(672, 462, 38, 10, tone::charcoal, kThin, 4);
+    out += stroke(714, 578, 690, 470, palette::charcoal, 4);
+    out += panel(672, 462, 38, 10, palette::charcoal, kThin, 4);
     return out;
 }
 
@@ -244,9 +244,9 @@ std::string lamps(Sketch& sketch) {
         out += stroke(lx, 20, lx, 96, palette::ink, 2);
         out += curve("M" + num(lx - 34) + " 124 Q" + num(lx - 30) + " 96 " + num(lx) + " 96 Q" + num(lx + 30) + " 96 " + num(lx + 34) + " 124Z",
                      hex("#3f5a4a"), kLine);
-        out += oval(lx, 124, 26, 4, tone::lampLight, 0);
-        out += flat({{lx - 26, 126}, {lx + 26, 126}, {lx + 130, 640}, {lx - 130, 640}}, tone::lampLight, 0.07);
-        out += glow(sketch, lx, 130, 80, tone::lampLight, 0.35);
+        out += oval(lx, 124, 26, 4, palette::lampLight, 0);
+        out += flat({{lx - 26, 126}, {lx + 26, 126}, {lx + 130, 640}, {lx - 130, 640}}, palette::lampLight, 0.07);
+        out += glow(sketch, lx, 130, 80, palette::lampLight, 0.35);
     }
     return out;
 }

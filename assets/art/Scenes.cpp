@@ -36,8 +36,8 @@ namespace {
 
 using namespace sizes;
 
-std::string sceneMarkup(int caseNumber, const std::string& idPrefix) {
-    scene::Sketch sketch(idPrefix);
+std::string sceneMarkup(int caseNumber) {
+    scene::Sketch sketch;
     scene::drawScene(caseNumber, sketch);
     return sketch.str();
 }
@@ -64,10 +64,10 @@ std::string objectPicture(int caseNumber, int index) {
 // An evidence card for the bottom strip, the object centred on it.
 std::string thumbnailPicture(int caseNumber, int index) {
     Document doc(kThumbW, kThumbH);
-    const std::string paper = doc.verticalGradient(palette::paper.lighter(0.3), palette::paper.darker(0.06));
+    const std::string paper = verticalGradient(doc.defs(), palette::paper.lighter(0.3), palette::paper.darker(0.06));
     doc.add(rect(2, 2, kThumbW - 4, kThumbH - 4, Style::filledWith(paper).withStroke(palette::ink, 2.5), 9));
     doc.add(rect(7, 7, kThumbW - 14, kThumbH - 14,
-                 Style::filled(palette::paper).withOpacity(0).withStroke(palette::wood.lighter(0.3), 1.2), 6));
+                 Style::filled(palette::paper).withOpacity(0).withStroke(palette::woodMid.lighter(0.3), 1.2), 6));
     const ObjectSize size = objectSize(caseNumber, index);
     const double boxScale = std::max(size.width, size.height) / 100.0;
     const double cropW = size.width / boxScale;
@@ -86,13 +86,13 @@ std::string casePicture(int caseNumber) {
     const double sceneTop = std::clamp(330 - viewH / sceneScale / 2, 0.0, 645 - viewH / sceneScale);
 
     doc.add(rect(6, 10, kCasePictureW - 12, kCasePictureH - 14, Style::filled(rgb(0, 0, 0)).withOpacity(0.3), 22));
-    const std::string wood = doc.verticalGradient(hex("#7a5233"), hex("#4a2e1f"));
+    const std::string wood = verticalGradient(doc.defs(), hex("#7a5233"), hex("#4a2e1f"));
     doc.add(rect(4, 4, kCasePictureW - 8, kCasePictureH - 12, Style::filledWith(wood).withStroke(palette::ink, 4), 20));
     doc.add(rect(12, 12, kCasePictureW - 24, kCasePictureH - 28,
                  Style::filled(palette::ink).withOpacity(0).withStroke(palette::gold.darker(0.15), 2), 14));
     doc.add("<clipPath id=\"caseView\"><rect x=\"" + num(viewX) + "\" y=\"" + num(viewY) + "\" width=\"" + num(viewW) +
             "\" height=\"" + num(viewH) + "\" rx=\"8\"/></clipPath>");
-    doc.add(group(group(sceneMarkup(caseNumber, "c"),
+    doc.add(group(group(sceneMarkup(caseNumber),
                         "translate(" + num(viewX) + " " + num(viewY - sceneTop * sceneScale) + ") scale(" + num(sceneScale) + ")"),
                   "", "clip-path=\"url(#caseView)\""));
     // Police tape across the view's top right corner.
@@ -105,7 +105,7 @@ std::string casePicture(int caseNumber) {
 
     // The plate.
     const double plateY = 316;
-    const std::string brass = doc.verticalGradient(hex("#f6d57a"), hex("#c08d2e"));
+    const std::string brass = verticalGradient(doc.defs(), hex("#f6d57a"), hex("#c08d2e"));
     doc.add(rect(60, plateY, kCasePictureW - 120, 62, Style::filledWith(brass).withStroke(palette::ink, 3), 10));
     for (double sx : {74.0, kCasePictureW - 74.0}) {
         doc.add(circle(sx, plateY + 31, 5, Style::outlined(hex("#a57a2a"), 1.5)));
@@ -123,7 +123,7 @@ void addScenePictures(Catalog& catalog) {
         const sleuth::CaseContent& c = sleuth::caseContent(n);
         catalog.add({c.backgroundImage, kScreenW, kScreenH, [n] {
                          Document doc(kScreenW, kScreenH);
-                         doc.add(sceneMarkup(n, "s"));
+                         doc.add(sceneMarkup(n));
                          return doc.str();
                      }});
         catalog.add({"Level_" + std::to_string(n) + ".png", kCasePictureW, kCasePictureH, [n] { return casePicture(n); }});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -17,6 +18,8 @@ std::string num(double value) {
     return s;
 }
 
+namespace {
+
 std::string gradientStops(const std::vector<GradientStop>& stops) {
     std::string s;
     for (const GradientStop& stop : stops) {
@@ -26,6 +29,99 @@ std::string gradientStops(const std::vector<GradientStop>& stops) {
     }
     return s;
 }
+
+// 64-bit FNV-1a: short ids that follow from what they name.
+std::string digest(const std::string& text) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (unsigned char c : text) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    char id[20];
+    std::snprintf(id, sizeof(id), "p%016llx", static_cast<unsigned long long>(h));
+    return id;
+}
+
+// Writes <tag id=... attributes>children</tag> into `defs` unless it is there already.
+std::string define(std::string& defs, const std::string& tag, const std::string& attributes,
+                   const std::string& children) {
+    const std::string id = digest(tag + attributes + children);
+    if (defs.find("id=\"" + id + "\"") == std::string::npos)
+        defs += "<" + tag + " id=\"" + id + "\"" + attributes + ">" + children + "</" + tag + ">";
+    return "url(#" + id + ")";
+}
+
+std::string units(Space space) { return space == Space::Picture ? " gradientUnits=\"userSpaceOnUse\"" : ""; }
+
+}  // namespace
+
+std::string linearGradient(std::string& defs, double x1, double y1, double x2, double y2,
+                           const std::vector<GradientStop>& stops, Space space) {
+    return define(defs, "linearGradient",
+                  units(space) + " x1=\"" + num(x1) + "\" y1=\"" + num(y1) + "\" x2=\"" + num(x2) + "\" y2=\"" +
+                      num(y2) + "\"",
+                  gradientStops(stops));
+}
+
+std::string verticalGradient(std::string& defs, const Color& top, const Color& bottom) {
+    return linearGradient(defs, 0, 0, 0, 1, {{0, top}, {1, bottom}});
+}
+
+std::string radialGradient(std::string& defs, double cx, double cy, double r, const std::vector<GradientStop>& stops,
+                           Space space) {
+    return define(defs, "radialGradient",
+                  units(space) + " cx=\"" + num(cx) + "\" cy=\"" + num(cy) + "\" r=\"" + num(r) + "\"",
+                  gradientStops(stops));
+}
+
+std::string pattern(std::string& defs, double width, double height, const std::string& tile) {
+    return define(defs, "pattern",
+                  " width=\"" + num(width) + "\" height=\"" + num(height) + "\" patternUnits=\"userSpaceOnUse\"", tile);
+}
+
+std::string shadowFilter(std::string& defs, double dy, double blur, double opacity) {
+    // Blur, offset and tint of the shape's own alpha, merged under the shape.
+    return define(defs, "filter", " x=\"-20%\" y=\"-20%\" width=\"140%\" height=\"150%\"",
+                  "<feGaussianBlur in=\"SourceAlpha\" stdDeviation=\"" + num(blur) + "\"/><feOffset dy=\"" + num(dy) +
+                      "\" result=\"moved\"/><feFlood flood-color=\"#000000\" flood-opacity=\"" + num(opacity) +
+                      "\"/><feComposite in2=\"moved\" operator=\"in\"/><feMerge><feMergeNode/><feMergeNode "
+                      "in=\"SourceGraphic\"/></feMerge>");
+}
+
+std::string shadowed(const std::string& content, double dy, double blur, double opacity) {
+    std::string defs;
+    const std::string filter = shadowFilter(defs, dy, blur, opacity);
+    return defs + group(content, "", "filter=\"" + filter + "\"");
+}
+
+PathData& PathData::step(char command, std::initializer_list<double> numbers) {
+    if (!d_.empty()) d_ += ' ';
+    d_ += command;
+    bool first = true;
+    for (double n : numbers) {
+        if (!first) d_ += ' ';
+        d_ += num(n);
+        first = false;
+    }
+    return *this;
+}
+
+PathData& PathData::move(double x, double y) { return step('M', {x, y}); }
+PathData& PathData::line(double x, double y) { return step('L', {x, y}); }
+PathData& PathData::quad(double cx, double cy, double x, double y) { return step('Q', {cx, cy, x, y}); }
+PathData& PathData::cubic(double c1x, double c1y, double c2x, double c2y, double x, double y) {
+    return step('C', {c1x, c1y, c2x, c2y, x, y});
+}
+PathData& PathData::close() { return step('Z', {}); }
+
+double Rng::unit() {
+    state_ = state_ * 1664525u + 1013904223u;
+    return (state_ >> 8) / 16777216.0;
+}
+
+double Rng::range(double low, double high) { return low + (high - low) * unit(); }
+
+int Rng::below(int count) { return std::min(count - 1, static_cast<int>(unit() * count)); }
 
 std::string Color::hex() const {
     char text[8];
@@ -57,8 +153,46 @@ const Color night = hex("#1f2340");
 const Color gold = hex("#f2b632");
 const Color red = hex("#d94141");
 const Color green = hex("#3fae5a");
-const Color wood = hex("#9a6a3c");
 const Color steel = hex("#8a94a6");
+const Color indigo = hex("#262a5e");
+const Color amber = hex("#c98a1c");
+const Color ivory = hex("#fff6df");
+const Color royalBlue = hex("#3d56b8");
+const Color woodPale = hex("#d9b27c");
+const Color woodLight = hex("#c08a52");
+const Color woodMid = hex("#9a6a3c");
+const Color woodDark = hex("#6e4629");
+const Color woodDeep = hex("#4a2e1f");
+const Color cream = hex("#efe3c6");
+const Color linen = hex("#e6dccb");
+const Color stone = hex("#b9b2a4");
+const Color stoneDark = hex("#857d71");
+const Color concrete = hex("#9c9a94");
+const Color brick = hex("#9b4f3a");
+const Color brickDark = hex("#6b3428");
+const Color teal = hex("#3f7f7a");
+const Color tealDark = hex("#2c5b58");
+const Color sage = hex("#8fa583");
+const Color moss = hex("#6b7f3e");
+const Color leaf = hex("#5d9a4a");
+const Color leafDark = hex("#3b6b35");
+const Color grass = hex("#78ad4f");
+const Color sky = hex("#a9d3ea");
+const Color skyDeep = hex("#5b8fc0");
+const Color dusk = hex("#e8b27a");
+const Color wine = hex("#8e2f3c");
+const Color plum = hex("#5d3553");
+const Color rose = hex("#d88a8a");
+const Color rust = hex("#b8582f");
+const Color mustard = hex("#d6a43a");
+const Color ochre = hex("#c98b3b");
+const Color navy = hex("#2f3f66");
+const Color slate = hex("#5a6676");
+const Color charcoal = hex("#3a3a40");
+const Color brass = hex("#c9a045");
+const Color chrome = hex("#c3cad3");
+const Color glass = hex("#bfe0e8");
+const Color lampLight = hex("#ffe4a0");
 }  // namespace palette
 
 Style Style::filled(const Color& fill) {
@@ -176,51 +310,6 @@ std::string placed(const std::string& content, double x, double y, double scale)
 
 Document::Document(int width, int height) : width_(width), height_(height) {}
 
-std::string Document::nextId(const char* prefix) { return std::string(prefix) + std::to_string(++ids_); }
-
-std::string Document::verticalGradient(const Color& top, const Color& bottom) {
-    return linearGradient(0, 0, 0, 1, {{0, top}, {1, bottom}});
-}
-
-std::string Document::linearGradient(double x1, double y1, double x2, double y2,
-                                     const std::vector<std::pair<double, Color>>& stops) {
-    const std::string id = nextId("g");
-    defs_ += "<linearGradient id=\"" + id + "\" x1=\"" + num(x1) + "\" y1=\"" + num(y1) + "\" x2=\"" + num(x2) +
-             "\" y2=\"" + num(y2) + "\">";
-    for (const auto& [offset, color] : stops)
-        defs_ += "<stop offset=\"" + num(offset) + "\" stop-color=\"" + color.hex() + "\"/>";
-    defs_ += "</linearGradient>";
-    return "url(#" + id + ")";
-}
-
-std::string Document::radialGradient(const Color& inner, const Color& outer, double innerOpacity, double outerOpacity) {
-    const std::string id = nextId("r");
-    defs_ += "<radialGradient id=\"" + id + "\"><stop offset=\"0\" stop-color=\"" + inner.hex() + "\" stop-opacity=\"" +
-             num(innerOpacity) + "\"/><stop offset=\"1\" stop-color=\"" + outer.hex() + "\" stop-opacity=\"" +
-             num(outerOpacity) + "\"/></radialGradient>";
-    return "url(#" + id + ")";
-}
-
-std::string Document::shadowFilter(double dx, double dy, double blur, double opacity) {
-    // Blur, offset and tint of the shape's own alpha, under the shape: the long form of a
-    // drop shadow, which every SVG renderer we use draws.
-    const std::string id = nextId("s");
-    defs_ += "<filter id=\"" + id + "\" x=\"-20%\" y=\"-20%\" width=\"140%\" height=\"140%\">"
-             "<feGaussianBlur in=\"SourceAlpha\" stdDeviation=\"" + num(blur) + "\"/>"
-             "<feOffset dx=\"" + num(dx) + "\" dy=\"" + num(dy) + "\" result=\"moved\"/>"
-             "<feFlood flood-color=\"#000000\" flood-opacity=\"" + num(opacity) + "\"/>"
-             "<feComposite in2=\"moved\" operator=\"in\" result=\"shadow\"/>"
-             "<feMerge><feMergeNode in=\"shadow\"/><feMergeNode in=\"SourceGraphic\"/></feMerge></filter>";
-    return "url(#" + id + ")";
-}
-
-std::string Document::blurFilter(double blur) {
-    const std::string id = nextId("b");
-    defs_ += "<filter id=\"" + id + "\" x=\"-50%\" y=\"-50%\" width=\"200%\" height=\"200%\"><feGaussianBlur stdDeviation=\"" +
-             num(blur) + "\"/></filter>";
-    return "url(#" + id + ")";
-}
-
 Document& Document::add(const std::string& markup) {
     body_ += markup;
     return *this;
@@ -230,6 +319,12 @@ std::string Document::str() const {
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(width_) + "\" height=\"" +
            std::to_string(height_) + "\" viewBox=\"0 0 " + std::to_string(width_) + " " + std::to_string(height_) +
            "\"><defs>" + defs_ + "</defs>" + body_ + "</svg>";
+}
+
+std::string document(int width, int height, const std::string& content) {
+    Document doc(width, height);
+    doc.add(content);
+    return doc.str();
 }
 
 }  // namespace art

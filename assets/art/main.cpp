@@ -1,10 +1,12 @@
 // artgen: renders every picture of the game into a folder.
-// Usage: artgen OUTPUT_FOLDER [--part K/N] [--only SUBSTRING] [--svg] [--list]
+// Usage: artgen OUTPUT_FOLDER [--part K/N] [--only SUBSTRING] [--svg] [--list] [--positions]
 //   --part K/N  renders only every N-th picture from the K-th (0-based): the build runs N
 //               parts side by side, as processes (the text layout library is not shared
 //               between threads)
 //   --svg       also writes each picture's SVG beside it, for looking at the sources
 //   --list      prints "file width height" for every picture and renders nothing
+//   --positions prints "file x y" for every hidden object, where a tap finds it in design
+//               pixels (the case table's position), and renders nothing
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,10 +17,12 @@
 
 #include "Catalog.h"
 #include "Render.h"
+#include "game/case/CaseContent.h"
+#include "game/common/Progress.h"
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: artgen OUTPUT_FOLDER [--part K/N] [--only SUBSTRING] [--svg] [--list]\n");
+        std::fprintf(stderr, "usage: artgen OUTPUT_FOLDER [--part K/N] [--only SUBSTRING] [--svg] [--list] [--positions]\n");
         return 2;
     }
     const std::string folder = argv[1];
@@ -27,6 +31,7 @@ int main(int argc, char** argv) {
     std::string only;
     bool keepSvg = false;
     bool listOnly = false;
+    bool positionsOnly = false;
     for (int i = 2; i < argc; ++i) {
         const std::string option = argv[i];
         unsigned k = 0;
@@ -37,6 +42,8 @@ int main(int argc, char** argv) {
             ++i;
         } else if (option == "--list") {
             listOnly = true;
+        } else if (option == "--positions") {
+            positionsOnly = true;
         } else if (option == "--only" && i + 1 < argc) {
             only = argv[++i];
         } else if (option == "--svg") {
@@ -45,6 +52,16 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "artgen: unknown option %s\n", option.c_str());
             return 2;
         }
+    }
+
+    if (positionsOnly) {
+        for (int n = 1; n <= sleuth::kCaseCount; ++n) {
+            const sleuth::CaseContent& content = sleuth::caseContent(n);
+            for (int k = 0; k < sleuth::kObjectCount; ++k)
+                std::printf("%s %g %g\n", content.objectImages[k].c_str(), content.objectPositions[k].x,
+                            content.objectPositions[k].y);
+        }
+        return 0;
     }
 
     art::Catalog catalog;

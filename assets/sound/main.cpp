@@ -11,6 +11,7 @@
 #include "Mixing.h"
 #include "Recipes.h"
 #include "SoundFiles.h"
+#include "game/common/AssetNames.h"
 
 namespace {
 
@@ -29,16 +30,16 @@ struct Recipe {
 };
 
 const Recipe kSounds[] = {
-    {"BGM.wav", backgroundMusic},
-    {"Button Tap.wav", buttonTap},
-    {"Wrong_tap.wav", wrongTap},
-    {"Jail.wav", jailDoor},
-    {"Correct_tap.mp3", correctChime},
-    {"fire.mp3", whoosh},
-    {"magical_stars.mp3", magicalStars},
-    {"Scanning.mp3", scanning},
-    {"Level_Finish.mp3", levelFinish},
-    {"PopUp.mp3", popUp},
+    {sleuth::asset::kMusic, backgroundMusic},
+    {sleuth::asset::kButtonTapSound, buttonTap},
+    {sleuth::asset::kWrongTapSound, wrongTap},
+    {sleuth::asset::kJailSound, jailDoor},
+    {sleuth::asset::kCorrectTapSound, correctChime},
+    {sleuth::asset::kWhooshSound, whoosh},
+    {sleuth::asset::kMagicalStarsSound, magicalStars},
+    {sleuth::asset::kScanningSound, scanning},
+    {sleuth::asset::kLevelFinishSound, levelFinish},
+    {sleuth::asset::kPopUpSound, popUp},
 };
 
 bool endsWith(const std::string& text, const std::string& ending) {

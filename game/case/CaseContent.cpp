@@ -1,9 +1,9 @@
 #include "game/case/CaseContent.h"
 
 #include <cassert>
-#include <cstdio>
 #include <vector>
 
+#include "game/common/AssetNames.h"
 #include "game/common/Progress.h"
 
 namespace sleuth {
@@ -34,44 +34,37 @@ struct Row {
     bool arrestShowsPortrait;  // the arrest stamp lies on the criminal's portrait, not the match panel
 };
 constexpr Row kRows[kCaseCount] = {
-    {Side::Left, "MATCH-PAWPRINT.png", {170, 291}, false},
-    {Side::Right, "MATCH-FINGERPRINT.png", {750, 394}, false},
-    {Side::Right, "MATCH-HANDWRITING.png", {750, 394}, false},
-    {Side::Left, "MATCH-COMPANY-DETAILS.png", {540, 404}, true},
-    {Side::Left, "MATCH-FINGERPRINT.png", {438, 390}, false},
-    {Side::Left, "MATCH-GUN-BULLET.png", {820, 195}, false},
-    {Side::Right, "MATCH-SHOE-PRINT.png", {557, 273}, false},
-    {Side::Right, "MATCH-CONTACT-LANCE.png", {902, 389}, false},
-    {Side::Left, "MATCH-BUTTON.png", {650, 260}, false},
-    {Side::Right, "MATCH-HAIR-DNA.png", {650, 260}, true},
+    {Side::Left, asset::kMatchPawprint, {170, 291}, false},
+    {Side::Right, asset::kMatchFingerprint, {750, 394}, false},
+    {Side::Right, asset::kMatchHandwriting, {750, 394}, false},
+    {Side::Left, asset::kMatchCompanyDetails, {540, 404}, true},
+    {Side::Left, asset::kMatchFingerprint, {438, 390}, false},
+    {Side::Left, asset::kMatchGunBullet, {820, 195}, false},
+    {Side::Right, asset::kMatchShoePrint, {557, 273}, false},
+    {Side::Right, asset::kMatchContactLens, {902, 389}, false},
+    {Side::Left, asset::kMatchButton, {650, 260}, false},
+    {Side::Right, asset::kMatchHairDna, {650, 260}, true},
 };
-
-std::string numbered(const char* pattern, int caseNumber, int object) {
-    char name[64];
-    std::snprintf(name, sizeof(name), pattern, caseNumber, object);
-    return name;
-}
 
 CaseContent record(int n) {
     const Row& row = kRows[n - 1];
     CaseContent c;
     c.caseNumber = n;
-    c.backgroundImage = numbered("L%d_bg.png", n, 0);
+    c.backgroundImage = asset::caseScene(n);
     for (int k = 1; k <= kObjectCount; ++k) {
-        c.objectImages[k - 1] = numbered("L%d_object%02d.png", n, k);
-        c.thumbImages[k - 1] = numbered("L%d_thum%02d.png", n, k);
+        c.objectImages[k - 1] = asset::caseObject(n, k);
+        c.thumbImages[k - 1] = asset::caseThumbnail(n, k);
         c.objectPositions[k - 1] = kObjectPositions[n - 1][k - 1];
     }
     c.newEvidenceBadgePosition = row.newEvidenceBadgePosition;
-    const std::string level = "level-" + std::to_string(n) + "-";
-    c.evidencePanelImage = level + "evidence-panel.png";
-    c.criminalImage = level + "criminal.png";
-    c.suspectImage = level + "suspect.png";
+    c.evidencePanelImage = asset::caseFile(n, asset::kEvidencePanelEnding);
+    c.criminalImage = asset::caseFile(n, asset::kCriminalEnding);
+    c.suspectImage = asset::caseFile(n, asset::kSuspectEnding);
     c.criminalSide = row.criminalSide;
     c.matchEvidenceImage = row.matchEvidenceImage;
-    c.criminalMatchPanelImage = level + "criminal-match-evidence-panel.png";
-    c.suspectMatchPanelImage = level + "suspect-match-evidence-panel.png";
-    c.scanPanelImage = level + "evidence-scan-panel.png";
+    c.criminalMatchPanelImage = asset::caseFile(n, asset::kCriminalMatchPanelEnding);
+    c.suspectMatchPanelImage = asset::caseFile(n, asset::kSuspectMatchPanelEnding);
+    c.scanPanelImage = asset::caseFile(n, asset::kScanPanelEnding);
     c.arrestPicture = row.arrestShowsPortrait ? c.criminalImage : c.criminalMatchPanelImage;
     if (n < kCaseCount) c.completionKey = progressKey(n + 1);
     c.clickOnWrongPick = n == 1;

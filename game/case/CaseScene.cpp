@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/Platform.h"
 #include "game/case/SettingsColumn.h"
+#include "game/common/AssetNames.h"
 #include "game/common/Globals.h"
 #include "game/menus/LevelScene.h"
 
@@ -68,17 +69,17 @@ bool CaseScene::init() {
 void CaseScene::buildHud() {
     background = placeBackground(content_.backgroundImage, "background");
     addChild(background, 0);
-    frame = placeSprite("frame.png", 511.027222f, 61.446484f, "frame");
+    frame = placeSprite(asset::kEvidenceTray, 511.027222f, 61.446484f, "frame");
     addChild(frame, 0);
-    hintButton = placeSprite("HINT_button.png", 52.853706f, 31.533882f, "hintButton");
+    hintButton = placeSprite(asset::kHintPlate, 52.853706f, 31.533882f, "hintButton");
     addChild(hintButton, 0);
     hintCountLabel = placeLabel("3", 25, {255, 255, 0}, 53.79924f, 20.509184f, "hintCountLabel");
     addChild(hintCountLabel, 2);
-    timeButton = placeSprite("TIME_btn.png", 863.493347f, 31.533882f, "timeButton");
+    timeButton = placeSprite(asset::kTimePlate, 863.493347f, 31.533882f, "timeButton");
     addChild(timeButton, 2);
     timeLabel = placeLabel("00:00", 20, {255, 0, 0}, 865.519287f, 20.536415f, "timeLabel");
     addChild(timeLabel, 2);
-    scoreButton = placeSprite("SCORE_btn.png", 968.390137f, 31.533882f, "scoreButton");
+    scoreButton = placeSprite(asset::kScorePlate, 968.390137f, 31.533882f, "scoreButton");
     addChild(scoreButton, 2);
     scoreLabel = placeLabel("0", 23, {255, 255, 255}, 967.281189f, 19.536415f, "scoreLabel");
     addChild(scoreLabel, 2);
@@ -108,10 +109,10 @@ void CaseScene::buildSettingsColumn() {
         button->setScaleY(scaleY);
         return button;
     };
-    settingsItem = item("setting.png", kFoldedY, kSettingsTag, "settingsItem");
-    homeItem = item("Home_btn2.png", kBuiltY[0], kHomeTag, "homeItem");
-    pauseItem = item("pause.png", kBuiltY[1], kPauseTag, "pauseItem");
-    soundItem = item(MUSIC == 1 ? "sound_on.png" : "sound_off.png", kBuiltY[2], kSoundTag, "soundItem");
+    settingsItem = item(asset::kSettingsButton, kFoldedY, kSettingsTag, "settingsItem");
+    homeItem = item(asset::kColumnHomeButton, kBuiltY[0], kHomeTag, "homeItem");
+    pauseItem = item(asset::kPauseButton, kBuiltY[1], kPauseTag, "pauseItem");
+    soundItem = item(MUSIC == 1 ? asset::kSoundOnButton : asset::kSoundOffButton, kBuiltY[2], kSoundTag, "soundItem");
     // The settings button last, so that it is drawn over the three folded under it.
     settingsMenu = Menu::create({homeItem, pauseItem, soundItem, settingsItem});
     settingsMenu->setName("settingsMenu");

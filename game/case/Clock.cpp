@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "game/case/CaseScene.h"
+#include "game/common/AssetNames.h"
 
 namespace sleuth {
 
@@ -20,7 +21,7 @@ void CaseScene::Timer() {
 
 void CaseScene::isScore() {
     score += 10;
-    playEffect("Correct_tap.mp3");
+    playEffect(asset::kCorrectTapSound);
     plusScoreLabel = floater("+10", {255, 255, 0});
     plusScoreLabel->setName("plusScoreLabel");
     scoreLabel->setText(std::to_string(score));

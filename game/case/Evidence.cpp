@@ -3,6 +3,7 @@
 
 #include "engine/actions/Action.h"
 #include "game/case/CaseScene.h"
+#include "game/common/AssetNames.h"
 
 namespace sleuth {
 
@@ -18,7 +19,7 @@ constexpr float kOffscreenX = 1500.0f;
 
 void CaseScene::Avidance() {
     const Vec2 at = content_.newEvidenceBadgePosition;
-    newEvidenceSprite = placeSprite("new_evidence.png", at.x, at.y, "newEvidenceSprite");
+    newEvidenceSprite = placeSprite(asset::kNewEvidenceBadge, at.x, at.y, "newEvidenceSprite");
     newEvidenceSprite->setScaleX(0);
     newEvidenceSprite->setScaleY(0);
     addChild(newEvidenceSprite, 3);
@@ -55,7 +56,7 @@ void CaseScene::Suspects() {
     left->runAction(EaseElasticInOut::create(MoveTo::create(2.5, design(kLeftSlotX, kSlotY)), 0.3));
     right->runAction(EaseElasticInOut::create(MoveTo::create(2.5, design(kRightSlotX, kSlotY)), 0.3));
     showPopupMenu({left, right}, 50);
-    playEffect("fire.mp3");
+    playEffect(asset::kWhooshSound);
     unschedule(&CaseScene::Timer);
     setTouchEnabled(false);
 }
@@ -71,8 +72,8 @@ void CaseScene::scan(bool criminal) {
     // The choice is final: both portraits go at once.
     criminalItem->setScale(0);
     suspectItem->setScale(0);
-    playEffect("Scanning.mp3");
-    panelBackground = placeBackground("suspects-bg.png", "panelBackground");
+    playEffect(asset::kScanningSound);
+    panelBackground = placeBackground(asset::kLabBackground, "panelBackground");
     addChild(panelBackground, 3);
     matchEvidenceSprite = placeSprite(content_.matchEvidenceImage, 512, 631, "matchEvidenceSprite");
     addChild(matchEvidenceSprite, 3);
@@ -81,7 +82,7 @@ void CaseScene::scan(bool criminal) {
     addChild(matchPanel, 3);
     scanPanel = placeSprite(content_.scanPanelImage, 777, 384, "scanPanel");
     addChild(scanPanel, 3);
-    magnifier = placeSprite("magnifying-glass.png", 740, 384, "magnifier");
+    magnifier = placeSprite(asset::kScanMagnifier, 740, 384, "magnifier");
     addChild(magnifier, 3);
     // It rests for the first second (it starts where the first leg ends), then sweeps.
     magnifier->runAction(RepeatForever::create(
@@ -94,9 +95,9 @@ void CaseScene::scan(bool criminal) {
 }
 
 void CaseScene::Not_Found() {
-    playEffect("Wrong_tap.wav");
+    playEffect(asset::kWrongTapSound);
     magnifier->stopAllActions();
-    matchResultSprite = placeSprite("no-match-found.png", 769, 154, "matchResultSprite");
+    matchResultSprite = placeSprite(asset::kNoMatchFound, 769, 154, "matchResultSprite");
     addChild(matchResultSprite, 3);
     scheduleOnce(&CaseScene::Case_Fail, 3.5);
 }

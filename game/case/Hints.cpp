@@ -5,6 +5,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/platform/Platform.h"
 #include "game/case/CaseScene.h"
+#include "game/common/AssetNames.h"
 #include "game/common/Globals.h"
 
 namespace sleuth {
@@ -26,10 +27,10 @@ void CaseScene::hintTap() {
 }
 
 void CaseScene::ShowHints() {
-    playEffect("magical_stars.mp3");
+    playEffect(asset::kMagicalStarsSound);
     for (int k = 0; k < kObjectCount; ++k) {
         if (objectState[k] != kNotFound) continue;
-        ParticleSystem* sparkle = ParticleSystem::create("Hint_Partical.plist");
+        ParticleSystem* sparkle = ParticleSystem::create(asset::kHintParticles);
         sparkle->setName("hint" + std::to_string(k + 1));
         // Above the hidden objects, which were added before it at the same z-order.
         addChild(sparkle, 2);

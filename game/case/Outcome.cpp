@@ -4,6 +4,7 @@
 #include "engine/director/Director.h"
 #include "engine/platform/Platform.h"
 #include "game/case/CaseScene.h"
+#include "game/common/AssetNames.h"
 #include "game/common/Globals.h"
 #include "game/menus/HelloWorld.h"
 #include "game/menus/LevelScene.h"
@@ -13,7 +14,7 @@ namespace sleuth {
 using namespace engine;
 
 void CaseScene::Suspects_Arrest() {
-    playEffect("Level_Finish.mp3");
+    playEffect(asset::kLevelFinishSound);
     // Stored before anything else is shown: leaving from any later moment keeps the unlock.
     if (content_.completionKey) {
         KeyValueStore& store = director().platform().store();
@@ -21,9 +22,9 @@ void CaseScene::Suspects_Arrest() {
         store.flush();
     }
     magnifier->stopAllActions();
-    matchResultSprite = placeSprite("match-found.png", 769, 154, "matchResultSprite");
+    matchResultSprite = placeSprite(asset::kMatchFound, 769, 154, "matchResultSprite");
     addChild(matchResultSprite, 3);
-    arrestItem = placeItem("ARRESTE.png", -245, 154, "arrestItem", [this](MenuItemImage*) { Suspects_Jail(); });
+    arrestItem = placeItem(asset::kArrestButton, -245, 154, "arrestItem", [this](MenuItemImage*) { Suspects_Jail(); });
     arrestItem->runAction(MoveTo::create(0.8, design(245, 154)));
     showPopupMenu({arrestItem}, 50);
 }
@@ -32,23 +33,23 @@ void CaseScene::Suspects_Jail() {
     clickedSound();
     for (Node* served : std::initializer_list<Node*>{scanPanel, matchResultSprite, magnifier, arrestItem, matchEvidenceSprite})
         served->setScale(0);
-    panelBackground = placeBackground("suspects-bg.png", "panelBackground");
+    panelBackground = placeBackground(asset::kLabBackground, "panelBackground");
     addChild(panelBackground, 3);
     matchPanel = placeSprite(content_.arrestPicture, 245, 384, "matchPanel");
     addChild(matchPanel, 3);
-    arrestSprite = placeSprite("arrest.png", -245, 384, "arrestSprite");
+    arrestSprite = placeSprite(asset::kArrestStamp, -245, 384, "arrestSprite");
     addChild(arrestSprite, 3);
     arrestSprite->runAction(MoveTo::create(0.3, design(245, 384)));
-    policeSprite = placeSprite("police.png", 1200, 370, "policeSprite");
+    policeSprite = placeSprite(asset::kPolice, 1200, 370, "policeSprite");
     addChild(policeSprite, 3);
     policeSprite->runAction(MoveTo::create(0.8, design(661, 370)));
-    playEffect("Jail.wav");
+    playEffect(asset::kJailSound);
     scheduleOnce(&CaseScene::Congratulation, 4.5);
 }
 
 void CaseScene::Congratulation() {
-    playEffect("Level_Finish.mp3");
-    bannerSprite = placeSprite("Cngrats.png", 512, 384, "bannerSprite");
+    playEffect(asset::kLevelFinishSound);
+    bannerSprite = placeSprite(asset::kSolvedBanner, 512, 384, "bannerSprite");
     addChild(bannerSprite, 3);
     scheduleOnce(&CaseScene::LevelCompleted, 3.5);
 }
@@ -56,17 +57,17 @@ void CaseScene::Congratulation() {
 void CaseScene::LevelCompleted() {
     PopUpSound();
     bannerSprite->setScale(0);
-    panelBackground = placeBackground("popup_bg.png", "panelBackground");
+    panelBackground = placeBackground(asset::kDim, "panelBackground");
     addChild(panelBackground, 50);
-    levelCompletedSprite = placeBackground("level-completed.png", "levelCompletedSprite");
+    levelCompletedSprite = placeBackground(asset::kCompletedPanel, "levelCompletedSprite");
     addChild(levelCompletedSprite, 50);
     finalScoreLabel = placeLabel("0", 35, {255, 255, 255}, 587, 387, "finalScoreLabel");
     addChild(finalScoreLabel, 50);
     finalScoreLabel->setText(std::to_string(score));
-    completedContinueItem = placeItem("continue.png", 365, 270, "completedContinueItem", [this](MenuItemImage*) { goNext(); });
-    completedHomeItem = placeItem("home_btn.png", 512, 270, "completedHomeItem", [this](MenuItemImage*) { goHome(); });
+    completedContinueItem = placeItem(asset::kContinueButton, 365, 270, "completedContinueItem", [this](MenuItemImage*) { goNext(); });
+    completedHomeItem = placeItem(asset::kHomeButton, 512, 270, "completedHomeItem", [this](MenuItemImage*) { goHome(); });
     completedRestartItem =
-        placeItem("restart.png", 657, 270, "completedRestartItem", [this](MenuItemImage*) { Restart(); });
+        placeItem(asset::kRestartButton, 657, 270, "completedRestartItem", [this](MenuItemImage*) { Restart(); });
     showPopupMenu({completedContinueItem, completedHomeItem, completedRestartItem}, 50);
     setTouchEnabled(false);
 }
@@ -74,7 +75,7 @@ void CaseScene::LevelCompleted() {
 void CaseScene::Case_Fail() {
     for (Node* served : std::initializer_list<Node*>{matchPanel, scanPanel, matchResultSprite, magnifier, matchEvidenceSprite})
         served->setScale(0);
-    bannerSprite = placeSprite("CASE-FAILED.png", 512, 384, "bannerSprite");
+    bannerSprite = placeSprite(asset::kFailedBanner, 512, 384, "bannerSprite");
     addChild(bannerSprite, 3);
     scheduleOnce(&CaseScene::Restart, 3.5);
 }
@@ -83,21 +84,21 @@ void CaseScene::GameOver() {
     // A case is never both over and solved: the search may have ended in the same second.
     unschedule(&CaseScene::Clue_found);
     PopUpSound();
-    panelBackground = placeBackground("popup_bg.png", "panelBackground");
+    panelBackground = placeBackground(asset::kDim, "panelBackground");
     addChild(panelBackground, 50);
-    gameOverSprite = placeSprite("Game-over.png", 512, 360, "gameOverSprite");
+    gameOverSprite = placeSprite(asset::kGameOverPanel, 512, 360, "gameOverSprite");
     addChild(gameOverSprite, 50);
     finalScoreLabel = placeLabel("0", 35, {255, 0, 0}, 587, 364, "finalScoreLabel");
     addChild(finalScoreLabel, 50);
     finalScoreLabel->setText(std::to_string(score));
-    popupItem1 = placeItem("home_btn.png", 418, 268, "popupItem1", [this](MenuItemImage*) { goHome(); });
-    popupItem2 = placeItem("restart.png", 607, 268, "popupItem2", [this](MenuItemImage*) { Restart(); });
+    popupItem1 = placeItem(asset::kHomeButton, 418, 268, "popupItem1", [this](MenuItemImage*) { goHome(); });
+    popupItem2 = placeItem(asset::kRestartButton, 607, 268, "popupItem2", [this](MenuItemImage*) { Restart(); });
     showPopupMenu({popupItem1, popupItem2}, 50);
     unschedule(&CaseScene::Timer);
     setTouchEnabled(false);
 }
 
-void CaseScene::PopUpSound() { playEffect("PopUp.mp3"); }
+void CaseScene::PopUpSound() { playEffect(asset::kPopUpSound); }
 
 void CaseScene::goNext() { changeScreen(LevelScene::scene()); }
 

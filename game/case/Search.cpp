@@ -5,6 +5,7 @@
 #include "engine/log/Log.h"
 #include "engine/particles/ParticleSystem.h"
 #include "game/case/CaseScene.h"
+#include "game/common/AssetNames.h"
 
 namespace sleuth {
 
@@ -82,7 +83,7 @@ void CaseScene::find(int index) {
 }
 
 void CaseScene::miss() {
-    playEffect("Wrong_tap.wav");
+    playEffect(asset::kWrongTapSound);
     minusScoreLabel = floater("-5", {255, 0, 0});
     minusScoreLabel->setName("minusScoreLabel");
     engine::log("faluse no objects found");
@@ -102,14 +103,14 @@ void CaseScene::ShowNextFive() {
         thumb[k]->runAction(EaseBounceOut::create(MoveTo::create(1.0, {x, 31 * scaleY})));
     }
     foundInRound1 = kRoundTwoOpen;
-    playEffect("fire.mp3");
+    playEffect(asset::kWhooshSound);
 }
 
 void CaseScene::foundAnimation(int index) {
     thumb[index]->setOpacity(80);  // stays in the strip, dimmed: ticked off
     // Far outside the window, where no tap reaches it.
     object[index]->setPosition(1000000 * scaleX, 1000000 * scaleY);
-    ParticleSystem* burst = ParticleSystem::create("right.plist");
+    ParticleSystem* burst = ParticleSystem::create(asset::kFoundParticles);
     burst->setName("burst" + std::to_string(index + 1));
     addChild(burst, 0);
     burst->setPosition(thumb[index]->position());

@@ -15,6 +15,7 @@
 #include "engine/platform/Platform.h"
 #include "game/case/CaseScene.h"
 #include "game/case/SettingsColumn.h"
+#include "game/common/AssetNames.h"
 #include "game/common/Globals.h"
 #include "game/menus/HelloWorld.h"
 
@@ -54,16 +55,16 @@ void CaseScene::settings_Action(MenuItemImage* item) {
         case kSoundTag: {
             Audio& audio = director().platform().audio();
             if (MUSIC == 1) {
-                soundItem->setNormalImage(Sprite::create("sound_off.png"));
+                soundItem->setNormalImage(Sprite::create(asset::kSoundOffButton));
                 MUSIC = 0;
                 audio.stopAllEffects();
                 audio.stopMusic();
             } else {
-                soundItem->setNormalImage(Sprite::create("sound_on.png"));
+                soundItem->setNormalImage(Sprite::create(asset::kSoundOnButton));
                 MUSIC = 1;
                 audio.resumeAllEffects();
                 audio.resumeMusic();
-                audio.playMusic("BGM.wav", true);
+                audio.playMusic(asset::kMusic, true);
             }
             break;
         }
@@ -97,7 +98,7 @@ void CaseScene::foldColumn() {
 void CaseScene::Action() { foldColumn(); }
 
 void CaseScene::openPopup(const std::string& panel, std::initializer_list<MenuItemImage*> buttons) {
-    popupBackground = placeBackground("popup_bg.png", "popupBackground");
+    popupBackground = placeBackground(asset::kDim, "popupBackground");
     addChild(popupBackground, 3);
     popupPanel = placeSprite(panel, 512, 384, "popupPanel");
     addChild(popupPanel, 3);
@@ -117,14 +118,14 @@ void CaseScene::closePopup() {
 }
 
 void CaseScene::Pause() {
-    popupItem1 = placeItem("continue.png", 512, 268, "popupItem1", [this](MenuItemImage*) { ResumeBtnClicked(); });
-    openPopup("pause_bg.png", {popupItem1});
+    popupItem1 = placeItem(asset::kContinueButton, 512, 268, "popupItem1", [this](MenuItemImage*) { ResumeBtnClicked(); });
+    openPopup(asset::kPausePanel, {popupItem1});
 }
 
 void CaseScene::Home_popup() {
-    popupItem1 = placeItem("yes.png", 418, 268, "popupItem1", [this](MenuItemImage*) { clicked_Yes(); });
-    popupItem2 = placeItem("no.png", 607, 268, "popupItem2", [this](MenuItemImage*) { clicked_No(); });
-    openPopup("home_popup.png", {popupItem1, popupItem2});
+    popupItem1 = placeItem(asset::kYesButton, 418, 268, "popupItem1", [this](MenuItemImage*) { clicked_Yes(); });
+    popupItem2 = placeItem(asset::kNoButton, 607, 268, "popupItem2", [this](MenuItemImage*) { clicked_No(); });
+    openPopup(asset::kLeavePanel, {popupItem1, popupItem2});
 }
 
 void CaseScene::ResumeBtnClicked() { closePopup(); }

@@ -3,6 +3,7 @@
 #include "engine/actions/Action.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Platform.h"
+#include "game/common/AssetNames.h"
 #include "game/common/Globals.h"
 
 namespace sleuth {
@@ -65,7 +66,7 @@ void Screen::tapPulse(engine::Node* node, double peak, double seconds) {
 }
 
 void Screen::clickedSound() {
-    if (MUSIC == 1) director().platform().audio().playEffect("Button Tap.wav");
+    if (MUSIC == 1) director().platform().audio().playEffect(asset::kButtonTapSound);
 }
 
 void Screen::changeScreen(engine::Scene* next) { director().replaceScene(next, engine::TransitionFade{kFadeSeconds}); }

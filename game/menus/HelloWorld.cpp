@@ -2,6 +2,7 @@
 
 #include "engine/actions/Action.h"
 #include "engine/platform/Platform.h"
+#include "game/common/AssetNames.h"
 #include "game/common/Globals.h"
 #include "game/menus/LevelScene.h"
 
@@ -14,16 +15,16 @@ bool HelloWorld::init() {
     enableInput();
     readWindowSize();
 
-    background = placeBackground("bg.png", "background");
+    background = placeBackground(asset::kTitleBackground, "background");
     addChild(background);
 
-    title = placeSprite("title.png", 644, 513, "title");
+    title = placeSprite(asset::kTitleLogo, 644, 513, "title");
     title->setScaleX(scaleX * 0);
     title->setScaleY(scaleY * 0);
     addChild(title);
     title->runAction(EaseBackOut::create(ScaleTo::create(1.5, 1.0f)));
 
-    playButton = placeSprite("play.png", -691, 221, "playButton");
+    playButton = placeSprite(asset::kPlayButton, -691, 221, "playButton");
     addChild(playButton);
     playButton->runAction(EaseElasticInOut::create(MoveTo::create(2.0, design(691, 221)), 0.3));
 
@@ -31,7 +32,7 @@ bool HelloWorld::init() {
     if (MUSIC == 1) {
         audio.resumeAllEffects();
         audio.resumeMusic();
-        audio.playMusic("BGM.wav", true);
+        audio.playMusic(asset::kMusic, true);
     } else {
         audio.stopAllEffects();
         audio.stopMusic();

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Platform.h"
 #include "game/case/CaseScene.h"
+#include "game/common/AssetNames.h"
 #include "game/menus/HelloWorld.h"
 
 #ifndef SLEUTH_AD_UNIT_ID
@@ -25,21 +26,21 @@ bool LevelScene::init() {
     enableInput();
     readWindowSize();
 
-    background = placeBackground("Level_Screen_bg.png", "background");
+    background = placeBackground(asset::kCaseSelectionBackground, "background");
     addChild(background);
     for (int k = 1; k <= kCaseCount; ++k) {
-        Sprite* picture = placeSprite("Level_" + std::to_string(k) + ".png", k == 1 ? kMiddleX : kRightX, kSlotY,
+        Sprite* picture = placeSprite(asset::casePicture(k), k == 1 ? kMiddleX : kRightX, kSlotY,
                                       "casePictures" + std::to_string(k));
         casePictures[k - 1] = picture;
         addChild(picture);
     }
-    lockSprite = placeSprite("lock1.png", kMiddleX, kSlotY, "lockSprite");
+    lockSprite = placeSprite(asset::kLockedCase, kMiddleX, kSlotY, "lockSprite");
     addChild(lockSprite);
-    nextButton = placeSprite("Next.png", 899.323608f, kButtonY, "nextButton");
+    nextButton = placeSprite(asset::kNextButton, 899.323608f, kButtonY, "nextButton");
     addChild(nextButton);
-    prevButton = placeSprite("Prev.png", 127.594681f, kButtonY, "prevButton");
+    prevButton = placeSprite(asset::kPreviousButton, 127.594681f, kButtonY, "prevButton");
     addChild(prevButton);
-    homeButton = placeSprite("Level_Home.png", 512, kButtonY, "homeButton");
+    homeButton = placeSprite(asset::kCaseSelectionHome, 512, kButtonY, "homeButton");
     addChild(homeButton);
 
     for (int k = 1; k <= kCaseCount; ++k) caseUnlocked[k - 1] = storedProgress(k);

@@ -8,7 +8,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -16,6 +15,7 @@
 
 #include "engine/particles/ParticleDescription.h"
 #include "game/case/CaseContent.h"
+#include "game/common/AssetNames.h"
 #include "game/common/Progress.h"
 
 namespace {
@@ -31,22 +31,10 @@ std::string readFile(const fs::path& path) {
     return text.str();
 }
 
-// Every asset name written out in the game's code, and every name the case table gives.
+// Every name the game loads: the table of fixed names, and each case's names from the case
+// table.
 std::set<std::string> namesTheGameLoads() {
-    std::set<std::string> names;
-    // A name in quotes; patterns ("L%d_bg.png") and placeholders ("L<N>_bg.png") are left out.
-    const std::regex literal("\"([^\"%<>\\\\]+\\.(png|wav|mp3|plist))\"");
-    for (const auto& entry : fs::recursive_directory_iterator(SLEUTH_GAME_SOURCES)) {
-        if (!entry.is_regular_file()) continue;
-        const std::string text = readFile(entry.path());
-        for (std::sregex_iterator it(text.begin(), text.end(), literal), end; it != end; ++it) {
-            // The tail of a name put together in code (level + "suspect.png") is no name.
-            std::size_t before = static_cast<std::size_t>(it->position());
-            while (before > 0 && text[before - 1] == ' ') --before;
-            if (before > 0 && text[before - 1] == '+') continue;
-            names.insert((*it)[1]);
-        }
-    }
+    std::set<std::string> names(std::begin(sleuth::asset::kAllFixedNames), std::end(sleuth::asset::kAllFixedNames));
     for (int n = 1; n <= sleuth::kCaseCount; ++n) {
         const sleuth::CaseContent& c = sleuth::caseContent(n);
         for (const std::string* name : {&c.backgroundImage, &c.evidencePanelImage, &c.criminalImage, &c.suspectImage,
@@ -57,7 +45,7 @@ std::set<std::string> namesTheGameLoads() {
             names.insert(c.objectImages[k]);
             names.insert(c.thumbImages[k]);
         }
-        names.insert("Level_" + std::to_string(n) + ".png");
+        names.insert(sleuth::asset::casePicture(n));
     }
     return names;
 }
@@ -92,7 +80,7 @@ protected:
 
 TEST_F(AssetFiles, EveryFileTheGameLoadsIsBuiltAndDecodes) {
     const std::set<std::string> names = namesTheGameLoads();
-    ASSERT_GT(names.size(), 250u) << "the scan of the game's names found too little";
+    ASSERT_GT(names.size(), 250u) << "the table of names holds too little";
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(fs::exists(kAssets + "/" + name)) << "missing from " << kAssets;
@@ -108,6 +96,16 @@ TEST_F(AssetFiles, EveryFileTheGameLoadsIsBuiltAndDecodes) {
         } else {
             EXPECT_GT(fs::file_size(kAssets + "/" + name), 1000u) << "a sound of a few bytes";
         }
+    }
+}
+
+// A file the generators write under a name the game does not load is a misspelt name: the
+// game would look for the right one and find nothing.
+TEST_F(AssetFiles, EveryBuiltFileIsOneTheGameLoads) {
+    const std::set<std::string> names = namesTheGameLoads();
+    for (const auto& entry : fs::directory_iterator(kAssets)) {
+        const std::string file = entry.path().filename().string();
+        EXPECT_EQ(names.count(file), 1u) << file << " is built but no table names it";
     }
 }
 
