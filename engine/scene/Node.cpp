@@ -74,20 +74,9 @@ void Node::removeFromParent() {
     if (parent_) parent_->detachChild(this);
 }
 
-void Node::removeAllChildren() {
-    while (!children_.empty()) detachChild(children_.back().get());
-}
-
 Node* Node::childByName(const std::string& name) const {
     for (const RefPtr<Node>& child : children_) {
         if (child->name_ == name) return child.get();
-    }
-    return nullptr;
-}
-
-Node* Node::childByTag(int tag) const {
-    for (const RefPtr<Node>& child : children_) {
-        if (child->tag_ == tag) return child.get();
     }
     return nullptr;
 }

@@ -80,12 +80,10 @@ public:
     void addChild(Node* child, int zOrder, int tag);
     void removeChild(Node* child);
     void removeFromParent();
-    void removeAllChildren();
     Node* parent() const { return parent_; }
     // In drawing order of equal z: ascending z-order, then order of addition.
     const std::vector<RefPtr<Node>>& children() const { return children_; }
     Node* childByName(const std::string& name) const;
-    Node* childByTag(int tag) const;
     int zOrder() const { return zOrder_; }
     // Moves the node among its siblings as if it had just been added with `zOrder`.
     void setZOrder(int zOrder);
