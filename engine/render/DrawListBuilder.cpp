@@ -115,8 +115,9 @@ void buildDrawList(Director& director, Size surface, DrawList& list) {
                                 AffineTransform::identity());
     }
     if (const float black = director.fadeToBlack(); black > 0.0f) {
+        const QuadColor shade{0, 0, 0, channel(black)};
         Quad quad;
-        if (builder.quadOf(AffineTransform::identity(), surface.width, surface.height, {0, 0, 0, channel(black)}, quad)) {
+        if (builder.quadOf(AffineTransform::identity(), surface.width, surface.height, shade, quad)) {
             list.addUntextured(BlendMode::Alpha, quad);
         }
     }

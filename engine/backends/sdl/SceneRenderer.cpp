@@ -62,8 +62,11 @@ void SceneRenderer::addQuad(const Quad& quad) {
     const Vec2 uvOrigin = quad.uv[3];
     const Vec2 uvAlongBottom = quad.uv[2] - uvOrigin;
     const Vec2 uvUpLeft = quad.uv[0] - uvOrigin;
-    const int columns = std::max(1, static_cast<int>(std::ceil(std::hypot(alongBottom.x, alongBottom.y) / kLargestPiece)));
-    const int rows = std::max(1, static_cast<int>(std::ceil(std::hypot(upLeft.x, upLeft.y) / kLargestPiece)));
+    const auto pieces = [](Vec2 edge) {
+        return std::max(1, static_cast<int>(std::ceil(std::hypot(edge.x, edge.y) / kLargestPiece)));
+    };
+    const int columns = pieces(alongBottom);
+    const int rows = pieces(upLeft);
     const SDL_Color color{quad.color.r, quad.color.g, quad.color.b, quad.color.a};
     const int first = static_cast<int>(vertices_.size());
     for (int row = 0; row <= rows; ++row) {
