@@ -1,6 +1,7 @@
 // One frame of drawing N textured sprites with SDL's software renderer: through the engine
 // (scene graph, transforms, batching) against the same quads handed straight to
-// SDL_RenderGeometry in one call, the floor. Report engine / floor as a ratio.
+// SDL_RenderGeometry in one call, the floor. Report engine / floor as a ratio. Building the
+// draw list alone is the engine's share of a frame, the part every backend has in common.
 //
 // Run by hand from a release build:  build-release/bench/draw_bench
 
@@ -19,6 +20,8 @@
 #include "engine/backends/sdl/SdlGraphics.h"
 #include "engine/backends/sdl/SdlPlatform.h"
 #include "engine/director/Director.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/DrawListBuilder.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -114,6 +117,17 @@ void ThroughTheEngine(benchmark::State& state) {
     state.counters["batches"] = stage.renderer->lastBatchCount();
 }
 
+void BuildingTheDrawList(benchmark::State& state) {
+    Stage stage(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
+    DrawList list;
+    for (auto _ : state) {
+        buildDrawList(*stage.director, stage.size, list);
+        benchmark::DoNotOptimize(list.quads().data());
+    }
+    state.counters["quads"] = static_cast<double>(list.quads().size());
+    state.counters["batches"] = static_cast<double>(list.batches().size());
+}
+
 void StraightToSdl(benchmark::State& state) {
     Stage stage(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
     std::vector<int> indices;
@@ -139,6 +153,7 @@ void Sizes(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(ThroughTheEngine)->Apply(Sizes);
 BENCHMARK(StraightToSdl)->Apply(Sizes);
+BENCHMARK(BuildingTheDrawList)->Apply(Sizes);
 
 }  // namespace
 

@@ -1,24 +1,23 @@
 #pragma once
 
-// Draws what the director shows onto an SDL renderer.
+// Draws the core's draw list onto an SDL renderer.
 //
-// Every picture, text and particle is an affine quad handed to SDL_RenderGeometry, with the
-// node's opacity (and a particle's colour) as its vertex colour. Consecutive quads that share
-// a texture and a blend mode go out as one call. A screen change through black is a black
-// rectangle over the frame with the director's fade.
+// Each batch's texture key becomes a texture of SdlGraphics; its quads go to
+// SDL_RenderGeometry with their colours as vertex colours. Consecutive batches that come out
+// as the same SDL texture and blend mode (two missing pictures share the placeholder) go out
+// as one call. Untextured quads are drawn in their colour alone.
 
 #include <SDL.h>
 
 #include <vector>
 
 #include "engine/base/Geometry.h"
+#include "engine/render/DrawList.h"
 
 namespace engine {
 
 class Director;
-class Node;
 class SdlGraphics;
-struct AffineTransform;
 
 class SceneRenderer {
 public:
@@ -27,24 +26,20 @@ public:
 
     explicit SceneRenderer(SdlGraphics& graphics) : graphics_(graphics) {}
 
-    // Clears to black and draws the director's scene, `surface` pixels large (y up in the
-    // scene, y down on the renderer).
+    // Clears to black and draws the director's scene, `surface` pixels large.
     void drawFrame(Director& director, Size surface);
+    // Clears to black and draws `list`.
+    void draw(const DrawList& list);
 
     // The calls to SDL_RenderGeometry the last frame needed.
     int lastBatchCount() const { return batches_; }
 
-    // One textured quad: the rectangle (0, 0, width, height) of a node's own space under
-    // `toWorld`, with texture coordinates over the whole texture.
-    void addQuad(SDL_Texture* texture, SDL_BlendMode blend, const AffineTransform& toWorld, float width,
-                 float height, SDL_Color color);
+private:
+    void addQuad(const Quad& quad);
     void flush();
 
-private:
-    void drawNode(Node& node, const AffineTransform& toWorld);
-
     SdlGraphics& graphics_;
-    float surfaceHeight_ = 0.0f;
+    DrawList list_;
     SDL_Texture* batchTexture_ = nullptr;
     SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;
     std::vector<SDL_Vertex> vertices_;
