@@ -43,8 +43,7 @@ enum class BlendMode {
     Alpha,     // colour * alpha + destination * (1 - alpha)
     Additive,  // colour * alpha + destination
     // Colour replaces destination: for pictures without transparent pixels drawn at full
-    // opacity, where blending is wasted work. The builder does not know yet which pictures
-    // those are, so it never chooses it.
+    // opacity, where blending is wasted work.
     Opaque,
 };
 

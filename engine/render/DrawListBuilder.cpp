@@ -44,7 +44,8 @@ struct Builder {
     void picture(const Sprite& image, const AffineTransform& toWorld, QuadColor tint) const {
         const Size size = image.contentSize();
         Quad quad;
-        if (quadOf(toWorld, size.width, size.height, tint, quad)) list.addPicture(image.file(), BlendMode::Alpha, quad);
+        const BlendMode blend = image.isOpaque() && tint.a == 255 ? BlendMode::Opaque : BlendMode::Alpha;
+        if (quadOf(toWorld, size.width, size.height, tint, quad)) list.addPicture(image.file(), blend, quad);
     }
 
     void particles(const ParticleSystem& effect, const AffineTransform& toWorld, std::uint8_t opacity) const {

@@ -140,6 +140,28 @@ TEST_F(DrawListTest, NodesThatShowNothingGiveNothingAndOpacityStaysWithItsNode) 
     EXPECT_EQ(drawn.quads()[2].color, (QuadColor{255, 255, 255, 255}));
 }
 
+TEST_F(DrawListTest, OnlyPicturesWithoutTransparencyAtFullOpacityAreDrawnWithoutBlending) {
+    platform.setPictureOpaque("other.png");
+    platform.setPictureOpaque("button.png");
+    Scene* scene = Scene::create();
+    sprite(scene, "other.png", {100, 100});
+    sprite(scene, "other.png", {200, 100})->setOpacity(254);
+    sprite(scene, "card.png", {300, 100});  // has transparent pixels
+    MenuItemImage* item = MenuItemImage::create("button.png", "button-down.png", nullptr);
+    item->setPosition(400, 100);
+    scene->addChild(Menu::create({item}));
+    Label* label = Label::create("Hi", "Arial", 20);
+    scene->addChild(label);
+
+    const DrawList& drawn = show(scene);
+    std::vector<BlendMode> blends;
+    for (const DrawBatch& batch : drawn.batches()) blends.insert(blends.end(), batch.quadCount, batch.blend);
+    EXPECT_EQ(blends, (std::vector<BlendMode>{BlendMode::Opaque, BlendMode::Alpha, BlendMode::Alpha,
+                                              BlendMode::Opaque, BlendMode::Alpha}));
+    item->setSelected(true);
+    EXPECT_EQ(build().batches()[3].blend, BlendMode::Alpha) << "the selected picture has transparent pixels";
+}
+
 TEST(DrawList, CornersAreTheTransformedPictureInSurfacePixelsFromTheTopLeft) {
     // card.png is 40 x 20. Corners in texture order: top-left, top-right, bottom-right,
     // bottom-left of the picture; surface y runs down from the top (768 pixels).

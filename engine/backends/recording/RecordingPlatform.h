@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -69,6 +70,8 @@ public:
     double time() const { return time_; }
 
     void setPictureSize(const std::string& file, Size size);
+    // Marks `file` as a picture with no transparent pixel (pictures are not, unless marked).
+    void setPictureOpaque(const std::string& file) { opaquePictures_.insert(file); }
     void addAsset(const std::string& name, std::string content);
 
     const std::vector<PlatformRecord>& records() const { return records_; }
@@ -82,6 +85,7 @@ public:
 
     // Platform
     Size pictureSize(const std::string& file) override;
+    bool pictureIsOpaque(const std::string& file) override { return opaquePictures_.count(file) != 0; }
     // Width: characters (UTF-8 code points) x size x kTextWidthPerCharacterPoint; height: size.
     Size textSize(const std::string& text, const std::string& font, float fontSize) override;
     std::optional<std::string> readAsset(const std::string& name) override;
@@ -116,6 +120,7 @@ private:
     double time_ = 0.0;
     std::vector<PlatformRecord> records_;
     std::map<std::string, Size> pictureSizes_;
+    std::set<std::string> opaquePictures_;
     std::map<std::string, std::string> assets_;
     std::map<std::string, int> stored_;
 };

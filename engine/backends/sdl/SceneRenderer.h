@@ -5,7 +5,9 @@
 // Each batch's texture key becomes a texture of SdlGraphics; its quads go to
 // SDL_RenderGeometry with their colours as vertex colours. Consecutive batches that come out
 // as the same SDL texture and blend mode (two missing pictures share the placeholder) go out
-// as one call. Untextured quads are drawn in their colour alone.
+// as one call. Untextured quads are drawn in their colour alone. An upright quad goes out as
+// four corners in the order the software renderer copies as a rectangle; other quads in
+// pieces (see kLargestPiece).
 
 #include <SDL.h>
 
@@ -21,8 +23,12 @@ class SdlGraphics;
 
 class SceneRenderer {
 public:
-    // The longest side, in pixels on screen, of one piece of a drawn quad.
+    // The longest side, in pixels on screen, of one piece of a turned or skewed quad.
     static constexpr float kLargestPiece = 256.0f;
+
+    // The quad's edges run along the surface's axes with the texture's rows across: SDL's
+    // software renderer copies it as a rectangle.
+    static bool isUpright(const Quad& quad);
 
     explicit SceneRenderer(SdlGraphics& graphics) : graphics_(graphics) {}
 

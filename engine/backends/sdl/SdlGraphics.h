@@ -37,6 +37,7 @@ public:
         SDL_Texture* texture = nullptr;  // null: nothing to draw (an empty text)
         int width = 0;
         int height = 0;
+        bool opaque = false;  // every pixel fully opaque: it may be drawn without blending
     };
 
     SdlGraphics(SDL_Renderer* renderer, std::string assetFolder, LogLine log);
@@ -48,6 +49,7 @@ public:
 
     const Texture& picture(const std::string& file);
     Size pictureSize(const std::string& file);
+    bool pictureIsOpaque(const std::string& file);
     const Texture& text(const std::string& text, const std::string& font, float fontSize, Color3 color);
     Size textSize(const std::string& text, const std::string& font, float fontSize);
 

@@ -29,6 +29,10 @@ Size SdlPlatform::pictureSize(const std::string& file) {
     return graphics_ ? graphics_->pictureSize(file) : RecordingPlatform::pictureSize(file);
 }
 
+bool SdlPlatform::pictureIsOpaque(const std::string& file) {
+    return graphics_ ? graphics_->pictureIsOpaque(file) : RecordingPlatform::pictureIsOpaque(file);
+}
+
 Size SdlPlatform::textSize(const std::string& text, const std::string& font, float fontSize) {
     return graphics_ ? graphics_->textSize(text, font, fontSize) : RecordingPlatform::textSize(text, font, fontSize);
 }

@@ -32,6 +32,7 @@ public:
     void setGraphics(SdlGraphics* graphics) { graphics_ = graphics; }
 
     Size pictureSize(const std::string& file) override;
+    bool pictureIsOpaque(const std::string& file) override;
     Size textSize(const std::string& text, const std::string& font, float fontSize) override;
     void reloadDrawingResources() override;
 
