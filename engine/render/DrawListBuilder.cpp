@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "engine/director/Director.h"
 #include "engine/menu/MenuItemImage.h"
@@ -75,6 +76,17 @@ struct Builder {
         }
     }
 
+    // Depth first in drawing order over what can show: nodes that cannot show are passed
+    // over with their subtrees, their transforms never worked out.
+    void walk(Node& node, const AffineTransform& parentToWorld) const {
+        const AffineTransform toWorld = parentToWorld * node.nodeToParentTransform();
+        const std::vector<Node*>& children = node.shownChildren();
+        std::size_t i = 0;
+        for (; i < children.size() && children[i]->zOrder() < 0; ++i) walk(*children[i], toWorld);
+        this->node(node, toWorld);
+        for (; i < children.size(); ++i) walk(*children[i], toWorld);
+    }
+
     void node(Node& node, const AffineTransform& toWorld) const {
         const std::uint8_t opacity = node.opacity();
         if (opacity == 0) return;
@@ -109,11 +121,8 @@ struct Builder {
 void buildDrawList(Director& director, Size surface, DrawList& list) {
     list.clear(surface);
     const Builder builder{list, surface.height};
-    if (Scene* scene = director.sceneToDraw()) {
-        // One pointer of capture: std::function keeps it inline, with no allocation a frame.
-        const Builder* walk = &builder;
-        scene->visitInDrawOrder([walk](Node& node, const AffineTransform& toWorld) { walk->node(node, toWorld); },
-                                AffineTransform::identity());
+    if (Scene* scene = director.sceneToDraw(); scene && scene->canShow()) {
+        builder.walk(*scene, AffineTransform::identity());
     }
     if (const float black = director.fadeToBlack(); black > 0.0f) {
         const QuadColor shade{0, 0, 0, channel(black)};
