@@ -7,7 +7,7 @@
 #include "engine/app/Application.h"
 #include "engine/backends/sdl/SceneRenderer.h"
 #include "engine/backends/sdl/SdlInput.h"
-#include "engine/backends/sdl/SdlPlatform.h"
+#include "engine/backends/recording/RecordingPlatform.h"
 #include "engine/backends/sdl/WindowDisplay.h"
 #include "engine/director/Director.h"
 

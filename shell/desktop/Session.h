@@ -15,7 +15,7 @@
 namespace engine {
 class Director;
 class SceneRenderer;
-class SdlPlatform;
+class RecordingPlatform;
 class WindowDisplay;
 }  // namespace engine
 
@@ -27,7 +27,8 @@ public:
 
     struct Parts {
         engine::Director& director;
-        engine::SdlPlatform& platform;
+        // What the director runs on: it writes the simulated time on every record.
+        engine::RecordingPlatform& platform;
         engine::SceneRenderer& renderer;
         engine::Size surface;
         engine::WindowDisplay* window;  // null when headless

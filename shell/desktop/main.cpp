@@ -16,6 +16,7 @@
 #include "Session.h"
 #include "Trace.h"
 #include "engine/backends/headless/OffscreenDisplay.h"
+#include "engine/backends/recording/RecordingPlatform.h"
 #include "engine/backends/sdl/FileStore.h"
 #include "engine/backends/sdl/SceneRenderer.h"
 #include "engine/backends/sdl/SdlGraphics.h"
@@ -87,10 +88,12 @@ int main(int argc, char** argv) {
                                 : options.headless       ? std::string()
                                                          : engine::FileStore::defaultPath();
     engine::SdlPlatform platform(platformOptions);
+    // Every call of the game and the engine is recorded for the trace, and passed on.
+    engine::RecordingPlatform recording(platform);
     if (trace.isOpen()) {
-        platform.setRecordSink([&trace](const engine::PlatformRecord& record) { trace.write(record.toJson()); }, false);
+        recording.setRecordSink([&trace](const engine::PlatformRecord& record) { trace.write(record.toJson()); }, false);
     } else {
-        platform.setRecordSink(nullptr, false);
+        recording.setRecordSink(nullptr, false);
     }
 
     const engine::Size surface{static_cast<float>(options.width), static_cast<float>(options.height)};
@@ -104,15 +107,15 @@ int main(int argc, char** argv) {
     }
     SDL_Renderer* renderer = options.headless ? offscreen.renderer() : window.renderer();
     engine::SdlGraphics graphics(renderer, platformOptions.assetFolder,
-                                 [&platform](const std::string& line) { platform.log(line); });
+                                 [&platform](const std::string& line) { platform.reportProblem(line); });
     platform.setGraphics(&graphics);
     engine::SceneRenderer sceneRenderer(graphics);
 
     int status = 0;
     {
-        engine::Director director(platform);
+        engine::Director director(recording);
         director.random().seed(options.seed);
-        sleuth::Session::Parts parts{director, platform, sceneRenderer, surface, options.headless ? nullptr : &window,
+        sleuth::Session::Parts parts{director, recording, sceneRenderer, surface, options.headless ? nullptr : &window,
                                      trace, sleuth::surfaceReady, nullptr};
         parts.screenshot = [&](const std::string& path, std::string& reason) {
             sceneRenderer.drawFrame(director, surface);
