@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "engine/app/Application.h"
-#include "engine/backends/recording/RecordingPlatform.h"
+#include "tests/support/TestPlatform.h"
 #include "engine/director/Director.h"
 #include "engine/menu/Menu.h"
 #include "engine/scene/Scene.h"
@@ -277,7 +277,7 @@ private:
 
     std::mt19937 random_;
     engine::Size window_;
-    engine::RecordingPlatform platform_{SLEUTH_ASSET_DIR};
+    engine::testing::TestPlatform platform_{SLEUTH_ASSET_DIR};
     std::unique_ptr<engine::Director> director_;
     double clock_ = 0.0;
     bool away_ = false;  // sent to the background and not yet brought back
