@@ -112,12 +112,17 @@ TEST(SessionRunner, AcceptsEveryCommandAndTracesWhatHappens) {
 }
 
 TEST(SessionRunner, RejectsABadLineWithItsNumberBeforeRunningAnything) {
+    using namespace std::string_literals;
     struct Case {
-        const char* script;
+        std::string script;
         const char* message;
     };
     const Case cases[] = {
         {"wait 1\nfly 1 2\n", "script line 2: unknown command \"fly\""},
+        {"wait 0x10\n", "script line 1:"},
+        {"tap 1e7 2\n", "script line 1:"},
+        {"tapd 2 -1000001\n", "script line 1:"},
+        {"wait 1\ntap 1\0junk 2\n"s, "script line 2: a NUL byte"},
         {"wait\n", "script line 1:"},
         {"wait -1\n", "script line 1:"},
         {"wait soon\n", "script line 1:"},
