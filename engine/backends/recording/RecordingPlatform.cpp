@@ -105,6 +105,12 @@ std::vector<PlatformRecord> RecordingPlatform::recordsOf(const std::string& ev, 
 void RecordingPlatform::setRecordSink(std::function<void(const PlatformRecord&)> sink, bool keep) {
     sink_ = std::move(sink);
     keepRecords_ = keep;
+    // Records made before there was a sink (a backend's reports while it starts, such as a
+    // damaged store file) reach it too, in order.
+    if (sink_) {
+        for (const PlatformRecord& made : records_) sink_(made);
+    }
+    if (!keepRecords_) records_.clear();
 }
 
 void RecordingPlatform::record(std::string ev, std::vector<PlatformRecord::Field> fields) {

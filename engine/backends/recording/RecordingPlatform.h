@@ -60,8 +60,9 @@ public:
         std::function<void(const std::string& line)> log;
     };
     void forwardTo(Forwarding forwarding) { forwarding_ = std::move(forwarding); }
-    // Each record goes to `sink` as it is made; with `keep` false, records() stays empty
-    // (a long session in a window keeps no history in memory).
+    // Each record goes to `sink` as it is made, and the records kept so far go to it at
+    // once; with `keep` false, records() is emptied and stays empty (a long session in a
+    // window keeps no history in memory).
     void setRecordSink(std::function<void(const PlatformRecord&)> sink, bool keep);
 
     // The time written on records from now on, in seconds.

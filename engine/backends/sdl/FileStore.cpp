@@ -1,87 +1,40 @@
 #include "engine/backends/sdl/FileStore.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <charconv>
-#include <cstdio>
+#include <chrono>
 #include <cstdlib>
-#include <string_view>
+#include <ctime>
+#include <optional>
 #include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
+
+#include "engine/backends/sdl/StoreText.h"
 
 namespace engine {
 namespace {
 
-// The game's keys are short names. The bound keeps every line we write short, and lets the
-// reader drop a runaway line of a damaged file without holding it in memory.
-constexpr std::size_t kLongestKey = 255;  // bytes
-// Room for the longest key, '=', and a value with a sign and some leading zeros.
-constexpr std::size_t kLongestLine = 1024;  // bytes, without the newline
 constexpr std::size_t kReadChunk = 64 * 1024;  // bytes
-// Log lines quote at most this much of a bad line or key.
-constexpr std::size_t kLongestExcerpt = 60;  // bytes
+// A write waits this long at most for another copy of the game to finish its own write
+// (a few milliseconds); a copy that holds the lock longer is stopped or stuck, and the
+// game must not freeze behind it.
+constexpr int kLockAttempts = 100;
+constexpr auto kLockRetryPause = std::chrono::milliseconds(5);
+// Symbolic links followed before giving up, as the kernel does.
+constexpr int kMostLinks = 40;
+constexpr const char* kTemporaryInfix = ".tmp-";
+constexpr std::size_t kTemporaryRandomPart = 6;  // the XXXXXX of mkstemp
+// Names tried for a copy kept aside: `.bad`, then dated, then dated and numbered.
+constexpr int kAsideNames = 100;
 
 std::string errorText(int error) { return std::generic_category().message(error); }
-
-// `text` quoted in printable ASCII and cut short: file bytes and refused keys may hold
-// anything, and a log entry must stay one readable line.
-std::string excerpt(std::string_view text) {
-    std::string quoted = "\"";
-    for (std::size_t i = 0; i < text.size() && i < kLongestExcerpt; ++i) {
-        const unsigned char byte = static_cast<unsigned char>(text[i]);
-        if (byte == '"' || byte == '\\') {
-            quoted += '\\';
-            quoted += static_cast<char>(byte);
-        } else if (byte >= 0x20 && byte < 0x7f) {
-            quoted += static_cast<char>(byte);
-        } else {
-            char escaped[5];
-            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
-            quoted += escaped;
-        }
-    }
-    quoted += '"';
-    if (text.size() > kLongestExcerpt) quoted += "...";
-    return quoted;
-}
-
-// Why `key` cannot be kept, or nullptr when it can. The reader and `setInteger` share this
-// rule, so that every key written is read back as written.
-const char* keyProblem(std::string_view key) {
-    if (key.empty()) return "empty key";
-    if (key.size() > kLongestKey) return "key longer than 255 bytes";
-    for (const char c : key) {
-        const unsigned char byte = static_cast<unsigned char>(c);
-        if (byte == '=') return "'=' in key";
-        // Space and below are whitespace or control characters, NUL and newline among them.
-        if (byte <= 0x20 || byte == 0x7f) return "whitespace or control character in key";
-    }
-    return nullptr;
-}
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Reads a whole decimal 32-bit number; returns why not, or nullptr on success.
-const char* parseValue(std::string_view text, int& value) {
-    // A leading '+' still makes a whole number, though we never write one.
-    if (text.size() >= 2 && text[0] == '+' && isDigit(text[1])) text.remove_prefix(1);
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error == std::errc::result_out_of_range) return "value out of the 32-bit range";
-    if (error != std::errc() || stop != end) return "value is not a whole decimal number";
-    return nullptr;
-}
-
-bool isBlank(std::string_view line) {
-    return std::all_of(line.begin(), line.end(), [](char c) {
-        return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
-    });
-}
 
 // The folder that holds `path`: "." for a bare file name.
 std::string folderOf(const std::string& path) {
@@ -91,9 +44,120 @@ std::string folderOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
-std::string joined(std::string folder, const char* rest) {
+std::string nameOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string joined(std::string folder, const std::string& rest) {
     while (!folder.empty() && folder.back() == '/') folder.pop_back();
     return folder + "/" + rest;
+}
+
+std::string lines(unsigned long long count) { return std::to_string(count) + (count == 1 ? " line" : " lines"); }
+
+// `path` with every symbolic link on its last part followed, also a link whose target does
+// not exist yet (writing then creates the target). Links in the folders above are left to
+// the kernel.
+std::string followLinks(std::string path) {
+    for (int hop = 0; hop < kMostLinks; ++hop) {
+        struct stat info;
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+        std::vector<char> target(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 255) + 2);
+        const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+        if (length <= 0 || static_cast<std::size_t>(length) >= target.size()) return path;
+        const std::string next(target.data(), static_cast<std::size_t>(length));
+        path = next.front() == '/' ? next : joined(folderOf(path), next);
+    }
+    // Opening it fails with ELOOP, which says what is wrong.
+    return path;
+}
+
+const char* kindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISCHR(mode)) return "a character device";
+    if (S_ISBLK(mode)) return "a block device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "not a regular file";
+}
+
+// The store file as found on disk.
+struct LoadedFile {
+    enum class State {
+        Missing,   // nothing there: an empty store
+        Read,      // `text` holds the whole file
+        TooLarge,  // over kLargestStoreFile; not read
+        Refused,   // there, but unreadable or not a regular file; `text` holds whole lines read before a read error
+    };
+    State state = State::Missing;
+    std::string text;
+    unsigned long long size = 0;  // bytes, when too large
+    std::string why;              // when refused: "cannot be read: ...", "is a FIFO, ..."
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+
+LoadedFile load(const std::string& path) {
+    LoadedFile loaded;
+    // Non-blocking, so that a FIFO at the store path cannot hang the game on open.
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (file < 0) {
+        const int error = errno;
+        if (error == ENOENT) return loaded;
+        loaded.state = LoadedFile::State::Refused;
+        loaded.why = "cannot be read: " + errorText(error);
+        return loaded;
+    }
+    struct stat info;
+    if (::fstat(file, &info) != 0) {
+        const int error = errno;
+        ::close(file);
+        loaded.state = LoadedFile::State::Refused;
+        loaded.why = "cannot be read: " + errorText(error);
+        return loaded;
+    }
+    loaded.device = info.st_dev;
+    loaded.inode = info.st_ino;
+    if (!S_ISREG(info.st_mode)) {
+        ::close(file);
+        loaded.state = LoadedFile::State::Refused;
+        loaded.why = std::string("is ") + kindOf(info.st_mode) + ", not a regular file";
+        return loaded;
+    }
+    if (static_cast<unsigned long long>(info.st_size) > kLargestStoreFile) {
+        ::close(file);
+        loaded.state = LoadedFile::State::TooLarge;
+        loaded.size = static_cast<unsigned long long>(info.st_size);
+        return loaded;
+    }
+
+    loaded.state = LoadedFile::State::Read;
+    std::vector<char> chunk(kReadChunk);
+    for (;;) {
+        const ssize_t count = ::read(file, chunk.data(), chunk.size());
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) {
+            const int error = errno;
+            // What was read so far counts; the unfinished line does not.
+            const std::size_t lastNewline = loaded.text.rfind('\n');
+            loaded.text.resize(lastNewline == std::string::npos ? 0 : lastNewline + 1);
+            loaded.state = LoadedFile::State::Refused;
+            loaded.why = "cannot be read past byte " + std::to_string(loaded.text.size()) + ": " + errorText(error);
+            break;
+        }
+        if (count == 0) break;
+        loaded.text.append(chunk.data(), static_cast<std::size_t>(count));
+        // It grew while we read it.
+        if (loaded.text.size() > kLargestStoreFile) {
+            loaded.state = LoadedFile::State::TooLarge;
+            loaded.size = loaded.text.size();
+            loaded.text.clear();
+            break;
+        }
+    }
+    ::close(file);
+    return loaded;
 }
 
 // Creates `folder` and its missing parents, as `mkdir -p` does (new folders are private to
@@ -115,10 +179,10 @@ int makeFolders(const std::string& folder) {
     return 0;
 }
 
-bool writeAll(int file, const std::string& text) {
+bool writeAll(int file, const char* bytes, std::size_t size) {
     std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t count = ::write(file, text.data() + done, text.size() - done);
+    while (done < size) {
+        const ssize_t count = ::write(file, bytes + done, size - done);
         if (count < 0 && errno == EINTR) continue;
         if (count < 0) return false;
         if (count == 0) {
@@ -131,11 +195,45 @@ bool writeAll(int file, const std::string& text) {
     return true;
 }
 
+// The lock that every writer of a store takes on the store's folder, for as long as one of
+// its temporaries exists. Released when the descriptor closes, also when the process dies.
+class FolderLock {
+public:
+    enum class Result { Held, Busy, Unsupported };
+
+    explicit FolderLock(const std::string& folder) {
+        descriptor_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    }
+    ~FolderLock() {
+        if (descriptor_ >= 0) ::close(descriptor_);
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+    // -1 (errno set) when the folder could not be opened.
+    int descriptor() const { return descriptor_; }
+
+    Result take(int attempts) {
+        for (int attempt = 0; attempt < attempts;) {
+            if (::flock(descriptor_, LOCK_EX | LOCK_NB) == 0) return Result::Held;
+            if (errno == EINTR) continue;
+            // Some network file systems cannot lock a folder; a lone player is still safe.
+            if (errno != EWOULDBLOCK) return Result::Unsupported;
+            if (++attempt < attempts) std::this_thread::sleep_for(kLockRetryPause);
+        }
+        return Result::Busy;
+    }
+
+private:
+    int descriptor_ = -1;
+};
+
 // The temporary file of one write: closed and removed on every way out, unless it has been
 // renamed into place.
 class TemporaryFile {
 public:
-    explicit TemporaryFile(const std::string& storePath) : name_(storePath + ".XXXXXX") {
+    explicit TemporaryFile(const std::string& storePath)
+        : name_(storePath + kTemporaryInfix + std::string(kTemporaryRandomPart, 'X')) {
         descriptor_ = ::mkstemp(name_.data());
         if (descriptor_ < 0) name_.clear();
     }
@@ -160,11 +258,85 @@ private:
     int descriptor_ = -1;
 };
 
+bool isTemporaryOf(const std::string& entry, const std::string& storeName) {
+    const std::string prefix = storeName + kTemporaryInfix;
+    if (entry.size() != prefix.size() + kTemporaryRandomPart || entry.compare(0, prefix.size(), prefix) != 0) {
+        return false;
+    }
+    for (std::size_t i = prefix.size(); i < entry.size(); ++i) {
+        const char c = entry[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+    }
+    return true;
+}
+
+std::string asideName(const std::string& path, int attempt, const std::string& stamp) {
+    if (attempt == 0) return path + ".bad";
+    if (attempt == 1) return path + ".bad-" + stamp;
+    return path + ".bad-" + stamp + "-" + std::to_string(attempt);
+}
+
+// Copies `from` to the new file `to`, which must not exist. Returns 0 or the errno.
+int copyToNewFile(const std::string& from, const std::string& to) {
+    const int source = ::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (source < 0) return errno;
+    const int copy = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (copy < 0) {
+        const int error = errno;
+        ::close(source);
+        return error;
+    }
+    int error = 0;
+    std::vector<char> chunk(kReadChunk);
+    for (;;) {
+        const ssize_t count = ::read(source, chunk.data(), chunk.size());
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) {
+            error = errno;
+            break;
+        }
+        if (count == 0) break;
+        if (!writeAll(copy, chunk.data(), static_cast<std::size_t>(count))) {
+            error = errno;
+            break;
+        }
+    }
+    if (error == 0 && ::fsync(copy) != 0) error = errno;
+    if (::close(copy) != 0 && error == 0) error = errno;
+    ::close(source);
+    if (error != 0) ::unlink(to.c_str());
+    return error;
+}
+
+// Keeps the file at `path` under a new name beside it, never replacing an existing file:
+// a second name for the same file where the file system allows it (instant, also for a
+// large file), else a copy. Returns the name, or nothing with `error` set.
+std::optional<std::string> keepAside(const std::string& path, int& error) {
+    char stamp[32] = "";
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    if (::localtime_r(&now, &local) != nullptr) std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+
+    bool linking = true;
+    for (int attempt = 0; attempt < kAsideNames; ++attempt) {
+        const std::string name = asideName(path, attempt, stamp);
+        if (linking) {
+            if (::link(path.c_str(), name.c_str()) == 0) return name;
+            if (errno == EEXIST) continue;
+            // No hard links here (some removable and network file systems): copy instead.
+            linking = false;
+        }
+        error = copyToNewFile(path, name);
+        if (error == 0) return name;
+        if (error != EEXIST) return std::nullopt;
+    }
+    error = EEXIST;
+    return std::nullopt;
+}
+
 }  // namespace
 
-FileStore::FileStore(std::string path, LogLine log) : path_(std::move(path)), log_(std::move(log)) {
-    read();
-}
+FileStore::FileStore(std::string path, LogLine log) : path_(std::move(path)), log_(std::move(log)) { open(); }
 
 std::string FileStore::defaultPath() {
     // The XDG rules: a relative XDG_DATA_HOME is invalid and is ignored.
@@ -178,14 +350,14 @@ std::string FileStore::defaultPath() {
 }
 
 void FileStore::setInteger(const std::string& key, int value) {
-    if (const char* problem = keyProblem(key)) {
-        logLine("store " + path_ + ": key " + excerpt(key) + " refused (" + problem + ")");
+    if (const char* problem = storeKeyProblem(key)) {
+        logLine("store " + path_ + ": key " + quotedExcerpt(key) + " refused (" + problem + ")");
         return;
     }
     const auto [entry, added] = values_.try_emplace(key, value);
     if (!added && entry->second == value) return;
     entry->second = value;
-    unwritten_ = true;
+    unwritten_[key] = value;
 }
 
 int FileStore::getInteger(const std::string& key) {
@@ -194,11 +366,8 @@ int FileStore::getInteger(const std::string& key) {
 }
 
 void FileStore::flush() {
-    if (!unwritten_) return;
+    if (unwritten_.empty() || memoryOnly_) return;
     const WriteOutcome outcome = write();
-    // Once renamed into place the file holds what memory holds, even if the folder sync
-    // after it failed; writing it again would change nothing.
-    if (outcome.replaced) unwritten_ = false;
     if (!outcome.failure.empty() && !writeFailureLogged_) {
         writeFailureLogged_ = true;
         logLine("store " + path_ + " not written: " + outcome.failure +
@@ -206,83 +375,71 @@ void FileStore::flush() {
     }
 }
 
-void FileStore::read() {
-    // Non-blocking, so that a FIFO at the store path cannot hang the game on open.
-    const int file = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (file < 0) {
-        const int error = errno;
-        if (error != ENOENT) logLine("store " + path_ + " cannot be read: " + errorText(error));
-        return;
-    }
-    struct stat info;
-    if (::fstat(file, &info) != 0) {
-        const int error = errno;
-        ::close(file);
-        logLine("store " + path_ + " cannot be read: " + errorText(error));
-        return;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        logLine("store " + path_ + " cannot be read: not a regular file");
-        ::close(file);
-        return;
-    }
-
-    std::vector<char> chunk(kReadChunk);
-    std::string line;
-    bool overlong = false;
-    unsigned long long lineNumber = 1;
-    for (;;) {
-        const ssize_t count = ::read(file, chunk.data(), chunk.size());
-        if (count < 0 && errno == EINTR) continue;
-        if (count < 0) {
-            const int error = errno;
-            // What was read so far counts; the unfinished line does not.
-            logLine("store " + path_ + " cannot be read past line " + std::to_string(lineNumber) + ": " +
-                    errorText(error));
+void FileStore::open() {
+    target_ = followLinks(path_);
+    const LoadedFile file = load(target_);
+    switch (file.state) {
+        case LoadedFile::State::Missing: break;
+        case LoadedFile::State::Refused:
+            values_ = parseStoreText(file.text).values;
+            memoryOnly_ = true;
+            logLine("store " + path_ + " " + file.why +
+                    "; it is left as it is and this run keeps its values in memory only");
+            return;
+        case LoadedFile::State::TooLarge:
+            logLine("store " + path_ + " is " + std::to_string(file.size) + " bytes, more than the " +
+                    std::to_string(kLargestStoreFile) +
+                    " a store may be: it is not read, and is kept aside before the store is next written");
+            break;
+        case LoadedFile::State::Read: {
+            StoreText text = parseStoreText(file.text);
+            values_ = std::move(text.values);
+            for (const std::string& problem : text.problems) logLine(path_ + ":" + problem);
+            if (text.problemLines > 0) {
+                const std::string shown = text.problemLines > text.problems.size()
+                                              ? " (the first " + std::to_string(text.problems.size()) + " above)"
+                                              : "";
+                logLine("store " + path_ + ": " + lines(text.problemLines) + " not read as written" + shown +
+                        "; the file is kept aside before the store is next written");
+            }
             break;
         }
-        if (count == 0) {
-            // A last line without its newline still counts.
-            if (!line.empty() || overlong) readLine(line, overlong, lineNumber);
-            break;
+    }
+    removeLeftTemporaries();
+}
+
+void FileStore::removeLeftTemporaries() {
+    const std::string folder = folderOf(target_);
+    FolderLock lock(folder);
+    // No folder yet, or another copy of the game is writing right now: its temporary is not
+    // ours to remove, and the next start looks again.
+    if (lock.descriptor() < 0 || lock.take(1) == FolderLock::Result::Busy) return;
+    DIR* entries = ::fdopendir(::dup(lock.descriptor()));
+    if (entries == nullptr) return;
+    const std::string storeName = nameOf(target_);
+    unsigned removed = 0;
+    std::string failure;
+    while (const dirent* entry = ::readdir(entries)) {
+        const std::string name = entry->d_name;
+        if (!isTemporaryOf(name, storeName)) continue;
+        struct stat info;
+        if (::fstatat(::dirfd(entries), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)) {
+            continue;
         }
-        const char* begin = chunk.data();
-        const char* const end = begin + count;
-        while (begin != end) {
-            const char* const newline = std::find(begin, end, '\n');
-            const std::size_t room = kLongestLine - line.size();
-            const std::size_t length = static_cast<std::size_t>(newline - begin);
-            line.append(begin, std::min(length, room));
-            if (length > room) overlong = true;
-            if (newline == end) break;
-            readLine(line, overlong, lineNumber);
-            line.clear();
-            overlong = false;
-            ++lineNumber;
-            begin = newline + 1;
+        if (::unlinkat(::dirfd(entries), name.c_str(), 0) == 0) {
+            ++removed;
+        } else if (failure.empty()) {
+            failure = "; " + joined(folder, name) + " cannot be removed: " + errorText(errno);
         }
     }
-    ::close(file);
+    ::closedir(entries);
+    if (removed > 0 || !failure.empty()) {
+        logLine("store " + path_ + ": removed " + std::to_string(removed) +
+                " temporary files left by a run that was stopped while writing" + failure);
+    }
 }
 
-void FileStore::readLine(const std::string& line, bool overlong, unsigned long long lineNumber) {
-    const std::string where = path_ + ":" + std::to_string(lineNumber) + ": ";
-    auto ignore = [&](const std::string& why) { logLine(where + "line ignored, " + why + ": " + excerpt(line)); };
-
-    if (overlong) return ignore("longer than " + std::to_string(kLongestLine) + " bytes");
-    if (isBlank(line)) return;
-    const std::size_t equals = line.find('=');
-    if (equals == std::string::npos) return ignore("no '='");
-    const std::string_view key(line.data(), equals);
-    if (const char* problem = keyProblem(key)) return ignore(problem);
-    int value = 0;
-    if (const char* problem = parseValue(std::string_view(line).substr(equals + 1), value)) return ignore(problem);
-
-    const auto [entry, added] = values_.insert_or_assign(std::string(key), value);
-    if (!added) logLine(where + "key " + excerpt(key) + " repeated; this later value counts");
-}
-
-FileStore::WriteOutcome FileStore::write() const {
+FileStore::WriteOutcome FileStore::write() {
     WriteOutcome outcome;
     // `error` is taken from errno at the failing call, before building text can touch it.
     auto failed = [&outcome](int error, const std::string& step) {
@@ -290,19 +447,67 @@ FileStore::WriteOutcome FileStore::write() const {
         return outcome;
     };
 
-    const std::string folder = folderOf(path_);
+    const std::string folder = folderOf(target_);
     if (const int error = makeFolders(folder)) return failed(error, "creating the folder " + folder);
+    FolderLock lock(folder);
+    if (lock.descriptor() < 0) {
+        const int error = errno;
+        return failed(error, "opening the folder " + folder);
+    }
+    if (lock.take(kLockAttempts) == FolderLock::Result::Busy) {
+        outcome.failure = "another copy of the game kept the store locked";
+        return outcome;
+    }
 
-    std::string text;
-    for (const auto& [key, value] : values_) text += key + "=" + std::to_string(value) + "\n";
+    // The file as it is now: another copy of the game may have written it since we read it.
+    const LoadedFile file = load(target_);
+    std::map<std::string, int> values = values_;
+    bool keepFileAside = file.state == LoadedFile::State::TooLarge;
+    switch (file.state) {
+        case LoadedFile::State::Missing:
+        case LoadedFile::State::TooLarge: break;
+        case LoadedFile::State::Refused:
+            memoryOnly_ = true;
+            logLine("store " + path_ + " " + file.why + " now; it is left as it is and this run keeps its values " +
+                    "in memory only");
+            return outcome;
+        case LoadedFile::State::Read: {
+            StoreText text = parseStoreText(file.text);
+            keepFileAside = text.problemLines > 0;
+            // Keys are never removed: one this store knows stays, with the file's newer value.
+            for (auto& [key, value] : text.values) values[key] = value;
+            break;
+        }
+    }
+    for (const auto& [key, value] : unwritten_) values[key] = value;
+
+    const std::string text = formatStoreText(values);
+    if (text.size() > kLargestStoreFile) {
+        outcome.failure = "it would be " + std::to_string(text.size()) + " bytes, more than the " +
+                          std::to_string(kLargestStoreFile) + " a store may be";
+        return outcome;
+    }
+
+    if (keepFileAside && keptAside_ && asideDevice_ == file.device && asideInode_ == file.inode) {
+        keepFileAside = false;
+    }
+    if (keepFileAside) {
+        int error = 0;
+        const std::optional<std::string> aside = keepAside(target_, error);
+        if (!aside) return failed(error, "keeping the file as it was aside");
+        keptAside_ = true;
+        asideDevice_ = file.device;
+        asideInode_ = file.inode;
+        logLine("store " + path_ + ": the file as it was, with lines that could not be read, is kept as " + *aside);
+    }
 
     // mkstemp makes the file 0600, which suits a player's private save data.
-    TemporaryFile temporary(path_);
+    TemporaryFile temporary(target_);
     if (temporary.descriptor() < 0) {
         const int error = errno;
         return failed(error, "creating a temporary file in " + folder);
     }
-    if (!writeAll(temporary.descriptor(), text)) {
+    if (!writeAll(temporary.descriptor(), text.data(), text.size())) {
         const int error = errno;
         return failed(error, "writing " + temporary.name());
     }
@@ -314,23 +519,22 @@ FileStore::WriteOutcome FileStore::write() const {
         const int error = errno;
         return failed(error, "closing " + temporary.name());
     }
-    if (::rename(temporary.name().c_str(), path_.c_str()) != 0) {
+    if (::rename(temporary.name().c_str(), target_.c_str()) != 0) {
         const int error = errno;
         return failed(error, "renaming " + temporary.name());
     }
     temporary.keep();
+    // Once renamed into place the file holds what memory holds, even if the folder sync
+    // below fails; writing it again would change nothing.
     outcome.replaced = true;
+    values_ = std::move(values);
+    unwritten_.clear();
 
     // The rename is only durable once the folder's entry is on disk too.
-    const int folderDescriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderDescriptor < 0) {
+    if (::fsync(lock.descriptor()) != 0) {
         const int error = errno;
-        return failed(error, "opening the folder " + folder + " to sync it");
+        return failed(error, "syncing the folder " + folder);
     }
-    const int syncResult = ::fsync(folderDescriptor);
-    const int syncError = errno;
-    ::close(folderDescriptor);
-    if (syncResult != 0) return failed(syncError, "syncing the folder " + folder);
     return outcome;
 }
 
