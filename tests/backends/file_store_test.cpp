@@ -11,6 +11,7 @@
 #include <chrono>
 #include <climits>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -660,13 +661,22 @@ bool exitedCleanly(pid_t child) {
 }
 
 TEST_F(FileStoreTest, TwoProcessesWritingAtOnceLoseNoKey) {
-    constexpr int kKeysEach = 40;
+    constexpr int kKeysEach = 60;
+    // Both children open their store, then start writing together when this end closes.
+    int start[2];
+    ASSERT_EQ(::pipe(start), 0);
     std::vector<pid_t> children;
     for (const char* prefix : {"first", "second"}) {
         const pid_t child = ::fork();
         if (child == 0) {
+            ::close(start[1]);
             int problems = 0;
-            FileStore store(storePath(), [&problems](const std::string&) { ++problems; });
+            FileStore store(storePath(), [&problems](const std::string& line) {
+                std::fprintf(stderr, "%s\n", line.c_str());
+                ++problems;
+            });
+            char byte = 0;
+            if (::read(start[0], &byte, 1) != 0) ::_exit(2);
             for (int i = 0; i < kKeysEach; ++i) {
                 store.setInteger(prefix + std::to_string(i), i);
                 store.flush();
@@ -676,6 +686,8 @@ TEST_F(FileStoreTest, TwoProcessesWritingAtOnceLoseNoKey) {
         ASSERT_GT(child, 0);
         children.push_back(child);
     }
+    ::close(start[0]);
+    ::close(start[1]);
     for (const pid_t child : children) EXPECT_TRUE(exitedCleanly(child));
 
     FileStore store(storePath(), collectLog());
@@ -698,7 +710,8 @@ TEST_F(FileStoreTest, KilledWhileFlushingLeavesTheOldOrTheNewFile) {
         first.flush();
     }
     std::mt19937 random(9173);
-    std::uniform_int_distribution<int> pause(0, 3000);  // microseconds after the child is ready
+    // Microseconds after the child is ready: several flushes long.
+    std::uniform_int_distribution<int> pause(0, 1500);
     int lastGeneration = 0;
     int killsThatLeftATemporary = 0;
     for (int kill = 0; kill < kKills; ++kill) {

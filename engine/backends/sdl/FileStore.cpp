@@ -22,11 +22,11 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kReadChunk = 64 * 1024;  // bytes
-// A write waits this long at most for another copy of the game to finish its own write
-// (a few milliseconds); a copy that holds the lock longer is stopped or stuck, and the
-// game must not freeze behind it.
-constexpr int kLockAttempts = 100;
-constexpr auto kLockRetryPause = std::chrono::milliseconds(5);
+// A write waits at most 2 s for another copy of the game to finish its own write (a few
+// milliseconds, longer on a busy disk); a copy that holds the lock longer is stopped or
+// stuck, and the game must not freeze behind it.
+constexpr int kLockAttempts = 200;
+constexpr auto kLockRetryPause = std::chrono::milliseconds(10);
 // Symbolic links followed before giving up, as the kernel does.
 constexpr int kMostLinks = 40;
 constexpr const char* kTemporaryInfix = ".tmp-";
