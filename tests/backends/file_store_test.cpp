@@ -467,7 +467,8 @@ TEST_F(FileStoreTest, RefusedPathIsNeverWrittenAndSaidOnce) {
              writeBytes(folder / "data" / "inside", "a=1\n");
              fs::create_symlink(folder / "data", folder / "store.txt");
          }},
-        {"link to itself", "store.txt", [](const fs::path& folder) { fs::create_symlink("store.txt", folder / "store.txt"); }},
+        {"link to itself", "store.txt",
+         [](const fs::path& folder) { fs::create_symlink("store.txt", folder / "store.txt"); }},
     };
     for (const Case& refused : cases) {
         SCOPED_TRACE(refused.name);
@@ -775,7 +776,8 @@ TEST_F(FileStoreTest, ReportsWhileThePlatformStartsReachStandardErrorAndTheTrace
 
     const std::vector<std::string> expected = {
         storePath() + ":1: line ignored, no '=': \"junk\"",
-        "store " + storePath() + ": 1 line not read as written; the file is kept aside before the store is next written",
+        "store " + storePath() +
+            ": 1 line not read as written; the file is kept aside before the store is next written",
     };
     EXPECT_EQ(traced, expected);
     for (const std::string& line : expected) EXPECT_NE(standardError.find(line + "\n"), std::string::npos) << line;

@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const engine::StoreText read = engine::parseStoreText(bytes);
 
-    const unsigned long long described = std::min<unsigned long long>(read.problemLines, engine::kDescribedProblemLines);
+    const unsigned long long described =
+        std::min<unsigned long long>(read.problemLines, engine::kDescribedProblemLines);
     require(read.problems.size() == described);
     for (const std::string& problem : read.problems) {
         // A line number, the reason and a quoted excerpt of at most 60 bytes (4 characters each).

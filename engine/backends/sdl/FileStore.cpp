@@ -498,7 +498,9 @@ FileStore::WriteOutcome FileStore::write() {
         keptAside_ = true;
         asideDevice_ = file.device;
         asideInode_ = file.inode;
-        logLine("store " + path_ + ": the file as it was, with lines that could not be read, is kept as " + *aside);
+        const char* why =
+            file.state == LoadedFile::State::TooLarge ? "too large to read" : "with lines that could not be read";
+        logLine("store " + path_ + ": the file as it was, " + why + ", is kept as " + *aside);
     }
 
     // mkstemp makes the file 0600, which suits a player's private save data.
