@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/actions/Action.h"
-#include "engine/backends/recording/RecordingPlatform.h"
+#include "engine/backends/silent/SilentPlatform.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
@@ -35,7 +35,7 @@ struct World {
         director.update(kFrame);
     }
 
-    RecordingPlatform platform;
+    SilentPlatform platform;
     Director director{platform};
     Layer* layer = nullptr;
     std::vector<Node*> nodes;

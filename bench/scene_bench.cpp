@@ -39,7 +39,6 @@ struct CaseStage {
         options.audioDevice = SdlAudio::Device::None;
         options.logToStandardError = false;
         platform = std::make_unique<SdlPlatform>(options);
-        platform->setRecordSink(nullptr, false);
         std::string error;
         display.open(size, error);
         graphics = std::make_unique<SdlGraphics>(display.renderer(), options.assetFolder, [](const std::string&) {});

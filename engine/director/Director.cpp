@@ -71,29 +71,42 @@ void Director::resume() {
     platform_.engineEvent({EngineEvent::Kind::DirectorResumed, {}, {}});
 }
 
+void Director::enterBackground() {
+    if (inBackground_) return;
+    inBackground_ = true;
+    platform_.engineEvent({EngineEvent::Kind::DirectorPaused, {}, {}});
+}
+
+void Director::enterForeground() {
+    if (!inBackground_) return;
+    inBackground_ = false;
+    // A popup's pause from before the background holds on: the director stays paused.
+    if (!paused_) platform_.engineEvent({EngineEvent::Kind::DirectorResumed, {}, {}});
+}
+
 void Director::end() {
     ended_ = true;
     platform_.engineEvent({EngineEvent::Kind::DirectorEnded, {}, {}});
 }
 
 void Director::touchesBegan(const std::vector<Touch>& touches) {
-    if (!isTransitioning() && !ended_) router_.route(running_.get(), TouchRouter::Phase::Began, touches);
+    if (acceptsInput()) router_.route(running_.get(), TouchRouter::Phase::Began, touches);
 }
 
 void Director::touchesMoved(const std::vector<Touch>& touches) {
-    if (!isTransitioning() && !ended_) router_.route(running_.get(), TouchRouter::Phase::Moved, touches);
+    if (acceptsInput()) router_.route(running_.get(), TouchRouter::Phase::Moved, touches);
 }
 
 void Director::touchesEnded(const std::vector<Touch>& touches) {
-    if (!isTransitioning() && !ended_) router_.route(running_.get(), TouchRouter::Phase::Ended, touches);
+    if (acceptsInput()) router_.route(running_.get(), TouchRouter::Phase::Ended, touches);
 }
 
 void Director::touchesCancelled(const std::vector<Touch>& touches) {
-    if (!isTransitioning() && !ended_) router_.route(running_.get(), TouchRouter::Phase::Cancelled, touches);
+    if (acceptsInput()) router_.route(running_.get(), TouchRouter::Phase::Cancelled, touches);
 }
 
 void Director::backKey() {
-    if (!isTransitioning() && !ended_) router_.backKey(running_.get());
+    if (acceptsInput()) router_.backKey(running_.get());
 }
 
 void Director::update(double dt) {
@@ -102,7 +115,7 @@ void Director::update(double dt) {
     ++frames_;
     // A dt that is not a number would stop the clock for good: it counts as no time.
     dt = dt >= 0.0 ? std::min(dt, kMaxFrameDelta) : 0.0;
-    if (!paused_) {
+    if (!isPaused()) {
         scheduler_.update(dt);
         actions_.update();
         if (isTransitioning()) fadeElapsed_ += dt;
@@ -133,6 +146,11 @@ void Director::enter(const RefPtr<Scene>& scene, bool fade) {
     // The outgoing scene stops advancing now; the incoming one starts now, also when it
     // is still hidden behind the fade.
     if (outgoing) outgoing->onExit();
+    // A pause the outgoing screen took (its popup) leaves with it; the background's stays.
+    if (paused_) {
+        paused_ = false;
+        if (!inBackground_) platform_.engineEvent({EngineEvent::Kind::DirectorResumed, {}, {}});
+    }
     running_ = scene;
     // The first scene has nothing to fade from: it is simply shown.
     const bool fading = fade && outgoing;

@@ -76,14 +76,24 @@ public:
     bool isTransitioning() const { return fadeDuration_ > 0.0; }
 
     // While paused, timers and actions of every scene stand still; drawing and touches go on.
+    // Two holds keep the director paused, and it runs only when neither is taken:
+    //   - the screen's (pause, resume): a popup freezing its screen. A scene change drops it,
+    //     so a screen never starts frozen by the popup of the one before.
+    //   - the application's (enterBackground, enterForeground): the time away. It outlasts
+    //     scene changes, and resume() leaves it alone. Repeating either call changes nothing.
     void pause();
     void resume();
-    bool isPaused() const { return paused_; }
+    void enterBackground();
+    void enterForeground();
+    bool isPaused() const { return paused_ || inBackground_; }
+    bool isInBackground() const { return inBackground_; }
     // The application ends: frames do nothing more and the shell leaves its loop.
     void end();
     bool hasEnded() const { return ended_; }
 
-    // Platform events of the frame. While a screen change is fading they are dropped.
+    // Platform events of the frame. From the moment a screen change is asked for until its
+    // fade is over they are dropped: nothing reaches a screen on its way out, and nothing
+    // reaches the new one before it is fully shown.
     void touchesBegan(const std::vector<Touch>& touches);
     void touchesMoved(const std::vector<Touch>& touches);
     void touchesEnded(const std::vector<Touch>& touches);
@@ -103,6 +113,7 @@ public:
     void reloadDrawingResources();
 
 private:
+    bool acceptsInput() const { return !ended_ && !pending_ && !isTransitioning(); }
     void applyPendingScene();
     void finishTransition();
     void enter(const RefPtr<Scene>& scene, bool fade);
@@ -117,7 +128,8 @@ private:
 
     Size windowSize_;
     bool viewAttached_ = false;
-    bool paused_ = false;
+    bool paused_ = false;        // the screen's hold
+    bool inBackground_ = false;  // the application's hold
     bool ended_ = false;
     std::uint64_t frames_ = 0;
 

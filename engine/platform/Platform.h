@@ -4,8 +4,10 @@
 // headless runner, the recording test platform) implements it; the engine never reaches
 // the machine any other way: it reads no clock, opens no window and plays no sound itself.
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/Geometry.h"
 #include "engine/platform/Audio.h"
@@ -42,6 +44,23 @@ public:
     virtual void openUrl(const std::string& url) = 0;
 
     virtual void engineEvent(const EngineEvent& event) { (void)event; }
+
+    // What the platform finds wrong by itself (a picture that does not decode, a damaged
+    // store file) is a log line too, and whoever watches the platform (the trace) hears
+    // it. Lines reported before anyone listens wait for the listener, in order.
+    using ReportListener = std::function<void(const std::string& line)>;
+    void setReportListener(ReportListener listener);
+
+protected:
+    // Logs `line` on the platform's own output and hands it to the listener.
+    void report(const std::string& line);
+
+private:
+    // Reports kept for a listener that has not come yet; a damaged file reports a few
+    // lines, so the bound is only a guard.
+    static constexpr std::size_t kWaitingReportsKept = 256;
+    ReportListener reportListener_;
+    std::vector<std::string> waitingReports_;
 };
 
 }  // namespace engine

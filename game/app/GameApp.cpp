@@ -15,17 +15,19 @@ bool GameApp::launchFinished() {
     return true;
 }
 
+// The director keeps the background apart from a popup's pause: each one per director, so
+// a repeated event counts once and a new session in the same process starts in front.
 void GameApp::enteredBackground() {
     Director& director = *Director::current();
-    pausedByBackground_ = !director.isPaused();
-    director.pause();
+    if (director.isInBackground()) return;
+    director.enterBackground();
     director.platform().audio().pauseMusic();
 }
 
 void GameApp::willEnterForeground() {
     Director& director = *Director::current();
-    if (pausedByBackground_) director.resume();
-    pausedByBackground_ = false;
+    if (!director.isInBackground()) return;
+    director.enterForeground();
     // With the sound off the music was stopped, not paused: there is nothing to resume.
     director.platform().audio().resumeMusic();
 }

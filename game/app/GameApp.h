@@ -11,15 +11,12 @@ class GameApp : public engine::Application {
 public:
     // Attaches the drawing view, runs the title screen as the first scene; always true.
     bool launchFinished() override;
-    // Pauses the director (every timer and action) and the music.
+    // Pauses the director (every timer and action) and the music. While the application is
+    // already in the background it changes nothing.
     void enteredBackground() override;
-    // Resumes the music, and the director unless it was already paused when the
-    // application went to the background: a case behind its pause popup stays paused.
+    // Resumes the music, and the director unless something else holds it paused: a case
+    // behind its pause popup stays paused. Outside the background it changes nothing.
     void willEnterForeground() override;
-
-private:
-    // Whether the background step is what paused the director.
-    bool pausedByBackground_ = false;
 };
 
 }  // namespace sleuth

@@ -41,7 +41,8 @@ public:
     bool init() override;
     void onTouchesBegan(const std::vector<engine::Touch>& touches) override;
     // Back to the case selection at once. A popup may have paused the engine: it is resumed
-    // first, or the next screen would start frozen.
+    // first (the director drops a leaving screen's pause in any case; the background's
+    // pause it keeps).
     void onBackKey() override;
     std::vector<engine::StateEntry> traceState() const override;
 

@@ -6,7 +6,8 @@ namespace sleuth {
 
 engine::Director& JvmHost::director() {
     if (!director_) {
-        platform_ = std::make_unique<engine::RecordingPlatform>();
+        silent_ = std::make_unique<engine::SilentPlatform>();
+        platform_ = std::make_unique<engine::RecordingPlatform>(*silent_);
         platform_->setRecordSink(
             [](const engine::PlatformRecord& record) {
                 std::printf("%s\n", record.toJson().c_str());

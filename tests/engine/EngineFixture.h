@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/backends/recording/RecordingPlatform.h"
+#include "tests/support/TestPlatform.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
@@ -79,7 +79,7 @@ struct EngineWorld {
         return names;
     }
 
-    RecordingPlatform platform;
+    testing::TestPlatform platform;
     Director director{platform};
 };
 

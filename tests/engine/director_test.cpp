@@ -153,6 +153,86 @@ TEST_F(DirectorTest, AFadeShowsTheOldSceneThenTheNewOneThroughBlackAndDropsInput
     EXPECT_EQ(newLayer->events, (std::vector<std::string>{"began 1", "ended 1", "back"}));
 }
 
+// Between the request and the change (and then during its fade) nothing reaches a screen:
+// a screen on its way out can open nothing that outlives it.
+TEST_F(DirectorTest, NoInputReachesAScreenOnceItsReplacementIsAskedFor) {
+    for (const bool fade : {false, true}) {
+        SCOPED_TRACE(fade ? "fade" : "plain");
+        RecordingLayer* oldLayer = nullptr;
+        RecordingLayer* newLayer = nullptr;
+        director.replaceScene(makeScene("old", &oldLayer));
+        frames(1);
+        const Touch held = touchAt({40, 40}, 7);
+        director.touchesBegan({held});
+        oldLayer->onBack = [&] {
+            if (fade) {
+                director.replaceScene(makeScene("new", &newLayer), TransitionFade{0.5});
+            } else {
+                director.replaceScene(makeScene("new", &newLayer));
+            }
+        };
+        director.backKey();
+        director.backKey();
+        tapAt({10, 10});
+        director.touchesMoved({held});
+        director.touchesEnded({held});
+        EXPECT_EQ(oldLayer->events, (std::vector<std::string>{"began 7", "back"}));
+        frames(fade ? 31 : 1);
+        ASSERT_EQ(director.runningScene()->name(), "new");
+        EXPECT_FALSE(director.isTransitioning());
+        director.touchesEnded({held});  // began on the old screen: it belongs to nobody now
+        tapAt({10, 10});
+        director.backKey();
+        EXPECT_EQ(newLayer->events, (std::vector<std::string>{"began 1", "ended 1", "back"}));
+    }
+}
+
+// The screen's pause (pause/resume, a popup) and the application's (the background) are
+// two holds; the director runs when neither is taken. A scene change drops the screen's.
+TEST_F(DirectorTest, AScreenChangeDropsTheScreensPauseButNotTheBackgrounds) {
+    struct Row {
+        std::string steps;   // P pause, R resume, B background, F foreground, C a scene change
+        std::string paused;  // after each step: '1' paused, '0' running
+        std::size_t resumes;  // "director resume" records: the calls and the drops of a pause
+    };
+    const Row rows[] = {
+        {"PC", "10", 1},
+        {"BC", "11", 0},
+        {"BCF", "110", 1},
+        {"PBC", "111", 0},
+        {"PBCF", "1110", 1},
+        {"BPRF", "1110", 2},
+        {"BBF", "110", 1},
+        {"FF", "00", 0},
+        {"PBF", "111", 0},
+        {"PBFR", "1110", 1},
+        {"CPCC", "0100", 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.steps);
+        testing::EngineWorld world;
+        world.director.runWithScene(world.makeScene("first"));
+        int scenes = 0;
+        std::string paused;
+        for (const char step : row.steps) {
+            switch (step) {
+                case 'P': world.director.pause(); break;
+                case 'R': world.director.resume(); break;
+                case 'B': world.director.enterBackground(); break;
+                case 'F': world.director.enterForeground(); break;
+                case 'C':
+                    world.director.replaceScene(world.makeScene("scene " + std::to_string(++scenes)));
+                    world.frames(1);
+                    break;
+            }
+            paused += world.director.isPaused() ? '1' : '0';
+        }
+        EXPECT_EQ(paused, row.paused);
+        EXPECT_EQ(world.platform.recordsOf("director", "resume").size(), row.resumes);
+        EXPECT_EQ(world.sceneNamesEntered().size(), static_cast<std::size_t>(scenes + 1)) << "changes wait for nothing";
+    }
+}
+
 TEST_F(DirectorTest, TheBackKeyReachesOnlyLayersThatAskForIt) {
     RecordingLayer* layer = nullptr;
     Scene* scene = makeScene("scene", &layer);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
-#include "engine/backends/recording/RecordingPlatform.h"
+#include "tests/support/TestPlatform.h"
 #include "engine/director/Director.h"
 #include "engine/particles/ParticleDescription.h"
 #include "engine/particles/ParticleSystem.h"

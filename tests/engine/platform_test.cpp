@@ -33,7 +33,7 @@ TEST(RecordingPlatform, PicturesTakeTheirSizeFromThePngHeaderOrATable) {
     std::ofstream(folder + "/hint.png", std::ios::binary) << pngHeader(105, 57);
     std::ofstream(folder + "/broken.png", std::ios::binary) << "not a picture";
 
-    RecordingPlatform platform(folder);
+    testing::TestPlatform platform(folder);
     platform.setPictureSize("table.png", {20, 30});
     Director director(platform);
     EXPECT_EQ(Sprite::create("hint.png")->contentSize(), (Size{105, 57}));
@@ -91,6 +91,31 @@ TEST_F(EngineTest, EveryCallIsRecordedInOrderWithTheSimulatedTime) {
     EXPECT_EQ(actual, expected);
     EXPECT_EQ(seam.store().getInteger("Level_Completed2"), 1);
     EXPECT_EQ(seam.store().getInteger("absent"), 0);
+}
+
+TEST(RecordingPlatform, PassesEveryCallOnAndHearsWhatTheWrappedPlatformReports) {
+    SilentPlatform silent;
+    // Reported before anyone watches: it waits for the recorder.
+    EXPECT_EQ(silent.pictureSize("early.png"), (Size{64, 64}));
+    {
+        RecordingPlatform recording(silent);
+        Platform& seam = recording;
+        seam.store().setInteger("Level_Completed3", 1);
+        seam.store().flush();
+        EXPECT_EQ(silent.storedValues().at("Level_Completed3"), 1) << "the store call did not reach the wrapped platform";
+        EXPECT_EQ(seam.store().getInteger("Level_Completed3"), 1);
+        EXPECT_EQ(seam.pictureSize("late.png"), (Size{64, 64}));
+        seam.log("a line of the game");
+
+        std::vector<std::string> logs;
+        for (const auto& record : recording.recordsOf("log")) logs.push_back(record.text("text"));
+        ASSERT_EQ(logs.size(), 3u);
+        EXPECT_NE(logs[0].find("early.png"), std::string::npos) << logs[0];
+        EXPECT_NE(logs[1].find("late.png"), std::string::npos) << logs[1];
+        EXPECT_EQ(logs[2], "a line of the game");
+    }
+    // The recorder is gone: the wrapped platform no longer calls it.
+    EXPECT_EQ(silent.pictureSize("after.png"), (Size{64, 64}));
 }
 
 TEST_F(EngineTest, ItemsTakeTheSizeOfTheirNormalPicture) {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/backends/recording/RecordingPlatform.h"
+#include "tests/support/TestPlatform.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"
 #include "game/app/Entries.h"
@@ -84,7 +84,7 @@ struct GameWorld {
 
     engine::Size window_;
     long long frameCount = 0;
-    engine::RecordingPlatform platform;
+    engine::testing::TestPlatform platform;
     engine::Director director{platform};
 };
 

@@ -83,6 +83,48 @@ TEST_F(GameTest, AGamePausedBeforeTheBackgroundStaysPausedInTheForeground) {
     EXPECT_FALSE(director.isPaused());
 }
 
+// Lifecycle events as a platform may send them, repeated or out of turn, mixed with a popup
+// that pauses and resumes the director: the background's pause ends with the foreground,
+// a popup's only with the popup.
+TEST(Lifecycle, RepeatedEventsCountOnceAndEachPauseIsEndedOnlyByItsOwner) {
+    struct Case {
+        const char* steps;  // B background, F foreground, P a popup pauses, R it resumes
+        bool paused;
+        std::vector<std::string> director;
+        std::vector<std::string> music;
+    };
+    const Case cases[] = {
+        {"BBF", false, {"pause", "resume"}, {"pause", "resume"}},
+        {"BFF", false, {"pause", "resume"}, {"pause", "resume"}},
+        {"F", false, {}, {}},
+        {"BBFFBF", false, {"pause", "resume", "pause", "resume"}, {"pause", "resume", "pause", "resume"}},
+        {"PBF", true, {"pause", "pause"}, {"pause", "resume"}},
+        // The popup closes while the application is away: it runs only once it is back.
+        {"PBR", true, {"pause", "pause", "resume"}, {"pause"}},
+        {"PBRF", false, {"pause", "pause", "resume", "resume"}, {"pause", "resume"}},
+        // A popup opened while away keeps the game paused after the return.
+        {"BPF", true, {"pause", "pause"}, {"pause", "resume"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.steps);
+        GameWorld world;
+        world.launch();
+        world.platform.clearRecords();
+        engine::Application& app = *engine::Application::instance();
+        for (const char* step = c.steps; *step; ++step) {
+            switch (*step) {
+                case 'B': app.enteredBackground(); break;
+                case 'F': app.willEnterForeground(); break;
+                case 'P': world.director.pause(); break;
+                case 'R': world.director.resume(); break;
+            }
+        }
+        EXPECT_EQ(world.director.isPaused(), c.paused);
+        EXPECT_EQ(world.calls("director"), c.director);
+        EXPECT_EQ(world.calls("music"), c.music);
+    }
+}
+
 TEST_F(GameTest, ASecondSurfaceOnlyReloadsDrawing) {
     launch();
     wait(0.5);

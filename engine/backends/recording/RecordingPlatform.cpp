@@ -4,41 +4,10 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 
 namespace engine {
 
 namespace {
-
-// Width and height from a PNG file's header: the 8-byte signature, then the IHDR chunk
-// (length, type, width and height as big-endian 32-bit numbers).
-std::optional<Size> pngHeaderSize(const std::string& bytes) {
-    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (bytes.size() < 24) return std::nullopt;
-    for (int i = 0; i < 8; ++i) {
-        if (static_cast<unsigned char>(bytes[i]) != signature[i]) return std::nullopt;
-    }
-    if (bytes.compare(12, 4, "IHDR") != 0) return std::nullopt;
-    auto word = [&](std::size_t at) {
-        std::uint32_t value = 0;
-        for (std::size_t i = 0; i < 4; ++i) value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
-        return value;
-    };
-    const std::uint32_t width = word(16);
-    const std::uint32_t height = word(20);
-    if (width == 0 || height == 0) return std::nullopt;
-    return Size{static_cast<float>(width), static_cast<float>(height)};
-}
-
-std::size_t codePoints(const std::string& text) {
-    std::size_t count = 0;
-    for (unsigned char c : text) {
-        if ((c & 0xC0) != 0x80) ++count;
-    }
-    return count;
-}
 
 std::string formatNumber(double value) {
     if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 1e15) {
@@ -86,13 +55,11 @@ std::string PlatformRecord::toJson() const {
     return json.text();
 }
 
-RecordingPlatform::RecordingPlatform() = default;
+RecordingPlatform::RecordingPlatform(Platform& inner) : inner_(inner) {
+    inner_.setReportListener([this](const std::string& line) { record("log", {{"text", line}}); });
+}
 
-RecordingPlatform::RecordingPlatform(std::string folder) : folder_(std::move(folder)) {}
-
-void RecordingPlatform::setPictureSize(const std::string& file, Size size) { pictureSizes_[file] = size; }
-
-void RecordingPlatform::addAsset(const std::string& name, std::string content) { assets_[name] = std::move(content); }
+RecordingPlatform::~RecordingPlatform() { inner_.setReportListener(nullptr); }
 
 std::vector<PlatformRecord> RecordingPlatform::recordsOf(const std::string& ev, const std::string& op) const {
     std::vector<PlatformRecord> found;
@@ -105,6 +72,12 @@ std::vector<PlatformRecord> RecordingPlatform::recordsOf(const std::string& ev, 
 void RecordingPlatform::setRecordSink(std::function<void(const PlatformRecord&)> sink, bool keep) {
     sink_ = std::move(sink);
     keepRecords_ = keep;
+    // Records made before there was a sink (what the wrapped platform reported while it
+    // started, such as a damaged store file) reach it too, in order.
+    if (sink_) {
+        for (const PlatformRecord& made : records_) sink_(made);
+    }
+    if (!keepRecords_) records_.clear();
 }
 
 void RecordingPlatform::record(std::string ev, std::vector<PlatformRecord::Field> fields) {
@@ -113,44 +86,15 @@ void RecordingPlatform::record(std::string ev, std::vector<PlatformRecord::Field
     if (keepRecords_) records_.push_back(std::move(made));
 }
 
-Size RecordingPlatform::pictureSize(const std::string& file) {
-    auto known = pictureSizes_.find(file);
-    if (known != pictureSizes_.end()) return known->second;
-    const std::optional<std::string> bytes = readAsset(file);
-    const std::optional<Size> size = bytes ? pngHeaderSize(*bytes) : std::nullopt;
-    if (!size) {
-        log("picture \"" + file + "\" is missing or not a PNG file; drawing a placeholder");
-        pictureSizes_[file] = {kPlaceholderSize, kPlaceholderSize};
-        return pictureSizes_[file];
-    }
-    pictureSizes_[file] = *size;
-    return *size;
-}
-
-Size RecordingPlatform::textSize(const std::string& text, const std::string& font, float fontSize) {
-    (void)font;
-    return {static_cast<float>(codePoints(text)) * fontSize * kTextWidthPerCharacterPoint, fontSize};
-}
-
-std::optional<std::string> RecordingPlatform::readAsset(const std::string& name) {
-    auto known = assets_.find(name);
-    if (known != assets_.end()) return known->second;
-    if (folder_.empty() || name.empty() || name.find("..") != std::string::npos || name.front() == '/') {
-        return std::nullopt;
-    }
-    std::ifstream file(folder_ + "/" + name, std::ios::binary);
-    if (!file) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
-void RecordingPlatform::reloadDrawingResources() {}
-
 void RecordingPlatform::log(const std::string& line) {
     record("log", {{"text", line}});
-    if (forwarding_.log) forwarding_.log(line);
+    inner_.log(line);
 }
 
-void RecordingPlatform::openUrl(const std::string& url) { record("openurl", {{"url", url}}); }
+void RecordingPlatform::openUrl(const std::string& url) {
+    record("openurl", {{"url", url}});
+    inner_.openUrl(url);
+}
 
 void RecordingPlatform::engineEvent(const EngineEvent& event) {
     switch (event.kind) {
@@ -162,56 +106,54 @@ void RecordingPlatform::engineEvent(const EngineEvent& event) {
         case EngineEvent::Kind::DirectorEnded: record("director", {{"op", std::string("end")}}); break;
         case EngineEvent::Kind::Notification: record("notify", {{"name", event.name}}); break;
     }
+    inner_.engineEvent(event);
 }
 
 void RecordingPlatform::playMusic(const std::string& file, bool loop) {
     record("music", {{"op", std::string("play")}, {"file", file}, {"loop", loop}});
-    if (forwarding_.audio) forwarding_.audio->playMusic(file, loop);
+    inner_.audio().playMusic(file, loop);
 }
 void RecordingPlatform::pauseMusic() {
     record("music", {{"op", std::string("pause")}});
-    if (forwarding_.audio) forwarding_.audio->pauseMusic();
+    inner_.audio().pauseMusic();
 }
 void RecordingPlatform::resumeMusic() {
     record("music", {{"op", std::string("resume")}});
-    if (forwarding_.audio) forwarding_.audio->resumeMusic();
+    inner_.audio().resumeMusic();
 }
 void RecordingPlatform::stopMusic() {
     record("music", {{"op", std::string("stop")}});
-    if (forwarding_.audio) forwarding_.audio->stopMusic();
+    inner_.audio().stopMusic();
 }
 void RecordingPlatform::playEffect(const std::string& file) {
     record("effect", {{"file", file}});
-    if (forwarding_.audio) forwarding_.audio->playEffect(file);
+    inner_.audio().playEffect(file);
 }
 void RecordingPlatform::stopAllEffects() {
     record("effects", {{"op", std::string("stop")}});
-    if (forwarding_.audio) forwarding_.audio->stopAllEffects();
+    inner_.audio().stopAllEffects();
 }
 void RecordingPlatform::pauseAllEffects() {
     record("effects", {{"op", std::string("pause")}});
-    if (forwarding_.audio) forwarding_.audio->pauseAllEffects();
+    inner_.audio().pauseAllEffects();
 }
 void RecordingPlatform::resumeAllEffects() {
     record("effects", {{"op", std::string("resume")}});
-    if (forwarding_.audio) forwarding_.audio->resumeAllEffects();
+    inner_.audio().resumeAllEffects();
 }
 
 void RecordingPlatform::setInteger(const std::string& key, int value) {
-    stored_[key] = value;
     record("store", {{"op", std::string("set")}, {"key", key}, {"value", static_cast<long long>(value)}});
-    if (forwarding_.store) forwarding_.store->setInteger(key, value);
+    inner_.store().setInteger(key, value);
 }
 
 int RecordingPlatform::getInteger(const std::string& key) {
-    if (forwarding_.store) return forwarding_.store->getInteger(key);
-    auto it = stored_.find(key);
-    return it == stored_.end() ? 0 : it->second;
+    return inner_.store().getInteger(key);
 }
 
 void RecordingPlatform::flush() {
     record("store", {{"op", std::string("flush")}});
-    if (forwarding_.store) forwarding_.store->flush();
+    inner_.store().flush();
 }
 
 }  // namespace engine

@@ -1,20 +1,11 @@
 #pragma once
 
-// A platform for tests and for the headless runner's trace: it draws nothing and plays
-// nothing, and it writes down, in order and with the simulated time, every call the engine
-// and the game make of it.
-//
-// Pictures take their size from the PNG file's header in the asset folder, or from a table
-// a test fills; text is measured by a fixed rule (see textSize). The store lives in memory.
-//
-// A backend can build on it: it may hand audio and store calls on to real implementations
-// (`forwardTo`), send each record elsewhere as it is made (`setRecordSink`), and override
-// the picture and text sizes with those of its real drawing.
+// The trace's platform: it wraps another platform (the desktop's, or the silent one of the
+// tests), writes down every call the engine and the game make, in order and with the
+// simulated time, and passes each call on.
 
 #include <functional>
-#include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -45,51 +36,37 @@ struct PlatformRecord {
 
 class RecordingPlatform : public Platform, private Audio, private KeyValueStore {
 public:
-    // Width of a measured text per character and per point of font size.
-    static constexpr float kTextWidthPerCharacterPoint = 0.5f;
-    static constexpr float kPlaceholderSize = 64.0f;
+    // Watches `inner`, which must outlive it: every call goes on to `inner` after it is
+    // recorded, and what `inner` reports by itself is recorded as a log line.
+    explicit RecordingPlatform(Platform& inner);
+    ~RecordingPlatform() override;
+    RecordingPlatform(const RecordingPlatform&) = delete;
+    RecordingPlatform& operator=(const RecordingPlatform&) = delete;
 
-    RecordingPlatform();
-    // Reads pictures and other assets from `folder` (a table entry wins over a file).
-    explicit RecordingPlatform(std::string folder);
-    const std::string& assetFolder() const { return folder_; }
+    Platform& inner() { return inner_; }
 
-    // Where calls go after they are recorded; a null member keeps the recording's own.
-    struct Forwarding {
-        Audio* audio = nullptr;
-        KeyValueStore* store = nullptr;
-        std::function<void(const std::string& line)> log;
-    };
-    void forwardTo(Forwarding forwarding) { forwarding_ = std::move(forwarding); }
-    // Each record goes to `sink` as it is made; with `keep` false, records() stays empty
-    // (a long session in a window keeps no history in memory).
+    // Each record goes to `sink` as it is made, and the records kept so far go to it at
+    // once; with `keep` false, records() is emptied and stays empty (a long session in a
+    // window keeps no history in memory).
     void setRecordSink(std::function<void(const PlatformRecord&)> sink, bool keep);
 
     // The time written on records from now on, in seconds.
     void setTime(double seconds) { time_ = seconds; }
     double time() const { return time_; }
 
-    void setPictureSize(const std::string& file, Size size);
-    // Marks `file` as a picture with no transparent pixel (pictures are not, unless marked).
-    void setPictureOpaque(const std::string& file) { opaquePictures_.insert(file); }
-    void addAsset(const std::string& name, std::string content);
-
     const std::vector<PlatformRecord>& records() const { return records_; }
     // The records of one kind, optionally only those whose `op` is `op`.
     std::vector<PlatformRecord> recordsOf(const std::string& ev, const std::string& op = "") const;
     void clearRecords() { records_.clear(); }
 
-    // The in-memory store, as the game left it.
-    const std::map<std::string, int>& storedValues() const { return stored_; }
-    void setStoredValue(const std::string& key, int value) { stored_[key] = value; }
-
     // Platform
-    Size pictureSize(const std::string& file) override;
-    bool pictureIsOpaque(const std::string& file) override { return opaquePictures_.count(file) != 0; }
-    // Width: characters (UTF-8 code points) x size x kTextWidthPerCharacterPoint; height: size.
-    Size textSize(const std::string& text, const std::string& font, float fontSize) override;
-    std::optional<std::string> readAsset(const std::string& name) override;
-    void reloadDrawingResources() override;
+    Size pictureSize(const std::string& file) override { return inner_.pictureSize(file); }
+    bool pictureIsOpaque(const std::string& file) override { return inner_.pictureIsOpaque(file); }
+    Size textSize(const std::string& text, const std::string& font, float fontSize) override {
+        return inner_.textSize(text, font, fontSize);
+    }
+    std::optional<std::string> readAsset(const std::string& name) override { return inner_.readAsset(name); }
+    void reloadDrawingResources() override { inner_.reloadDrawingResources(); }
     Audio& audio() override { return *this; }
     KeyValueStore& store() override { return *this; }
     void log(const std::string& line) override;
@@ -113,16 +90,11 @@ private:
 
     void record(std::string ev, std::vector<PlatformRecord::Field> fields);
 
-    std::string folder_;
-    Forwarding forwarding_;
+    Platform& inner_;
     std::function<void(const PlatformRecord&)> sink_;
     bool keepRecords_ = true;
     double time_ = 0.0;
     std::vector<PlatformRecord> records_;
-    std::map<std::string, Size> pictureSizes_;
-    std::set<std::string> opaquePictures_;
-    std::map<std::string, std::string> assets_;
-    std::map<std::string, int> stored_;
 };
 
 }  // namespace engine

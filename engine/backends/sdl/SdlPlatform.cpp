@@ -6,39 +6,44 @@
 
 namespace engine {
 
-namespace {
-void writeToStandardError(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
-}  // namespace
-
-SdlPlatform::SdlPlatform(const Options& options) : RecordingPlatform(options.assetFolder) {
+SdlPlatform::SdlPlatform(const Options& options) : options_(options), measure_(options.assetFolder) {
     // Problems of the backend itself (a sound that does not decode, a bad store line) are
-    // log lines like any other: recorded for the trace and written out.
-    auto logLine = [this](const std::string& line) { log(line); };
-    audio_ = std::make_unique<SdlAudio>(options.assetFolder, options.audioDevice, logLine);
-    if (!options.storePath.empty()) store_ = std::make_unique<FileStore>(options.storePath, logLine);
-    Forwarding forwarding;
-    forwarding.audio = audio_.get();
-    forwarding.store = store_.get();
-    if (options.logToStandardError) forwarding.log = writeToStandardError;
-    forwardTo(forwarding);
+    // log lines like any other: written out, and heard by the trace when there is one.
+    measure_.setReportListener([this](const std::string& line) { report(line); });
+    auto problem = [this](const std::string& line) { report(line); };
+    audio_ = std::make_unique<SdlAudio>(options.assetFolder, options.audioDevice, problem);
+    if (!options.storePath.empty()) fileStore_ = std::make_unique<FileStore>(options.storePath, problem);
 }
 
 SdlPlatform::~SdlPlatform() = default;
 
 Size SdlPlatform::pictureSize(const std::string& file) {
-    return graphics_ ? graphics_->pictureSize(file) : RecordingPlatform::pictureSize(file);
+    return graphics_ ? graphics_->pictureSize(file) : measure_.pictureSize(file);
 }
 
 bool SdlPlatform::pictureIsOpaque(const std::string& file) {
-    return graphics_ ? graphics_->pictureIsOpaque(file) : RecordingPlatform::pictureIsOpaque(file);
+    return graphics_ ? graphics_->pictureIsOpaque(file) : measure_.pictureIsOpaque(file);
 }
 
 Size SdlPlatform::textSize(const std::string& text, const std::string& font, float fontSize) {
-    return graphics_ ? graphics_->textSize(text, font, fontSize) : RecordingPlatform::textSize(text, font, fontSize);
+    return graphics_ ? graphics_->textSize(text, font, fontSize) : measure_.textSize(text, font, fontSize);
+}
+
+std::optional<std::string> SdlPlatform::readAsset(const std::string& name) {
+    return readAssetFile(options_.assetFolder, name);
 }
 
 void SdlPlatform::reloadDrawingResources() {
     if (graphics_) graphics_->reload();
+}
+
+KeyValueStore& SdlPlatform::store() {
+    if (fileStore_) return *fileStore_;
+    return memoryStore_;
+}
+
+void SdlPlatform::log(const std::string& line) {
+    if (options_.logToStandardError) std::fprintf(stderr, "%s\n", line.c_str());
 }
 
 }  // namespace engine

@@ -2,20 +2,23 @@
 
 // The platform of the desktop program, in a window or headless: pictures and text from SDL,
 // sound through the mixer, the store in a file (or in memory), the log on standard error.
-// Every call is also recorded, so that the program can write its trace.
+// The program wraps it in the recording platform when it writes a trace.
 
 #include <memory>
+#include <optional>
 #include <string>
 
-#include "engine/backends/recording/RecordingPlatform.h"
-#include "engine/backends/sdl/FileStore.h"
+#include "engine/backends/file/FileStore.h"
 #include "engine/backends/sdl/SdlAudio.h"
+#include "engine/backends/silent/MemoryStore.h"
+#include "engine/backends/silent/SilentPlatform.h"
+#include "engine/platform/Platform.h"
 
 namespace engine {
 
 class SdlGraphics;
 
-class SdlPlatform : public RecordingPlatform {
+class SdlPlatform : public Platform {
 public:
     struct Options {
         std::string assetFolder;
@@ -27,19 +30,32 @@ public:
     explicit SdlPlatform(const Options& options);
     ~SdlPlatform() override;
 
-    // Pictures and text are measured by what draws them; until then (and in tests) by the
-    // recording platform's rules.
+    // Pictures and text are measured by what draws them; until then by their files' headers
+    // and the silent platform's rule for text.
     void setGraphics(SdlGraphics* graphics) { graphics_ = graphics; }
 
     Size pictureSize(const std::string& file) override;
     bool pictureIsOpaque(const std::string& file) override;
     Size textSize(const std::string& text, const std::string& font, float fontSize) override;
+    std::optional<std::string> readAsset(const std::string& name) override;
     void reloadDrawingResources() override;
+    Audio& audio() override { return *audio_; }
+    KeyValueStore& store() override;
+    void log(const std::string& line) override;
+    // The desktop starts no program for a link: the request is only logged (and traced).
+    void openUrl(const std::string& url) override { (void)url; }
+
+    // For the backend's own parts (graphics, audio, store): a problem they find.
+    void reportProblem(const std::string& line) { report(line); }
 
 private:
+    Options options_;
     SdlGraphics* graphics_ = nullptr;
+    // Measures before the graphics exist; it reports through this platform.
+    SilentPlatform measure_;
     std::unique_ptr<SdlAudio> audio_;
-    std::unique_ptr<FileStore> store_;
+    std::unique_ptr<FileStore> fileStore_;
+    MemoryStore memoryStore_;
 };
 
 }  // namespace engine

@@ -1,0 +1,65 @@
+#pragma once
+
+// A platform that draws nothing, plays nothing and keeps its store in memory: what tests and
+// the JVM host run the engine on, usually watched by the recording platform.
+//
+// Pictures take their size from the PNG file's header in the asset folder, or from a table
+// a test fills; text is measured by a fixed rule (see textSize).
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "engine/backends/silent/MemoryStore.h"
+#include "engine/backends/silent/SilentAudio.h"
+#include "engine/platform/Platform.h"
+
+namespace engine {
+
+class SilentPlatform : public Platform {
+public:
+    // Width of a measured text per character and per point of font size.
+    static constexpr float kTextWidthPerCharacterPoint = 0.5f;
+    static constexpr float kPlaceholderSize = 64.0f;
+
+    SilentPlatform() = default;
+    // Reads pictures and other assets from `folder` (a table entry wins over a file).
+    explicit SilentPlatform(std::string folder) : folder_(std::move(folder)) {}
+    const std::string& assetFolder() const { return folder_; }
+
+    void setPictureSize(const std::string& file, Size size) { pictureSizes_[file] = size; }
+    // Marks `file` as a picture with no transparent pixel (pictures are not, unless marked).
+    void setPictureOpaque(const std::string& file) { opaquePictures_.insert(file); }
+    void addAsset(const std::string& name, std::string content) { assets_[name] = std::move(content); }
+
+    // The in-memory store, as the game left it.
+    const std::map<std::string, int>& storedValues() const { return store_.values(); }
+    void setStoredValue(const std::string& key, int value) { store_.setInteger(key, value); }
+
+    // Platform
+    Size pictureSize(const std::string& file) override;
+    bool pictureIsOpaque(const std::string& file) override { return opaquePictures_.count(file) != 0; }
+    // Width: characters (UTF-8 code points) x size x kTextWidthPerCharacterPoint; height: size.
+    Size textSize(const std::string& text, const std::string& font, float fontSize) override;
+    std::optional<std::string> readAsset(const std::string& name) override;
+    void reloadDrawingResources() override {}
+    Audio& audio() override { return audio_; }
+    KeyValueStore& store() override { return store_; }
+    void log(const std::string& line) override { (void)line; }
+    void openUrl(const std::string& url) override { (void)url; }
+
+private:
+    std::string folder_;
+    std::map<std::string, Size> pictureSizes_;
+    std::set<std::string> opaquePictures_;
+    std::map<std::string, std::string> assets_;
+    SilentAudio audio_;
+    MemoryStore store_;
+};
+
+// The bytes of `folder`/`name`, or nothing when the name could leave the folder or the file
+// cannot be read. Shared by the platforms that read assets from a folder.
+std::optional<std::string> readAssetFile(const std::string& folder, const std::string& name);
+
+}  // namespace engine
