@@ -5,7 +5,8 @@
 // and the game make of it.
 //
 // Pictures take their size from the PNG file's header in the asset folder, or from a table
-// a test fills; text is measured by a fixed rule (see textSize). The store lives in memory.
+// a test fills; a picture over the limits every backend applies (engine/picture) has the
+// placeholder's size; text is measured by a fixed rule (see textSize). The store lives in memory.
 //
 // A backend can build on it: it may hand audio and store calls on to real implementations
 // (`forwardTo`), send each record elsewhere as it is made (`setRecordSink`), and override
@@ -18,6 +19,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/backends/recording/AssetFile.h"
 #include "engine/platform/Platform.h"
 
 namespace engine {
@@ -108,6 +110,8 @@ private:
     void flush() override;
 
     void record(std::string ev, std::vector<PlatformRecord::Field> fields);
+    // An asset from the table or the folder: all of it (`count` 0) or its first `count` bytes.
+    AssetFileRead readNamedAsset(const std::string& name, std::size_t count);
 
     std::string folder_;
     Forwarding forwarding_;

@@ -1,0 +1,82 @@
+#include "engine/backends/recording/AssetFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace engine {
+namespace {
+
+std::string systemReason(int error) { return std::strerror(error); }
+
+// Closes the descriptor however the read ends.
+class OpenFile {
+public:
+    explicit OpenFile(int descriptor) : descriptor_(descriptor) {}
+    ~OpenFile() {
+        if (descriptor_ >= 0) ::close(descriptor_);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    int get() const { return descriptor_; }
+
+private:
+    int descriptor_;
+};
+
+AssetFileRead failed(std::string problem) {
+    AssetFileRead read;
+    read.problem = std::move(problem);
+    return read;
+}
+
+// Reads at most `count` bytes; with `whole`, a file longer than that is refused instead.
+AssetFileRead readFile(const std::string& path, std::size_t count, bool whole) {
+    // Non-blocking, so that a FIFO opens at once (and is then refused) instead of waiting
+    // for a writer; a regular file reads the same either way.
+    const OpenFile file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (file.get() < 0) {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR) return failed("is missing");
+        return failed("cannot be opened (" + systemReason(error) + ")");
+    }
+    // Asked of the opened file, so the answer holds for what is read.
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0) return failed("cannot be read (" + systemReason(errno) + ")");
+    if (S_ISDIR(status.st_mode)) return failed("is a directory");
+    if (!S_ISREG(status.st_mode)) return failed("is not a regular file");
+    const std::string tooLong = "is more than " + std::to_string(count) + " bytes, larger than an asset may be";
+    if (whole && static_cast<unsigned long long>(status.st_size) > count) return failed(tooLong);
+
+    std::string bytes;
+    char buffer[16384];
+    // A whole read asks for one byte more, to see a file that grew past the limit.
+    const std::size_t wanted = whole ? count + 1 : count;
+    while (bytes.size() < wanted) {
+        const std::size_t chunk = std::min(sizeof buffer, wanted - bytes.size());
+        const ssize_t got = ::read(file.get(), buffer, chunk);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return failed("cannot be read (" + systemReason(errno) + ")");
+        }
+        if (got == 0) break;
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+    if (whole && bytes.size() > count) return failed(tooLong);
+    AssetFileRead read;
+    read.bytes = std::move(bytes);
+    return read;
+}
+
+}  // namespace
+
+AssetFileRead readAssetFile(const std::string& path) { return readFile(path, kMostAssetBytes, true); }
+
+AssetFileRead readAssetFileStart(const std::string& path, std::size_t count) { return readFile(path, count, false); }
+
+}  // namespace engine
