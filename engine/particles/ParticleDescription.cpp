@@ -152,6 +152,8 @@ private:
             return fail("not well-formed XML (line " + std::to_string(document.ErrorLineNum()) + ")");
         }
         const tinyxml2::XMLElement* root = document.RootElement();
+        // A declaration or comments and nothing else parse, but hold no element.
+        if (!root) return fail("the file holds no element, where a <plist> belongs");
         if (std::string(root->Name()) != "plist")
             return fail("the top element must be <plist>, found " + tagOf(*root));
         const tinyxml2::XMLElement* dict = root->FirstChildElement();

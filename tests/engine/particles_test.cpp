@@ -165,6 +165,8 @@ TEST(ParticleDescriptionTest, EachFaultGivesOneMessageNamingTheFileAndTheFault) 
     const std::vector<Case> cases = {
         {"empty file", "", "the file is empty"},
         {"not XML", "speed = 3", "not well-formed XML (line 1)"},
+        {"no element at all", "<?xml version=\"1.0\"?>\n<!-- a texture: spark.png -->\n",
+         "the file holds no element, where a <plist> belongs"},
         {"unclosed element", plist(kTextureEntry + "<key>speed</key><real>3"), "not well-formed XML"},
         {"wrong top element", "<dict><key>texture</key><string>a.png</string></dict>",
          "the top element must be <plist>, found <dict>"},

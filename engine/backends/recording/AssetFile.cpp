@@ -35,21 +35,30 @@ AssetFileRead failed(std::string problem) {
     return read;
 }
 
-// Reads at most `count` bytes; with `whole`, a file longer than that is refused instead.
-AssetFileRead readFile(const std::string& path, std::size_t count, bool whole) {
+// Opens `path` for reading if it is a regular file; otherwise says why not.
+std::string openRegularFile(const std::string& path, int& descriptor, struct stat& status) {
     // Non-blocking, so that a FIFO opens at once (and is then refused) instead of waiting
     // for a writer; a regular file reads the same either way.
-    const OpenFile file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
-    if (file.get() < 0) {
+    descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (descriptor < 0) {
         const int error = errno;
-        if (error == ENOENT || error == ENOTDIR) return failed("is missing");
-        return failed("cannot be opened (" + systemReason(error) + ")");
+        if (error == ENOENT || error == ENOTDIR) return "is missing";
+        return "cannot be opened (" + systemReason(error) + ")";
     }
     // Asked of the opened file, so the answer holds for what is read.
+    if (::fstat(descriptor, &status) != 0) return "cannot be read (" + systemReason(errno) + ")";
+    if (S_ISDIR(status.st_mode)) return "is a directory";
+    if (!S_ISREG(status.st_mode)) return "is not a regular file";
+    return "";
+}
+
+// Reads at most `count` bytes; with `whole`, a file longer than that is refused instead.
+AssetFileRead readFile(const std::string& path, std::size_t count, bool whole) {
+    int descriptor = -1;
     struct stat status {};
-    if (::fstat(file.get(), &status) != 0) return failed("cannot be read (" + systemReason(errno) + ")");
-    if (S_ISDIR(status.st_mode)) return failed("is a directory");
-    if (!S_ISREG(status.st_mode)) return failed("is not a regular file");
+    std::string problem = openRegularFile(path, descriptor, status);
+    const OpenFile file(descriptor);
+    if (!problem.empty()) return failed(std::move(problem));
     const std::string tooLong = "is more than " + std::to_string(count) + " bytes, larger than an asset may be";
     if (whole && static_cast<unsigned long long>(status.st_size) > count) return failed(tooLong);
 
@@ -74,6 +83,14 @@ AssetFileRead readFile(const std::string& path, std::size_t count, bool whole) {
 }
 
 }  // namespace
+
+std::string assetFileProblem(const std::string& path) {
+    int descriptor = -1;
+    struct stat status {};
+    std::string problem = openRegularFile(path, descriptor, status);
+    const OpenFile file(descriptor);
+    return problem;
+}
 
 AssetFileRead readAssetFile(const std::string& path) { return readFile(path, kMostAssetBytes, true); }
 

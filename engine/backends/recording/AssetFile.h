@@ -25,6 +25,10 @@ struct AssetFileRead {
 // memory.
 constexpr std::size_t kMostAssetBytes = std::size_t{16} << 20;
 
+// Empty when `path` is a regular file that opens; otherwise the reason, as above. For a
+// reader that opens the file itself (a decoder library) and would wait on a FIFO for ever.
+std::string assetFileProblem(const std::string& path);
+
 // The whole regular file at `path`; a file of more than kMostAssetBytes is refused.
 AssetFileRead readAssetFile(const std::string& path);
 // The first `count` bytes of the regular file at `path`, or all of it when it is shorter.
