@@ -299,5 +299,34 @@ TEST_F(GoldenPicture, AnUprightPictureLandsOnTheSourcePixels) {
     }
 }
 
+TEST_F(GoldenPicture, AfterAScreenChangeOnlyThePicturesOfTheScenesOnShowStayLoaded) {
+    writeQuarters(assets + "/only-first.png", 16, 16);
+    writeQuarters(assets + "/hidden.png", 16, 16);
+    SceneRenderer drawing(*graphics);
+    Scene* first = Scene::create();
+    first->addChild(Sprite::create("card.png"));
+    first->addChild(Sprite::create("only-first.png"));
+    director->runWithScene(first);
+    director->update(1.0 / 60.0);
+    drawing.drawFrame(*director, kSurface);
+    SDL_Texture* shared = graphics->picture("card.png").texture;
+
+    Scene* second = Scene::create();
+    second->addChild(Sprite::create("card.png"));
+    Sprite* hidden = Sprite::create("hidden.png");
+    hidden->setVisible(false);  // not drawn now, but it may be shown later
+    second->addChild(hidden);
+    MenuItemImage* item = MenuItemImage::create("button.png", "dot.png", nullptr);
+    second->addChild(Menu::create({item}));
+    director->replaceScene(second, TransitionFade{1.0});
+    director->update(1.0 / 60.0);
+    drawing.drawFrame(*director, kSurface);
+    EXPECT_EQ(graphics->pictureCount(), 5u) << "while the first scene fades out, both scenes' pictures stay";
+    for (int i = 0; i < 70; ++i) director->update(1.0 / 60.0);
+    drawing.drawFrame(*director, kSurface);
+    EXPECT_EQ(graphics->pictureCount(), 4u) << "card, hidden, button and dot: only-first is freed";
+    EXPECT_EQ(graphics->picture("card.png").texture, shared) << "a picture both scenes use is not made again";
+}
+
 }  // namespace
 }  // namespace engine

@@ -32,7 +32,9 @@ public:
 
     explicit SceneRenderer(SdlGraphics& graphics) : graphics_(graphics) {}
 
-    // Clears to black and draws the director's scene, `surface` pixels large.
+    // Clears to black and draws the director's scene, `surface` pixels large. When the
+    // running or the shown scene changed since the last frame, first frees the pictures that
+    // no node of either uses (a hidden node's picture is kept: it may show later).
     void drawFrame(Director& director, Size surface);
     // Clears to black and draws `list`.
     void draw(const DrawList& list);
@@ -41,11 +43,15 @@ public:
     int lastBatchCount() const { return batches_; }
 
 private:
+    void releaseUnusedPictures(Director& director);
     void addQuad(const Quad& quad);
     void flush();
 
     SdlGraphics& graphics_;
     DrawList list_;
+    // Compared, never followed: which scenes the pictures were last sorted for.
+    const void* lastRunning_ = nullptr;
+    const void* lastShown_ = nullptr;
     SDL_Texture* batchTexture_ = nullptr;
     SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;
     std::vector<SDL_Vertex> vertices_;

@@ -81,6 +81,17 @@ void SdlGraphics::dropTextures() {
     placeholder_ = {};
 }
 
+void SdlGraphics::releasePicturesExcept(const std::unordered_set<std::string>& keep) {
+    for (auto it = pictures_.begin(); it != pictures_.end();) {
+        if (keep.count(it->first)) {
+            ++it;
+            continue;
+        }
+        if (it->second.texture && it->second.texture != placeholder_.texture) SDL_DestroyTexture(it->second.texture);
+        it = pictures_.erase(it);
+    }
+}
+
 void SdlGraphics::reload() { dropTextures(); }
 
 void SdlGraphics::setRenderer(SDL_Renderer* renderer) {

@@ -20,6 +20,7 @@
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
@@ -53,6 +54,10 @@ public:
     bool pictureIsOpaque(const std::string& file);
     const Texture& text(const std::string& text, const std::string& font, float fontSize, Color3 color);
     Size textSize(const std::string& text, const std::string& font, float fontSize);
+
+    // Frees every picture whose file is not in `keep`; it is decoded again if drawn later.
+    void releasePicturesExcept(const std::unordered_set<std::string>& keep);
+    std::size_t pictureCount() const { return pictures_.size(); }
 
     // The renderer lost its textures: every picture and text is made again when next drawn.
     void reload();
