@@ -47,7 +47,7 @@ struct Stage {
     Stage(int width, int height, int sprites) : size{static_cast<float>(width), static_cast<float>(height)} {
         SdlPlatform::Options options;
         options.assetFolder = assetFolder();
-        options.audioDevice = SdlAudio::Device::None;
+        options.openAudio = false;
         options.logToStandardError = false;
         platform = std::make_unique<SdlPlatform>(options);
         std::string error;

@@ -36,7 +36,7 @@ struct CaseStage {
     CaseStage(int width, int height, int caseNumber) : size{static_cast<float>(width), static_cast<float>(height)} {
         SdlPlatform::Options options;
         options.assetFolder = SLEUTH_ASSETS;
-        options.audioDevice = SdlAudio::Device::None;
+        options.openAudio = false;
         options.logToStandardError = false;
         platform = std::make_unique<SdlPlatform>(options);
         std::string error;
