@@ -14,6 +14,7 @@
 #include <cstring>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 
@@ -326,6 +327,48 @@ TEST_F(GoldenPicture, AfterAScreenChangeOnlyThePicturesOfTheScenesOnShowStayLoad
     drawing.drawFrame(*director, kSurface);
     EXPECT_EQ(graphics->pictureCount(), 4u) << "card, hidden, button and dot: only-first is freed";
     EXPECT_EQ(graphics->picture("card.png").texture, shared) << "a picture both scenes use is not made again";
+}
+
+TEST_F(GoldenPicture, AFrameIsDrawnOnlyWhenSomethingOnItChangedOrARepaintIsAsked) {
+    SceneRenderer drawing(*graphics);
+    Scene* scene = sceneWithEverything();
+    director->runWithScene(scene);
+    director->update(1.0 / 60.0);
+    Layer* layer = static_cast<Layer*>(scene->children().front().get());
+    Sprite* plain = nullptr;
+    Label* label = nullptr;
+    ParticleSystem* sparks = nullptr;
+    for (const RefPtr<Node>& child : layer->children()) {
+        if (!plain && child->kind() == NodeKind::Sprite) plain = static_cast<Sprite*>(child.get());
+        if (child->kind() == NodeKind::Label) label = static_cast<Label*>(child.get());
+        if (child->kind() == NodeKind::Particles) sparks = static_cast<ParticleSystem*>(child.get());
+    }
+    ASSERT_TRUE(plain && label && sparks);
+    sparks->removeFromParent();  // a live effect changes every frame
+    director->update(1.0 / 60.0);
+    EXPECT_TRUE(drawing.drawFrameIfChanged(*director, kSurface, false)) << "the first frame";
+
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool drawn;
+    } steps[] = {
+        {"nothing", [] {}, false},
+        {"a repaint asked for", [] {}, true},
+        {"a move", [&] { plain->setPosition(61, 180); }, true},
+        {"the same position again", [&] { plain->setPosition(61, 180); }, false},
+        {"a fade", [&] { plain->setOpacity(200); }, true},
+        {"hidden", [&] { plain->setVisible(false); }, true},
+        {"a hidden node moves", [&] { plain->setPosition(90, 90); }, false},
+        {"a new text", [&] { label->setText("Case 7: 01:58"); }, true},
+        {"shown again", [&] { plain->setVisible(true); }, true},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        director->update(1.0 / 60.0);
+        const bool repaint = std::string(step.what) == "a repaint asked for";
+        EXPECT_EQ(drawing.drawFrameIfChanged(*director, kSurface, repaint), step.drawn) << step.what;
+    }
 }
 
 }  // namespace

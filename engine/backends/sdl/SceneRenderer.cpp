@@ -62,6 +62,17 @@ void SceneRenderer::drawFrame(Director& director, Size surface) {
     draw(list_);
 }
 
+bool SceneRenderer::drawFrameIfChanged(Director& director, Size surface, bool repaint) {
+    releaseUnusedPictures(director);
+    buildDrawList(director, surface, list_);
+    if (!repaint && drewPrevious_ && list_.drawsTheSameAs(previous_)) return false;
+    draw(list_);
+    // Swapping keeps both lists' storage: no allocation a frame.
+    std::swap(list_, previous_);
+    drewPrevious_ = true;
+    return true;
+}
+
 void SceneRenderer::draw(const DrawList& list) {
     SDL_Renderer* renderer = graphics_.renderer();
     batches_ = 0;

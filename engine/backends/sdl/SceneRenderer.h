@@ -36,6 +36,9 @@ public:
     // running or the shown scene changed since the last frame, first frees the pictures that
     // no node of either uses (a hidden node's picture is kept: it may show later).
     void drawFrame(Director& director, Size surface);
+    // The same, unless the frame would be the very one drawn last (no `repaint` asked for):
+    // then nothing is drawn and it returns false.
+    bool drawFrameIfChanged(Director& director, Size surface, bool repaint);
     // Clears to black and draws `list`.
     void draw(const DrawList& list);
 
@@ -49,6 +52,8 @@ private:
 
     SdlGraphics& graphics_;
     DrawList list_;
+    DrawList previous_;  // the list drawn last by drawFrameIfChanged
+    bool drewPrevious_ = false;
     // Compared, never followed: which scenes the pictures were last sorted for.
     const void* lastRunning_ = nullptr;
     const void* lastShown_ = nullptr;
