@@ -4,6 +4,9 @@
 // four-corner quad each, one call per run of equal texture and blend mode, no blending for
 // pictures without transparent pixels. Report engine / floor per case and size.
 //
+// Also: one miss in case 1, and the engine's share of a frame (update and draw list), fresh
+// and after 10,000 misses, whose faded labels stay in the tree.
+//
 // Run by hand from a release build (the game's pictures must have been built):
 //     build-release/bench/scene_bench
 
@@ -11,6 +14,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +29,7 @@
 #include "engine/render/DrawListBuilder.h"
 #include "engine/scene/Scene.h"
 #include "game/app/Entries.h"
+#include "game/case/CaseContent.h"
 #include "game/case/CaseScene.h"
 
 namespace {
@@ -66,8 +72,12 @@ struct CaseStage {
     std::string name;
 };
 
+// The clock must not have run out during the run: the frames would be the game-over popup's.
 void checkStillInTheCase(benchmark::State& state, const CaseStage& stage) {
-    if (stage.director->runningScene()->name() != stage.name) state.SkipWithError("the case ended during the run");
+    auto* screen = dynamic_cast<sleuth::CaseScene*>(stage.director->runningScene()->children().front().get());
+    if (stage.director->runningScene()->name() != stage.name || !screen || screen->timeLeft <= 0) {
+        state.SkipWithError("the case ended during the run");
+    }
 }
 
 void CaseFrame(benchmark::State& state) {
@@ -136,6 +146,78 @@ void CaseFloor(benchmark::State& state) {
     state.counters["calls"] = static_cast<double>(runs.size());
     state.counters["quads"] = static_cast<double>(list.quads().size());
 }
+
+// A point of case 1's play area, in window pixels from the top left, far from every object and
+// button, where a touch is a miss.
+Vec2 missPoint(CaseStage& stage) {
+    auto* screen = dynamic_cast<sleuth::CaseScene*>(stage.director->runningScene()->children().front().get());
+    const sleuth::CaseContent& content = screen->content();
+    Vec2 best;
+    float bestDistance = -1.0f;
+    for (float x = 100; x <= 924; x += 8) {
+        for (float y = 200; y <= 700; y += 8) {
+            float nearest = 1e9f;
+            for (const Vec2& object : content.objectPositions) nearest = std::min(nearest, std::hypot(object.x - x, object.y - y));
+            if (nearest > bestDistance) {
+                bestDistance = nearest;
+                best = {x, y};
+            }
+        }
+    }
+    return {best.x, stage.size.height - best.y};
+}
+
+void tap(CaseStage& stage, Vec2 at) {
+    const std::vector<Touch> touch{{1, at}};
+    stage.director->touchesBegan(touch);
+    stage.director->touchesEnded(touch);
+}
+
+sleuth::CaseScene* caseScreen(CaseStage& stage) {
+    return dynamic_cast<sleuth::CaseScene*>(stage.director->runningScene()->children().front().get());
+}
+
+// Case 1 after `range(0)` misses, each of whose faded labels stays in the layer.
+struct AfterMisses {
+    explicit AfterMisses(benchmark::State& state) : stage(1024, 768, 1) {
+        at = missPoint(stage);
+        const int before = caseScreen(stage)->score;
+        for (long long i = 0; i < state.range(0); ++i) {
+            tap(stage, at);
+            // A frame every few misses: the labels fade out, the clock hardly moves.
+            if (i % 100 == 99) stage.director->update(kFrame);
+        }
+        for (int i = 0; i < 180; ++i) stage.director->update(kFrame);
+        if (caseScreen(stage)->score != before - 5 * static_cast<int>(state.range(0))) {
+            state.SkipWithError("the touches were not all misses");
+        }
+    }
+    CaseStage stage;
+    Vec2 at;
+};
+
+// One miss: the touch routed and the game's answer (a label, a sound, the score).
+void Miss(benchmark::State& state) {
+    AfterMisses world(state);
+    for (auto _ : state) tap(world.stage, world.at);
+    state.counters["nodes"] = static_cast<double>(caseScreen(world.stage)->children().size());
+}
+
+// The engine's share of a frame: timers, actions and the building of what is drawn.
+void EngineFrame(benchmark::State& state) {
+    AfterMisses world(state);
+    DrawList list;
+    for (auto _ : state) {
+        world.stage.director->update(kFrame);
+        buildDrawList(*world.stage.director, world.stage.size, list);
+        benchmark::DoNotOptimize(list.quads().data());
+    }
+    checkStillInTheCase(state, world.stage);
+}
+
+BENCHMARK(Miss)->Arg(0)->Arg(10000)->ArgName("misses")->Iterations(1000)->Repetitions(5)->Unit(benchmark::kMicrosecond);
+// 3,000 frames: 50 s of the case's two minutes.
+BENCHMARK(EngineFrame)->Arg(0)->Arg(10000)->ArgName("misses")->Iterations(3000)->Repetitions(5)->Unit(benchmark::kMicrosecond);
 
 void Cases(benchmark::internal::Benchmark* b) {
     for (int caseNumber = 1; caseNumber <= 10; ++caseNumber) {
