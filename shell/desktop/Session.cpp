@@ -89,6 +89,8 @@ void Session::headlessFrame() {
     seconds_ = static_cast<double>(frames_) * kHeadlessFrame;
     parts_.platform.setTime(seconds_);
     parts_.director.update(kHeadlessFrame);
+    // Frames are drawn only for screenshots; pictures go with their screens all the same.
+    parts_.renderer.releaseUnusedPictures(parts_.director);
 }
 
 int Session::reasonToStop() const {

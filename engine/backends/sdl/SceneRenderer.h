@@ -32,9 +32,8 @@ public:
 
     explicit SceneRenderer(SdlGraphics& graphics) : graphics_(graphics) {}
 
-    // Clears to black and draws the director's scene, `surface` pixels large. When the
-    // running or the shown scene changed since the last frame, first frees the pictures that
-    // no node of either uses (a hidden node's picture is kept: it may show later).
+    // Clears to black and draws the director's scene, `surface` pixels large (after
+    // releaseUnusedPictures).
     void drawFrame(Director& director, Size surface);
     // The same, unless the frame would be the very one drawn last (no `repaint` asked for):
     // then nothing is drawn and it returns false.
@@ -42,11 +41,15 @@ public:
     // Clears to black and draws `list`.
     void draw(const DrawList& list);
 
+    // When the running or the shown scene changed since the last call, frees the pictures
+    // that no node of either uses (a hidden node's picture is kept: it may show later).
+    // Runs after every frame, also one that is not drawn.
+    void releaseUnusedPictures(Director& director);
+
     // The calls to SDL_RenderGeometry the last frame needed.
     int lastBatchCount() const { return batches_; }
 
 private:
-    void releaseUnusedPictures(Director& director);
     void addQuad(const Quad& quad);
     void flush();
 
