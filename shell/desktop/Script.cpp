@@ -9,12 +9,12 @@ namespace sleuth {
 
 namespace {
 
-// A finite decimal number and nothing else.
+// A finite decimal number and nothing else: strtod alone would also take hexadecimal ("0x10").
 bool number(const std::string& text, double& out) {
-    if (text.empty()) return false;
+    if (text.empty() || text.find_first_of("xX") != std::string::npos) return false;
     char* end = nullptr;
     out = std::strtod(text.c_str(), &end);
-    return end && *end == '\0' && std::isfinite(out);
+    return end == text.c_str() + text.size() && std::isfinite(out);
 }
 
 std::vector<std::string> words(const std::string& line) {
@@ -26,6 +26,9 @@ std::vector<std::string> words(const std::string& line) {
 
 // The longest wait a script may ask for: a day of play.
 constexpr double kLongestWait = 24 * 60 * 60;
+// The farthest a point may lie from the origin, in pixels, on either axis: far outside any
+// window, and well inside the range of the float the touch is handed on as.
+constexpr double kFarthestPoint = 1e6;
 
 }  // namespace
 
@@ -45,12 +48,14 @@ std::optional<std::vector<Command>> parseScript(const std::string& text, std::st
         ++lineNumber;
         if (const std::size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        const std::vector<std::string> w = words(line);
-        if (w.empty()) continue;
         auto fail = [&](const std::string& why) {
             error = "script line " + std::to_string(lineNumber) + ": " + why;
             return std::nullopt;
         };
+        // A NUL would end a number or a file name early without a word said.
+        if (line.find('\0') != std::string::npos) return fail("a NUL byte: a script is text");
+        const std::vector<std::string> w = words(line);
+        if (w.empty()) continue;
         Command command;
         command.kind = Kind::Dump;
         command.line = lineNumber;
@@ -70,8 +75,9 @@ std::optional<std::vector<Command>> parseScript(const std::string& text, std::st
             command.kind = Kind::Frames;
             command.frames = static_cast<long long>(count);
         } else if (auto point = kPointCommands.find(name); point != kPointCommands.end()) {
-            if (w.size() != 3 || !number(w[1], command.x) || !number(w[2], command.y))
-                return fail(name + " takes two numbers, X and Y: \"" + line + "\"");
+            if (w.size() != 3 || !number(w[1], command.x) || !number(w[2], command.y) ||
+                std::fabs(command.x) > kFarthestPoint || std::fabs(command.y) > kFarthestPoint)
+                return fail(name + " takes two numbers, X and Y, each from -1000000 to 1000000: \"" + line + "\"");
             command.kind = point->second;
         } else if (auto bare = kBareCommands.find(name); bare != kBareCommands.end()) {
             if (w.size() != 1) return fail(name + " takes nothing more: \"" + line + "\"");
@@ -79,9 +85,11 @@ std::optional<std::vector<Command>> parseScript(const std::string& text, std::st
         } else if (name == "screenshot") {
             // The file name is the rest of the line, so that it may hold spaces.
             const std::size_t at = line.find("screenshot") + std::string("screenshot").size();
+            // Trimmed of the same blanks that part words, a stray carriage return included.
+            static const char kBlanks[] = " \t\r\v\f";
             std::string file = line.substr(at);
-            file.erase(0, file.find_first_not_of(" \t"));
-            file.erase(file.find_last_not_of(" \t") + 1);
+            file.erase(0, file.find_first_not_of(kBlanks));
+            file.erase(file.find_last_not_of(kBlanks) + 1);
             if (file.empty()) return fail("screenshot takes a file name: \"" + line + "\"");
             command.kind = Kind::Screenshot;
             command.file = file;

@@ -88,22 +88,33 @@ void Session::headlessFrame() {
     parts_.director.update(kHeadlessFrame);
 }
 
+int Session::reasonToStop() const {
+    if (parts_.stopSignal) {
+        if (const int signal = parts_.stopSignal(); signal != 0) return kStoppedBySignal + signal;
+    }
+    return parts_.trace.failed() ? kFailed : 0;
+}
+
 int Session::runHeadless(const std::vector<Command>& script) {
     parts_.platform.setTime(0.0);
     parts_.surfaceReady(static_cast<int>(parts_.surface.width), static_cast<int>(parts_.surface.height));
     for (const Command& command : script) {
         if (parts_.director.hasEnded()) break;
+        if (const int status = reasonToStop(); status != 0) return status;
         if (command.kind == Command::Kind::Wait || command.kind == Command::Kind::Frames) {
-            for (long long i = 0; i < command.frames && !parts_.director.hasEnded(); ++i) headlessFrame();
+            for (long long i = 0; i < command.frames && !parts_.director.hasEnded(); ++i) {
+                if (const int status = reasonToStop(); status != 0) return status;
+                headlessFrame();
+            }
             continue;
         }
         std::string error;
         if (!apply(command, error)) {
             std::fprintf(stderr, "sleuth: %s\n", error.c_str());
-            return 1;
+            return kFailed;
         }
     }
-    return 0;
+    return reasonToStop();
 }
 
 int Session::runWindow(const std::vector<Command>& script) {
@@ -137,6 +148,7 @@ int Session::runWindow(const std::vector<Command>& script) {
     std::size_t next = 0;
     long long waitFrames = 0;  // a script's wait counts out frames as they are shown
     while (!quit && !director.hasEnded()) {
+        if (const int status = reasonToStop(); status != 0) return status;
         const Uint64 frameStart = SDL_GetPerformanceCounter();
         SDL_Event event;
         while (SDL_PollEvent(&event)) input.handle(event);
@@ -150,7 +162,7 @@ int Session::runWindow(const std::vector<Command>& script) {
             std::string error;
             if (!apply(command, error)) {
                 std::fprintf(stderr, "sleuth: %s\n", error.c_str());
-                return 1;
+                return kFailed;
             }
         }
 
@@ -162,13 +174,15 @@ int Session::runWindow(const std::vector<Command>& script) {
         director.update(dt);
         parts_.renderer.drawFrame(director, parts_.surface);
         window.present();
+        // In real time the trace is followed as it grows; a frame's lines go out together.
+        parts_.trace.flush();
         if (waitFrames > 0) --waitFrames;
 
         // Without vertical sync (a software renderer) keep to about 60 frames a second.
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / static_cast<double>(frequency);
         if (spent < kHeadlessFrame) SDL_Delay(static_cast<Uint32>((kHeadlessFrame - spent) * 1000.0));
     }
-    return 0;
+    return reasonToStop();
 }
 
 }  // namespace sleuth

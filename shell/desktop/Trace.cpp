@@ -21,11 +21,12 @@ using engine::Node;
 using engine::NodeKind;
 
 Trace::~Trace() {
-    if (out_) std::fflush(out_);
-    if (ownsFile_ && out_) std::fclose(out_);
+    std::string ignored;
+    finish(ignored);
 }
 
 bool Trace::open(const std::string& path, std::string& error) {
+    path_ = path;
     if (path == "-") {
         out_ = stdout;
         return true;
@@ -39,10 +40,42 @@ bool Trace::open(const std::string& path, std::string& error) {
     return true;
 }
 
+void Trace::checkWritten() {
+    if (!failed() && std::ferror(out_)) fail();
+}
+
+void Trace::fail() {
+    const std::string where =
+        path_ == "-" ? std::string("the trace on standard output") : "the trace file \"" + path_ + "\"";
+    failure_ = where + " was not written: " + std::strerror(errno != 0 ? errno : EIO);
+}
+
 void Trace::write(const std::string& line) {
-    if (!out_) return;
-    std::fputs(line.c_str(), out_);
+    if (!out_ || failed()) return;
+    errno = 0;
+    std::fwrite(line.data(), 1, line.size(), out_);
     std::fputc('\n', out_);
+    checkWritten();
+}
+
+void Trace::flush() {
+    if (!out_ || failed()) return;
+    errno = 0;
+    std::fflush(out_);
+    checkWritten();
+}
+
+bool Trace::finish(std::string& error) {
+    if (out_) flush();
+    if (out_ && ownsFile_) {
+        errno = 0;
+        // A file system may report a lost write only when the file is closed.
+        if (std::fclose(out_) != 0 && !failed()) fail();
+    }
+    out_ = nullptr;
+    ownsFile_ = false;
+    if (failed()) error = failure_;
+    return !failed();
 }
 
 namespace {

@@ -21,11 +21,26 @@ public:
     // "-" writes to standard output; on failure returns false with the reason in `error`.
     bool open(const std::string& path, std::string& error);
     bool isOpen() const { return out_ != nullptr; }
+    // Lines are buffered; the first write that fails is remembered and the rest are dropped.
     void write(const std::string& line);
+    // Hands what is buffered to the file, for a reader that follows the trace as it grows.
+    void flush();
+    // True once a write has failed; `failure()` then says which file and why.
+    bool failed() const { return !failure_.empty(); }
+    const std::string& failure() const { return failure_; }
+    // Writes out the rest and closes the file; false with the reason when anything written
+    // since the start did not reach it.
+    bool finish(std::string& error);
 
 private:
+    void checkWritten();
+    // Remembers the failure that errno names.
+    void fail();
+
     std::FILE* out_ = nullptr;
     bool ownsFile_ = false;
+    std::string path_;
+    std::string failure_;
 };
 
 // The `tree` line: every node of the running scene in drawing order, and the screen's state.

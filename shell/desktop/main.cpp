@@ -2,18 +2,18 @@
 
 #include <SDL.h>
 
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <iostream>
-#include <iterator>
-#include <memory>
-#include <sstream>
+#include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "Options.h"
 #include "Script.h"
 #include "Session.h"
+#include "StopSignals.h"
 #include "Trace.h"
 #include "engine/backends/headless/OffscreenDisplay.h"
 #include "engine/backends/recording/RecordingPlatform.h"
@@ -36,23 +36,100 @@ std::string defaultAssetFolder() {
     return folder;
 }
 
+// The whole script, or false with the reason: a path that does not open, a folder, or a
+// read that fails on the way.
 bool readScript(const std::string& path, std::string& text, std::string& error) {
-    if (path == "-") {
-        text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-        return true;
-    }
-    std::ifstream file(path, std::ios::binary);
+    std::FILE* file = path == "-" ? stdin : std::fopen(path.c_str(), "rb");
     if (!file) {
-        error = "option --script: the file \"" + path + "\" does not open";
+        error = "option --script: the file \"" + path + "\" does not open: " + std::strerror(errno);
         return false;
     }
-    text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    return true;
+    char block[4096];
+    errno = 0;
+    for (std::size_t got; (got = std::fread(block, 1, sizeof block, file)) > 0;) text.append(block, got);
+    const bool read = !std::ferror(file);
+    const int reason = errno;
+    if (file != stdin) std::fclose(file);
+    if (!read) {
+        const std::string what = path == "-" ? std::string("standard input") : "the file \"" + path + "\"";
+        error = "option --script: " + what + " does not read: " + std::strerror(reason != 0 ? reason : EIO);
+    }
+    return read;
+}
+
+// The asset folder must be there before anything runs: without it every picture and sound
+// would fail one by one, and the game would play black screens.
+bool checkAssetFolder(const std::string& folder, bool named, std::string& error) {
+    std::error_code failure;
+    if (std::filesystem::is_directory(folder, failure)) return true;
+    const bool exists = std::filesystem::exists(folder, failure);
+    error = (named ? "option --assets: the folder \"" : "the asset folder \"") + folder + "\"" +
+            (exists ? " is not a folder" : " does not exist") + (named ? "" : " (name one with --assets)");
+    return false;
+}
+
+// Runs the game with everything it needs, and returns the exit status. The trace outlives
+// all of it, so that what they record on their way out is written too.
+int run(const sleuth::Options& options, const std::vector<sleuth::Command>& script, const std::string& assetFolder,
+        sleuth::Trace& trace) {
+    std::string error;
+    // Headless: no window, no sound device, and nothing written to disk unless asked for.
+    if (options.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    // The display first: without one there is nothing to start the sound for.
+    const engine::Size surface{static_cast<float>(options.width), static_cast<float>(options.height)};
+    engine::OffscreenDisplay offscreen;
+    engine::WindowDisplay window;
+    const bool opened = options.headless ? offscreen.open(surface, error)
+                                         : window.open("Sleuth", surface, options.fullscreen, error);
+    if (!opened) {
+        std::fprintf(stderr, "sleuth: %s%s\n", error.c_str(),
+                     options.headless ? "" : "; use --headless to run without a window");
+        return sleuth::Session::kFailed;
+    }
+    engine::SdlPlatform::Options platformOptions;
+    platformOptions.assetFolder = assetFolder;
+    platformOptions.audioDevice = options.headless ? engine::SdlAudio::Device::None : engine::SdlAudio::Device::System;
+    platformOptions.storePath = !options.store.empty()  ? options.store
+                                : options.headless       ? std::string()
+                                                         : engine::FileStore::defaultPath();
+    engine::SdlPlatform platform(platformOptions);
+    // Every call of the game and the engine is recorded for the trace, and passed on.
+    engine::RecordingPlatform recording(platform);
+    if (trace.isOpen()) {
+        recording.setRecordSink([&trace](const engine::PlatformRecord& record) { trace.write(record.toJson()); }, false);
+    } else {
+        recording.setRecordSink(nullptr, false);
+    }
+
+    SDL_Renderer* renderer = options.headless ? offscreen.renderer() : window.renderer();
+    engine::SdlGraphics graphics(renderer, platformOptions.assetFolder,
+                                 [&platform](const std::string& line) { platform.reportProblem(line); });
+    platform.setGraphics(&graphics);
+    engine::SceneRenderer sceneRenderer(graphics);
+
+    int status = 0;
+    {
+        engine::Director director(recording);
+        director.random().seed(options.seed);
+        sleuth::Session::Parts parts{director, recording, sceneRenderer, surface, options.headless ? nullptr : &window,
+                                     trace, sleuth::surfaceReady, nullptr, sleuth::stopSignal};
+        parts.screenshot = [&](const std::string& path, std::string& reason) {
+            sceneRenderer.drawFrame(director, surface);
+            return options.headless ? offscreen.savePng(path, reason) : window.savePng(path, reason);
+        };
+        sleuth::Session session(parts);
+        // From here a stop signal ends the run between frames; before, it ends the program.
+        sleuth::catchStopSignals();
+        status = options.headless ? session.runHeadless(script) : session.runWindow(script);
+    }
+    platform.setGraphics(nullptr);
+    return status;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    sleuth::leaveStopSignalsToUs();
     std::string error;
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const std::optional<sleuth::Options> parsed = sleuth::parseOptions(arguments, error);
@@ -73,57 +150,22 @@ int main(int argc, char** argv) {
         script = std::move(*commands);
     }
 
+    const std::string assetFolder = options.assets.empty() ? defaultAssetFolder() : options.assets;
+    if (!checkAssetFolder(assetFolder, !options.assets.empty(), error)) {
+        std::fprintf(stderr, "sleuth: %s\n", error.c_str());
+        return kBadUsage;
+    }
+
     sleuth::Trace trace;
     if (!options.trace.empty() && !trace.open(options.trace, error)) {
         std::fprintf(stderr, "sleuth: %s\n", error.c_str());
         return kBadUsage;
     }
 
-    // Headless: no window, no sound device, and nothing written to disk unless asked for.
-    if (options.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-    engine::SdlPlatform::Options platformOptions;
-    platformOptions.assetFolder = options.assets.empty() ? defaultAssetFolder() : options.assets;
-    platformOptions.audioDevice = options.headless ? engine::SdlAudio::Device::None : engine::SdlAudio::Device::System;
-    platformOptions.storePath = !options.store.empty()  ? options.store
-                                : options.headless       ? std::string()
-                                                         : engine::FileStore::defaultPath();
-    engine::SdlPlatform platform(platformOptions);
-    // Every call of the game and the engine is recorded for the trace, and passed on.
-    engine::RecordingPlatform recording(platform);
-    if (trace.isOpen()) {
-        recording.setRecordSink([&trace](const engine::PlatformRecord& record) { trace.write(record.toJson()); }, false);
-    } else {
-        recording.setRecordSink(nullptr, false);
-    }
-
-    const engine::Size surface{static_cast<float>(options.width), static_cast<float>(options.height)};
-    engine::OffscreenDisplay offscreen;
-    engine::WindowDisplay window;
-    const bool opened = options.headless ? offscreen.open(surface, error)
-                                         : window.open("Sleuth", surface, options.fullscreen, error);
-    if (!opened) {
+    int status = run(options, script, assetFolder, trace);
+    if (!trace.finish(error)) {
         std::fprintf(stderr, "sleuth: %s\n", error.c_str());
-        return 1;
+        if (status == 0) status = sleuth::Session::kFailed;
     }
-    SDL_Renderer* renderer = options.headless ? offscreen.renderer() : window.renderer();
-    engine::SdlGraphics graphics(renderer, platformOptions.assetFolder,
-                                 [&platform](const std::string& line) { platform.reportProblem(line); });
-    platform.setGraphics(&graphics);
-    engine::SceneRenderer sceneRenderer(graphics);
-
-    int status = 0;
-    {
-        engine::Director director(recording);
-        director.random().seed(options.seed);
-        sleuth::Session::Parts parts{director, recording, sceneRenderer, surface, options.headless ? nullptr : &window,
-                                     trace, sleuth::surfaceReady, nullptr};
-        parts.screenshot = [&](const std::string& path, std::string& reason) {
-            sceneRenderer.drawFrame(director, surface);
-            return options.headless ? offscreen.savePng(path, reason) : window.savePng(path, reason);
-        };
-        sleuth::Session session(parts);
-        status = options.headless ? session.runHeadless(script) : session.runWindow(script);
-    }
-    platform.setGraphics(nullptr);
     return status;
 }

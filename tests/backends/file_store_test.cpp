@@ -1,21 +1,34 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <climits>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <optional>
 #include <random>
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
-#include "engine/backends/sdl/FileStore.h"
+#include "engine/backends/file/FileStore.h"
+#include "engine/backends/file/StoreText.h"
+#include "engine/backends/recording/RecordingPlatform.h"
+#include "engine/backends/sdl/SdlPlatform.h"
 
 namespace engine {
 namespace {
@@ -132,7 +145,7 @@ TEST_F(FileStoreTest, FlushWritesOnlyWhatChanged) {
     EXPECT_TRUE(log_.empty());
 }
 
-TEST_F(FileStoreTest, ReadsGoodLinesAndLogsEachBadOneWithItsLineNumber) {
+TEST_F(FileStoreTest, ReadsGoodLinesAndDescribesTheFirstBadOnesWithTheirLineNumbers) {
     struct Line {
         std::string text;
         std::optional<int> value;  // what `key` reads; none for a line that must be ignored
@@ -143,12 +156,12 @@ TEST_F(FileStoreTest, ReadsGoodLinesAndLogsEachBadOneWithItsLineNumber) {
         {"noEquals", std::nullopt, "noEquals"},
         {"=5", std::nullopt, ""},
         {"two words=3", std::nullopt, "two words"},
-        {"\tleading=3", std::nullopt, "leading"},
-        {"trailing =3", std::nullopt, "trailing"},
+        {"\tleading=3", 3, "leading"},
+        {"trailing =3", 3, "trailing"},
         {"", std::nullopt, ""},
-        {"spaceBefore= 3", std::nullopt, "spaceBefore"},
-        {"spaceAfter=3 ", std::nullopt, "spaceAfter"},
-        {"crlf=3\r", std::nullopt, "crlf"},
+        {"spaceBefore= 3", 3, "spaceBefore"},
+        {"spaceAfter=3 ", 3, "spaceAfter"},
+        {"crlf=3\r", 3, "crlf"},
         {"   ", std::nullopt, ""},
         {"emptyValue=", std::nullopt, "emptyValue"},
         {"word=abc", std::nullopt, "word"},
@@ -175,12 +188,12 @@ TEST_F(FileStoreTest, ReadsGoodLinesAndLogsEachBadOneWithItsLineNumber) {
         {"last=9", 9, "last"},  // written without its newline
     };
     std::string file;
-    std::vector<std::string> expectedPrefixes;
+    std::vector<std::string> badLinePrefixes;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         file += lines[i].text;
         if (i + 1 < lines.size()) file += '\n';
         const bool blank = lines[i].text.find_first_not_of(" \t") == std::string::npos;
-        if (!lines[i].value && !blank) expectedPrefixes.push_back(storePath() + ":" + std::to_string(i + 1) + ":");
+        if (!lines[i].value && !blank) badLinePrefixes.push_back(storePath() + ":" + std::to_string(i + 1) + ":");
     }
     writeBytes(storePath(), file);
 
@@ -189,11 +202,88 @@ TEST_F(FileStoreTest, ReadsGoodLinesAndLogsEachBadOneWithItsLineNumber) {
         SCOPED_TRACE("line \"" + line.text.substr(0, 40) + "\"");
         EXPECT_EQ(store.getInteger(line.key), line.value.value_or(0));
     }
-    ASSERT_EQ(log_.size(), expectedPrefixes.size());
-    for (std::size_t i = 0; i < log_.size(); ++i) {
-        EXPECT_TRUE(startsWith(log_[i], expectedPrefixes[i])) << log_[i] << "\nexpected to start with "
-                                                               << expectedPrefixes[i];
+    // The first few bad lines one by one, then one line that counts them all.
+    ASSERT_EQ(log_.size(), kDescribedProblemLines + 1);
+    for (std::size_t i = 0; i < kDescribedProblemLines; ++i) {
+        EXPECT_TRUE(startsWith(log_[i], badLinePrefixes[i])) << log_[i] << "\nexpected to start with "
+                                                              << badLinePrefixes[i];
         EXPECT_LT(log_[i].size(), 300u) << "a bad line is echoed whole";
+    }
+    EXPECT_NE(log_.back().find(std::to_string(badLinePrefixes.size()) + " lines"), std::string::npos) << log_.back();
+}
+
+// Files as players and editors leave them. Each opens with the keys it can, says once what
+// it could not read, and on the first write keeps the file as it was beside the new one.
+TEST_F(FileStoreTest, MalformedFilesKeepWhatTheyCanAndAreKeptAsideBeforeTheFirstWrite) {
+    using Values = std::map<std::string, int>;
+    struct Case {
+        const char* name;
+        std::string bytes;
+        Values values;
+        std::size_t messages;  // when the store opens
+        std::string mentioned;  // in the last of them
+        bool keptAside;
+    };
+    std::string manyJunkLines;
+    for (int i = 0; i < 10000; ++i) manyJunkLines += "junk\n";
+    const std::vector<Case> cases = {
+        {"empty file", "", {}, 0, "", false},
+        {"CRLF line ends", "Level_Completed1=1\r\nLevel_Completed2=1\r\nLevel_Completed3=1\r\n",
+         {{"Level_Completed1", 1}, {"Level_Completed2", 1}, {"Level_Completed3", 1}}, 0, "", false},
+        {"spaces and tabs around keys and values", " Level_Completed2 = 1 \n\tget_Hints\t=\t2\n",
+         {{"Level_Completed2", 1}, {"get_Hints", 2}}, 0, "", false},
+        {"byte-order mark", "\xef\xbb\xbfLevel_Completed2=1\n", {{"Level_Completed2", 1}}, 0, "", false},
+        {"blank lines and no last newline", "\n\n  \nLevel_Completed2=1\n\r\nLevel_Completed3=1",
+         {{"Level_Completed2", 1}, {"Level_Completed3", 1}}, 0, "", false},
+        {"NUL in a line", "Level_Completed2=1\nLevel_Com\0pleted3=1\nLevel_Completed4=1\n"s,
+         {{"Level_Completed2", 1}, {"Level_Completed4", 1}}, 2, "1 line not read", true},
+        {"binary lines", "Level_Completed2=1\n\x89PNG\r\n\x1a\n\xff\xfe\nLevel_Completed5=1\n",
+         {{"Level_Completed2", 1}, {"Level_Completed5", 1}}, 4, "3 lines not read", true},
+        {"repeated key", "get_Hints=2\nget_Hints=1\n", {{"get_Hints", 1}}, 2, "1 line not read", true},
+        {"value out of range", "Level_Completed2=1\nLevel_Completed3=99999999999\n", {{"Level_Completed2", 1}}, 2,
+         "1 line not read", true},
+        {"ten thousand junk lines", manyJunkLines + "Level_Completed2=1\n", {{"Level_Completed2", 1}},
+         kDescribedProblemLines + 1, "10000 lines not read as written (the first 5 above)", true},
+        {"larger than a store may be", "Level_Completed2=1\n" + std::string(kLargestStoreFile, '#'), {}, 1,
+         "more than the", true},
+    };
+    const std::string aside = storePath() + ".bad";
+    for (const Case& malformed : cases) {
+        SCOPED_TRACE(malformed.name);
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        writeBytes(storePath(), malformed.bytes);
+
+        log_.clear();
+        FileStore store(storePath(), collectLog());
+        for (const auto& [key, value] : malformed.values) EXPECT_EQ(store.getInteger(key), value) << key;
+        ASSERT_EQ(log_.size(), malformed.messages) << (log_.empty() ? "" : log_.back());
+        if (!log_.empty()) {
+            EXPECT_NE(log_.back().find(storePath()), std::string::npos) << log_.back();
+            EXPECT_NE(log_.back().find(malformed.mentioned), std::string::npos) << log_.back();
+        }
+        EXPECT_EQ(readBytes(storePath()), malformed.bytes) << "opening changed the file";
+
+        log_.clear();
+        store.setInteger("marker", 7);
+        store.flush();
+        Values written = malformed.values;
+        written["marker"] = 7;
+        EXPECT_EQ(readBytes(storePath()), formatStoreText(written));
+        if (malformed.keptAside) {
+            EXPECT_EQ(readBytes(aside), malformed.bytes);
+            ASSERT_EQ(log_.size(), 1u);
+            EXPECT_NE(log_[0].find(aside), std::string::npos) << log_[0];
+            EXPECT_EQ(entriesOf(folder_), (std::set<std::string>{"store.txt", "store.txt.bad"}));
+        } else {
+            EXPECT_TRUE(log_.empty()) << log_.front();
+            EXPECT_EQ(entriesOf(folder_), std::set<std::string>{"store.txt"});
+        }
+
+        log_.clear();
+        FileStore reopened(storePath(), collectLog());
+        EXPECT_EQ(reopened.getInteger("marker"), 7);
+        EXPECT_TRUE(log_.empty()) << "what was written does not read back clean: " << log_.front();
     }
 }
 
@@ -202,13 +292,14 @@ TEST_F(FileStoreTest, RepeatedKeyKeepsItsLastValueAndIsLogged) {
     FileStore store(storePath(), collectLog());
     EXPECT_EQ(store.getInteger("a"), 3);
     EXPECT_EQ(store.getInteger("b"), 2);
-    ASSERT_EQ(log_.size(), 1u);
+    ASSERT_EQ(log_.size(), 2u);
     EXPECT_TRUE(startsWith(log_[0], storePath() + ":3:")) << log_[0];
 }
 
 TEST_F(FileStoreTest, RefusesKeysThatWouldNotReadBack) {
     const std::vector<std::string> badKeys = {
         "", "two words", "a=b", "tab\t", "new\nline", "nul\0key"s, "del\x7f", std::string(256, 'k'),
+        "\xef\xbb\xbfmarked",
     };
     FileStore store(storePath(), collectLog());
     for (const std::string& key : badKeys) {
@@ -303,8 +394,54 @@ TEST_F(FileStoreTest, FailedWriteKeepsTheOldFileAndTheValues) {
     EXPECT_EQ(entriesOf(folder_), std::set<std::string>{"store.txt"});
 }
 
-// Places where no store file can be written, even by root.
-TEST_F(FileStoreTest, UnwritablePlaceIsLoggedOnceAndLeftAlone) {
+TEST_F(FileStoreTest, CopiesKeptAsideNeverReplaceAnOlderCopy) {
+    writeBytes(storePath() + ".bad", "an older copy\n");
+    const std::string damaged = "junk\nLevel_Completed2=1\n";
+    std::vector<std::string> messages;
+    for (int round = 1; round <= 3; ++round) {
+        writeBytes(storePath(), damaged);
+        log_.clear();
+        FileStore store(storePath(), collectLog());
+        store.setInteger("round", round);
+        {
+            // The copy is kept, then the write fails; its retries keep no more copies.
+            FileSizeLimit limit;
+            store.flush();
+            store.flush();
+        }
+        store.flush();
+        EXPECT_EQ(readBytes(storePath()), "Level_Completed2=1\nround=" + std::to_string(round) + "\n");
+        messages.insert(messages.end(), log_.begin(), log_.end());
+    }
+    EXPECT_EQ(readBytes(storePath() + ".bad"), "an older copy\n");
+    std::set<std::string> copies;
+    for (const std::string& entry : entriesOf(folder_)) {
+        if (!startsWith(entry, "store.txt.bad-")) continue;
+        copies.insert(entry);
+        EXPECT_EQ(readBytes(folder_ / entry), damaged) << entry;
+        const bool named = std::any_of(messages.begin(), messages.end(), [&](const std::string& line) {
+            return line.find((folder_ / entry).string()) != std::string::npos;
+        });
+        EXPECT_TRUE(named) << entry << " is named by no log line";
+    }
+    EXPECT_EQ(copies.size(), 3u) << "one copy a round";
+    EXPECT_EQ(entriesOf(folder_).size(), 5u) << "store.txt, the older copy and the three copies";
+}
+
+TEST_F(FileStoreTest, StoreTooLargeToReadBackIsNotWritten) {
+    writeBytes(storePath(), "Level_Completed2=1\n");
+    FileStore store(storePath(), collectLog());
+    for (int i = 0; i < 50000; ++i) store.setInteger("a_rather_long_key_number_" + std::to_string(i), i);
+    store.flush();
+    EXPECT_EQ(readBytes(storePath()), "Level_Completed2=1\n");
+    ASSERT_EQ(log_.size(), 1u);
+    EXPECT_NE(log_[0].find("more than the"), std::string::npos) << log_[0];
+    EXPECT_EQ(store.getInteger("a_rather_long_key_number_49999"), 49999);
+}
+
+// Paths that are there but are no file the store may replace. The store reads nothing from
+// them or what they hold, writes nothing, says so once, and the game plays from memory.
+TEST_F(FileStoreTest, RefusedPathIsNeverWrittenAndSaidOnce) {
     struct Case {
         const char* name;
         fs::path storePath;
@@ -318,34 +455,340 @@ TEST_F(FileStoreTest, UnwritablePlaceIsLoggedOnceAndLeftAlone) {
              fs::create_directory(folder / "store.txt");
              writeBytes(folder / "store.txt" / "inside", "a=1\n");
          }},
+        {"store path is a FIFO", "store.txt",
+         [](const fs::path& folder) { ASSERT_EQ(::mkfifo((folder / "store.txt").c_str(), 0600), 0); }},
+        {"link to a FIFO", "store.txt",
+         [](const fs::path& folder) {
+             ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);
+             fs::create_symlink("fifo", folder / "store.txt");
+         }},
+        {"link to a folder", "store.txt",
+         [](const fs::path& folder) {
+             fs::create_directory(folder / "data");
+             writeBytes(folder / "data" / "inside", "a=1\n");
+             fs::create_symlink(folder / "data", folder / "store.txt");
+         }},
+        {"link to itself", "store.txt",
+         [](const fs::path& folder) { fs::create_symlink("store.txt", folder / "store.txt"); }},
     };
-    for (const Case& unwritable : cases) {
-        SCOPED_TRACE(unwritable.name);
+    for (const Case& refused : cases) {
+        SCOPED_TRACE(refused.name);
         fs::remove_all(folder_);
         fs::create_directories(folder_);
-        unwritable.prepare(folder_);
+        refused.prepare(folder_);
         const std::set<std::string> entriesBefore = entriesOf(folder_);
-        const fs::path path = folder_ / unwritable.storePath;
+        const fs::path path = folder_ / refused.storePath;
+        const fs::file_status statusBefore = fs::symlink_status(path);
 
         log_.clear();
-        FileStore store(path.string(), collectLog());
-        EXPECT_EQ(log_.size(), 1u) << "a path that exists but cannot be read is logged once";
-
-        log_.clear();
-        for (int round = 1; round <= 3; ++round) {
-            store.setInteger("round", round);
-            store.flush();
+        {
+            FileStore store(path.string(), collectLog());
+            EXPECT_FALSE(store.writesFile());
+            for (int round = 1; round <= 3; ++round) {
+                store.setInteger("round", round);
+                store.flush();
+            }
+            EXPECT_EQ(store.getInteger("round"), 3);
+            EXPECT_EQ(store.getInteger("a"), 0);
         }
-        EXPECT_EQ(store.getInteger("round"), 3);
         ASSERT_EQ(log_.size(), 1u);
         EXPECT_NE(log_[0].find(path.string()), std::string::npos) << log_[0];
-        EXPECT_EQ(entriesOf(folder_), entriesBefore) << "a temporary file was left";
-        if (fs::is_directory(folder_ / "store.txt")) {
-            EXPECT_EQ(readBytes(folder_ / "store.txt" / "inside"), "a=1\n");
-        } else {
-            EXPECT_EQ(readBytes(folder_ / "notAFolder"), "a=1\n");
+        EXPECT_NE(log_[0].find("memory only"), std::string::npos) << log_[0];
+        EXPECT_EQ(entriesOf(folder_), entriesBefore);
+        EXPECT_EQ(fs::symlink_status(path).type(), statusBefore.type());
+        for (const char* kept : {"notAFolder", "store.txt/inside", "data/inside"}) {
+            std::error_code noSuchFile;
+            if (fs::exists(folder_ / kept, noSuchFile)) {
+                EXPECT_EQ(readBytes(folder_ / kept), "a=1\n") << kept;
+            }
         }
     }
+}
+
+// Runs `body` in a child process without root's right to read any file when the tests run
+// as root (the child becomes `nobody`), else here. Returns what `body` returns; 100 and up
+// mean the child itself failed.
+int runUnprivileged(const std::function<int()>& body) {
+    if (::geteuid() != 0) return body();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(100);
+        ::_exit(body());
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child) return 101;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 102;
+}
+
+TEST_F(FileStoreTest, UnreadableFileIsNeverWrittenOver) {
+    const std::string progress = "Level_Completed2=1\nLevel_Completed3=1\n";
+    writeBytes(storePath(), progress);
+    ::chmod(storePath().c_str(), 0);
+    // Anyone may create and rename files here: only the store's own rule keeps the file.
+    fs::permissions(folder_, fs::perms::all);
+    const int result = runUnprivileged([this] {
+        std::vector<std::string> log;
+        FileStore store(storePath(), [&log](const std::string& line) { log.push_back(line); });
+        store.setInteger("Level_Completed1", 1);
+        store.flush();
+        store.setInteger("get_Hints", 2);
+        store.flush();
+        if (store.getInteger("Level_Completed1") != 1 || store.getInteger("get_Hints") != 2) return 1;
+        if (log.size() != 1) return 2;
+        if (log[0].find("cannot be read") == std::string::npos || log[0].find("memory only") == std::string::npos) {
+            return 3;
+        }
+        return 0;
+    });
+    EXPECT_EQ(result, 0) << "1: values lost in memory, 2: not said exactly once, 3: the message does not say why";
+    ::chmod(storePath().c_str(), 0600);
+    EXPECT_EQ(readBytes(storePath()), progress);
+    EXPECT_EQ(entriesOf(folder_), std::set<std::string>{"store.txt"});
+}
+
+TEST_F(FileStoreTest, LinkIsWrittenThroughToItsTarget) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> links;  // link, what it points to
+        std::string target;                                      // where the store's bytes live
+        bool targetExists;
+    };
+    const std::vector<Case> cases = {
+        {"relative link into another folder", {{"store.txt", "real/target.txt"}}, "real/target.txt", true},
+        {"absolute link", {{"store.txt", "@/real/target.txt"}}, "real/target.txt", true},
+        {"chain of links", {{"store.txt", "middle"}, {"middle", "real/target.txt"}}, "real/target.txt", true},
+        {"link to a file not yet made", {{"store.txt", "new/made.txt"}}, "new/made.txt", false},
+    };
+    for (const Case& linked : cases) {
+        SCOPED_TRACE(linked.name);
+        fs::remove_all(folder_);
+        fs::create_directories(folder_ / "real");
+        if (linked.targetExists) writeBytes(folder_ / linked.target, "Level_Completed2=1\n");
+        for (const auto& [link, pointee] : linked.links) {
+            const std::string to = pointee[0] == '@' ? (folder_.string() + pointee.substr(1)) : pointee;
+            fs::create_symlink(to, folder_ / link);
+        }
+
+        log_.clear();
+        {
+            FileStore store(storePath(), collectLog());
+            EXPECT_EQ(store.target(), (folder_ / linked.target).string());
+            EXPECT_EQ(store.getInteger("Level_Completed2"), linked.targetExists ? 1 : 0);
+            store.setInteger("Level_Completed3", 1);
+            store.flush();
+        }
+        EXPECT_TRUE(log_.empty()) << log_.front();
+        EXPECT_EQ(readBytes(folder_ / linked.target),
+                  linked.targetExists ? "Level_Completed2=1\nLevel_Completed3=1\n" : "Level_Completed3=1\n");
+        for (const auto& [link, pointee] : linked.links) EXPECT_TRUE(fs::is_symlink(folder_ / link)) << link;
+        for (const fs::path& folder : {folder_, folder_ / "real", (folder_ / linked.target).parent_path()}) {
+            for (const std::string& entry : entriesOf(folder)) {
+                EXPECT_EQ(entry.find(".tmp-"), std::string::npos) << "a temporary was left: " << entry;
+            }
+        }
+    }
+}
+
+// Holds the lock that every writer of a store takes on its folder.
+class HeldFolderLock {
+public:
+    explicit HeldFolderLock(const fs::path& folder) : descriptor_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY)) {
+        EXPECT_EQ(::flock(descriptor_, LOCK_EX | LOCK_NB), 0);
+    }
+    ~HeldFolderLock() { ::close(descriptor_); }
+    HeldFolderLock(const HeldFolderLock&) = delete;
+    HeldFolderLock& operator=(const HeldFolderLock&) = delete;
+
+private:
+    int descriptor_;
+};
+
+TEST_F(FileStoreTest, TemporariesOfAStoppedRunAreRemovedAtTheNextStart) {
+    writeBytes(storePath(), "Level_Completed2=1\n");
+    const std::set<std::string> ours = {"store.txt.tmp-Ab12Cd", "store.txt.tmp-XYZ789"};
+    // Like ours but not: other lengths, other files' temporaries, the player's own copies.
+    const std::set<std::string> others = {"store.txt.tmp-Ab12C", "store.txt.tmp-Ab12Cd7", "store.txt.tmp-Ab-2Cd",
+                                          "store.txt.backup",    "store.txt.bad",         "other.txt.tmp-Ab12Cd",
+                                          "store.txt.ABCDEF"};
+    for (const std::string& name : ours) writeBytes(folder_ / name, "Level_Compl");
+    for (const std::string& name : others) writeBytes(folder_ / name, "kept");
+    fs::create_directory(folder_ / "store.txt.tmp-Folder");
+
+    std::set<std::string> everything = ours;
+    everything.insert(others.begin(), others.end());
+    everything.insert({"store.txt", "store.txt.tmp-Folder"});
+    {
+        // Another copy of the game is writing: its temporaries are not ours to remove.
+        HeldFolderLock writing(folder_);
+        FileStore store(storePath(), collectLog());
+        EXPECT_EQ(store.getInteger("Level_Completed2"), 1);
+    }
+    EXPECT_EQ(entriesOf(folder_), everything);
+    EXPECT_TRUE(log_.empty()) << log_.front();
+
+    FileStore store(storePath(), collectLog());
+    for (const std::string& name : ours) everything.erase(name);
+    EXPECT_EQ(entriesOf(folder_), everything);
+    ASSERT_EQ(log_.size(), 1u);
+    EXPECT_NE(log_[0].find("removed 2 temporary files"), std::string::npos) << log_[0];
+    for (const std::string& name : others) EXPECT_EQ(readBytes(folder_ / name), "kept") << name;
+}
+
+TEST_F(FileStoreTest, TwoStoresOnOneFileLoseNoKey) {
+    FileStore first(storePath(), collectLog());
+    FileStore second(storePath(), collectLog());
+    first.setInteger("Level_Completed2", 1);
+    first.flush();
+    // The other copy of the game spends a hint: the unlock above must survive it.
+    second.setInteger("get_Hints", 2);
+    second.flush();
+    EXPECT_EQ(readBytes(storePath()), "Level_Completed2=1\nget_Hints=2\n");
+    EXPECT_EQ(second.getInteger("Level_Completed2"), 1) << "a write reads what the other copy wrote";
+
+    first.setInteger("get_Hints", 0);
+    first.setInteger("Level_Completed3", 1);
+    first.flush();
+    EXPECT_EQ(readBytes(storePath()), "Level_Completed2=1\nLevel_Completed3=1\nget_Hints=0\n");
+    second.setInteger("Level_Completed4", 1);
+    second.flush();
+    EXPECT_EQ(readBytes(storePath()), "Level_Completed2=1\nLevel_Completed3=1\nLevel_Completed4=1\nget_Hints=0\n")
+        << "a store wrote back a value it had not changed";
+    EXPECT_TRUE(log_.empty()) << log_.front();
+}
+
+// Waits for a child; true when it exited with status 0.
+bool exitedCleanly(pid_t child) {
+    int status = 0;
+    return ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(FileStoreTest, TwoProcessesWritingAtOnceLoseNoKey) {
+    constexpr int kKeysEach = 60;
+    // Both children open their store, then start writing together when this end closes.
+    int start[2];
+    ASSERT_EQ(::pipe(start), 0);
+    std::vector<pid_t> children;
+    for (const char* prefix : {"first", "second"}) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(start[1]);
+            int problems = 0;
+            FileStore store(storePath(), [&problems](const std::string& line) {
+                std::fprintf(stderr, "%s\n", line.c_str());
+                ++problems;
+            });
+            char byte = 0;
+            if (::read(start[0], &byte, 1) != 0) ::_exit(2);
+            for (int i = 0; i < kKeysEach; ++i) {
+                store.setInteger(prefix + std::to_string(i), i);
+                store.flush();
+            }
+            ::_exit(problems == 0 ? 0 : 1);
+        }
+        ASSERT_GT(child, 0);
+        children.push_back(child);
+    }
+    ::close(start[0]);
+    ::close(start[1]);
+    for (const pid_t child : children) EXPECT_TRUE(exitedCleanly(child));
+
+    FileStore store(storePath(), collectLog());
+    for (const char* prefix : {"first", "second"}) {
+        for (int i = 0; i < kKeysEach; ++i) EXPECT_EQ(store.getInteger(prefix + std::to_string(i)), i) << prefix << i;
+    }
+    EXPECT_TRUE(log_.empty()) << log_.front();
+}
+
+// A child flushes a new generation of every key again and again; we kill it at random
+// moments. The file must always be one whole generation, never older than the last one
+// seen, and the next start must leave no temporary behind.
+TEST_F(FileStoreTest, KilledWhileFlushingLeavesTheOldOrTheNewFile) {
+    constexpr int kKills = 300;
+    constexpr int kKeys = 12;
+    auto keyName = [](int k) { return "Level_Completed" + std::to_string(k); };
+    {
+        FileStore first(storePath(), collectLog());
+        for (int k = 0; k < kKeys; ++k) first.setInteger(keyName(k), 0);
+        first.flush();
+    }
+    std::mt19937 random(9173);
+    // Microseconds after the child is ready: several flushes long.
+    std::uniform_int_distribution<int> pause(0, 1500);
+    int lastGeneration = 0;
+    int killsThatLeftATemporary = 0;
+    for (int kill = 0; kill < kKills; ++kill) {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(ready[0]);
+            FileStore store(storePath(), nullptr);
+            int generation = store.getInteger(keyName(0));
+            if (::write(ready[1], "r", 1) != 1) ::_exit(1);
+            for (;;) {
+                ++generation;
+                for (int k = 0; k < kKeys; ++k) store.setInteger(keyName(k), generation);
+                store.flush();
+            }
+        }
+        ::close(ready[1]);
+        char byte = 0;
+        ASSERT_EQ(::read(ready[0], &byte, 1), 1) << "the child did not start";
+        ::close(ready[0]);
+        std::this_thread::sleep_for(std::chrono::microseconds(pause(random)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+
+        SCOPED_TRACE("kill " + std::to_string(kill));
+        const StoreText text = parseStoreText(readBytes(storePath()));
+        ASSERT_EQ(text.problemLines, 0u);
+        ASSERT_EQ(text.values.size(), static_cast<std::size_t>(kKeys));
+        const int generation = text.values.begin()->second;
+        for (const auto& [key, value] : text.values) ASSERT_EQ(value, generation) << key;
+        ASSERT_GE(generation, lastGeneration) << "the file went back to an older generation";
+        lastGeneration = generation;
+
+        if (entriesOf(folder_).size() > 1) ++killsThatLeftATemporary;
+        FileStore next(storePath(), nullptr);
+        ASSERT_EQ(entriesOf(folder_), std::set<std::string>{"store.txt"});
+    }
+    // Else the kills all came between writes, and the test proved nothing.
+    EXPECT_GT(killsThatLeftATemporary, 0);
+    EXPECT_GT(lastGeneration, 0);
+}
+
+// The store opens before the program has its trace: what it reports waits for the trace.
+TEST_F(FileStoreTest, ReportsWhileThePlatformStartsReachStandardErrorAndTheTrace) {
+    writeBytes(storePath(), "junk\nLevel_Completed2=1\n");
+    SdlPlatform::Options options;
+    options.audioDevice = SdlAudio::Device::None;
+    options.storePath = storePath();
+    ::testing::internal::CaptureStderr();
+    SdlPlatform platform(options);
+    const std::string standardError = ::testing::internal::GetCapturedStderr();
+    // The program wraps the platform for its trace only after the platform has started.
+    RecordingPlatform recording(platform);
+    std::vector<std::string> traced;
+    recording.setRecordSink(
+        [&traced](const PlatformRecord& record) {
+            if (record.ev == "log") traced.push_back(record.text("text"));
+        },
+        false);
+
+    const std::vector<std::string> expected = {
+        storePath() + ":1: line ignored, no '=': \"junk\"",
+        "store " + storePath() +
+            ": 1 line not read as written; the file is kept aside before the store is next written",
+    };
+    EXPECT_EQ(traced, expected);
+    for (const std::string& line : expected) EXPECT_NE(standardError.find(line + "\n"), std::string::npos) << line;
+    EXPECT_TRUE(recording.records().empty());
+
+    recording.log("later");
+    EXPECT_EQ(traced.size(), expected.size() + 1) << "early lines were sent twice, or the later one not at all";
+    EXPECT_EQ(recording.store().getInteger("Level_Completed2"), 1);
 }
 
 // Restores the working folder when the test ends.

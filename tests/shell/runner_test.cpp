@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -36,13 +40,14 @@ std::string readFile(const std::string& path) {
     return text.str();
 }
 
-// `arguments` are passed through the shell as they stand; the script goes in on stdin.
-Outcome sleuth(const std::string& arguments, const std::string& script) {
+// `arguments` are passed through the shell as they stand; the script goes in on stdin, and
+// standard output goes to `out` unless another file is named.
+Outcome sleuth(const std::string& arguments, const std::string& script, const std::string& stdoutFile = "") {
     // CTest runs the tests of this file side by side, each in its own process.
     static int calls = 0;
     const std::string stem = folder() + "/" + std::to_string(getpid()) + "-" + std::to_string(++calls);
     const std::string in = stem + "-script.txt";
-    const std::string out = stem + "-out.txt";
+    const std::string out = stdoutFile.empty() ? stem + "-out.txt" : stdoutFile;
     const std::string err = stem + "-err.txt";
     std::ofstream(in, std::ios::binary) << script;
     const std::string command = std::string("'") + SLEUTH_PROGRAM + "' " + arguments + " < '" + in + "' > '" + out +
@@ -50,7 +55,7 @@ Outcome sleuth(const std::string& arguments, const std::string& script) {
     Outcome run;
     const int raw = std::system(command.c_str());
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.out = readFile(out);
+    run.out = stdoutFile.empty() ? readFile(out) : std::string();
     run.err = readFile(err);
     return run;
 }
@@ -62,7 +67,7 @@ std::vector<std::string> lines(const std::string& text) {
     return found;
 }
 
-const std::string kHeadless = "--headless --assets '/nonexistent' --script - --trace -";
+const std::string kHeadless = "--headless --script - --trace -";
 
 TEST(SessionRunner, AcceptsEveryCommandAndTracesWhatHappens) {
     const std::string shot = folder() + "/" + std::to_string(getpid()) + " every command.png";
@@ -107,12 +112,17 @@ TEST(SessionRunner, AcceptsEveryCommandAndTracesWhatHappens) {
 }
 
 TEST(SessionRunner, RejectsABadLineWithItsNumberBeforeRunningAnything) {
+    using namespace std::string_literals;
     struct Case {
-        const char* script;
+        std::string script;
         const char* message;
     };
     const Case cases[] = {
         {"wait 1\nfly 1 2\n", "script line 2: unknown command \"fly\""},
+        {"wait 0x10\n", "script line 1:"},
+        {"tap 1e7 2\n", "script line 1:"},
+        {"tapd 2 -1000001\n", "script line 1:"},
+        {"wait 1\ntap 1\0junk 2\n"s, "script line 2: a NUL byte"},
         {"wait\n", "script line 1:"},
         {"wait -1\n", "script line 1:"},
         {"wait soon\n", "script line 1:"},
@@ -153,6 +163,161 @@ TEST(SessionRunner, RejectsBadOptionsNamingThem) {
         EXPECT_EQ(run.status, 2) << c.arguments;
         EXPECT_NE(run.err.find(c.named), std::string::npos) << c.arguments << " gave: " << run.err;
     }
+}
+
+TEST(SessionRunner, RefusesFilesItCannotUseWithOneMessageBeforeRunningAnything) {
+    const std::string stem = folder() + "/" + std::to_string(getpid());
+    const std::string aFile = stem + "-plain-file.txt";
+    std::ofstream(aFile) << "not a folder\n";
+    struct Case {
+        std::string arguments;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"--headless --trace - --script '" + folder() + "'", "\"" + folder() + "\" does not read: Is a directory"},
+        {"--headless --trace - --script /nonexistent/script.txt", "\"/nonexistent/script.txt\" does not open"},
+        {"--headless --trace - --script - --assets /nonexistent", "the folder \"/nonexistent\" does not exist"},
+        {"--headless --trace - --script - --assets '" + aFile + "'", "\"" + aFile + "\" is not a folder"},
+        {"--headless --script - --trace '" + folder() + "'", "\"" + folder() + "\" does not open"},
+    };
+    for (const Case& c : cases) {
+        const Outcome run = sleuth(c.arguments, "dump\n");
+        EXPECT_EQ(run.status, 2) << c.arguments;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.arguments << " gave: " << run.err;
+        EXPECT_EQ(lines(run.err).size(), 1u) << c.arguments << " gave: " << run.err;
+        EXPECT_EQ(run.out, "") << "nothing may run: " << c.arguments;
+    }
+}
+
+TEST(SessionRunner, AFileNotWrittenIsAMessageAndAFailedExit) {
+    std::string manyDumps;
+    for (int i = 0; i < 40; ++i) manyDumps += "dump\nwait 0.1\n";
+    struct Case {
+        const char* what;
+        std::string arguments;
+        std::string script;
+        std::string stdoutFile;
+        std::string message;
+    };
+    const Case cases[] = {
+        // A short trace fails only when it is written out at the end; a long one on the way.
+        {"short trace", "--headless --script - --trace /dev/full", "wait 0.1\n", "",
+         "the trace file \"/dev/full\" was not written: No space left on device"},
+        {"long trace", "--headless --script - --trace /dev/full", manyDumps, "",
+         "the trace file \"/dev/full\" was not written: No space left on device"},
+        {"trace on standard output", kHeadless, "wait 0.1\n", "/dev/full",
+         "the trace on standard output was not written"},
+        {"screenshot", "--headless --script -", "wait 0.1\nscreenshot /dev/full\n", "",
+         "script line 2: screenshot \"/dev/full\" was not written: No space left on device"},
+    };
+    for (const Case& c : cases) {
+        const Outcome run = sleuth(c.arguments, c.script, c.stdoutFile);
+        EXPECT_EQ(run.status, 1) << c.what;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.what << " gave: " << run.err;
+    }
+}
+
+// Starts the program with standard output and error in files; the environment is this
+// process's with `environment` put in.
+pid_t start(const std::vector<std::string>& arguments, const std::string& output,
+            const std::vector<std::pair<std::string, std::string>>& environment) {
+    const pid_t child = fork();
+    if (child != 0) return child;
+    for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
+    const int null = open("/dev/null", O_RDONLY);
+    const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(null, 0);
+    dup2(out, 1);
+    dup2(out, 2);
+    std::vector<char*> argv{const_cast<char*>(SLEUTH_PROGRAM)};
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    execv(SLEUTH_PROGRAM, argv.data());
+    _exit(127);
+}
+
+TEST(SessionRunner, AStopSignalEndsTheRunWithTheTraceWrittenWhole) {
+    // Far longer than the test: only the signal ends it.
+    std::string longScript;
+    for (int i = 0; i < 40; ++i) longScript += "dump\n";
+    for (int i = 0; i < 1000; ++i) longScript += "wait 86400\ndump\n";
+    const std::string stem = folder() + "/" + std::to_string(getpid()) + "-signal";
+    std::ofstream(stem + "-script.txt") << longScript;
+
+    struct Case {
+        const char* what;
+        int signal;
+        std::vector<std::string> arguments;
+    };
+    const Case cases[] = {
+        {"headless, SIGTERM", SIGTERM, {"--headless", "--script", stem + "-script.txt"}},
+        {"headless, SIGINT", SIGINT, {"--headless", "--script", stem + "-script.txt"}},
+        // In a window, on SDL's drivers that need no screen, asked for by name.
+        {"window, SIGTERM", SIGTERM, {"--store", stem + "-store.txt"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string trace = stem + "-trace.txt";
+        std::filesystem::remove(trace);
+        std::vector<std::string> arguments = c.arguments;
+        arguments.insert(arguments.end(), {"--trace", trace});
+        const pid_t child =
+            start(arguments, stem + "-output.txt", {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}});
+        ASSERT_GT(child, 0);
+
+        // The first trace lines reach the file once the run is under way, with the signals
+        // caught. Waiting is bounded only so that a broken program fails the test instead of
+        // hanging it.
+        int raw = 0;
+        bool ended = false;
+        for (int i = 0; i < 6000 && !ended; ++i) {
+            std::error_code failure;
+            if (std::filesystem::file_size(trace, failure) > 0 && !failure) break;
+            ended = waitpid(child, &raw, WNOHANG) == child;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        ASSERT_FALSE(ended) << "it ended before the signal: " << readFile(stem + "-output.txt");
+        kill(child, c.signal);
+        for (int i = 0; i < 6000 && !ended; ++i) {
+            ended = waitpid(child, &raw, WNOHANG) == child;
+            if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        if (!ended) {
+            kill(child, SIGKILL);
+            waitpid(child, &raw, 0);
+            FAIL() << "the signal did not end the run";
+        }
+        ASSERT_TRUE(WIFEXITED(raw)) << "killed by the signal instead of ending the run";
+        EXPECT_EQ(WEXITSTATUS(raw), 128 + c.signal) << readFile(stem + "-output.txt");
+
+        const std::string written = readFile(trace);
+        ASSERT_FALSE(written.empty());
+        EXPECT_EQ(written.back(), '\n') << "the last line is cut";
+        for (const std::string& line : lines(written)) {
+            ASSERT_EQ(line.rfind("{\"t\": ", 0), 0u) << line.substr(0, 200);
+            ASSERT_EQ(line.back(), '}') << line.substr(0, 200);
+        }
+    }
+    for (const char* part : {"-script.txt", "-store.txt", "-trace.txt", "-output.txt"}) std::filesystem::remove(stem + part);
+}
+
+TEST(SessionRunner, WithoutADisplayAWindowRunSaysSoInsteadOfRunningUnseen) {
+    // A console with a graphics device could show the window; this checks a machine without.
+    if (std::filesystem::exists("/dev/dri")) GTEST_SKIP() << "this machine has a graphics device";
+    const std::string store = folder() + "/" + std::to_string(getpid()) + "-no-display-store.txt";
+    // `timeout` ends a program that opened an invisible window after all.
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=/nonexistent "
+                                "timeout 60 '" + std::string(SLEUTH_PROGRAM) + "' --store '" + store + "' 2>&1";
+    std::FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string said;
+    char block[512];
+    for (std::size_t got; (got = std::fread(block, 1, sizeof block, pipe)) > 0;) said.append(block, got);
+    const int raw = pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), 1) << said;
+    EXPECT_NE(said.find("sleuth: no display"), std::string::npos) << said;
+    EXPECT_NE(said.find("use --headless to run without a window"), std::string::npos) << said;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "engine/backends/headless/OffscreenDisplay.h"
 
-#include <SDL_image.h>
+#include "engine/backends/sdl/PngFile.h"
 
 namespace engine {
 
@@ -34,8 +34,7 @@ bool OffscreenDisplay::savePng(const std::string& path, std::string& error) cons
         error = SDL_GetError();
         return false;
     }
-    const bool saved = IMG_SavePNG(opaque, path.c_str()) == 0;
-    if (!saved) error = IMG_GetError();
+    const bool saved = writePngFile(opaque, path, error);
     SDL_FreeSurface(opaque);
     return saved;
 }

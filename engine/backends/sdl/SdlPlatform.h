@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/backends/sdl/FileStore.h"
+#include "engine/backends/file/FileStore.h"
 #include "engine/backends/sdl/SdlAudio.h"
 #include "engine/backends/silent/MemoryStore.h"
 #include "engine/backends/silent/SilentPlatform.h"

@@ -1,6 +1,6 @@
 #include "engine/backends/sdl/WindowDisplay.h"
 
-#include <SDL_image.h>
+#include "engine/backends/sdl/PngFile.h"
 
 namespace engine {
 
@@ -13,10 +13,19 @@ WindowDisplay::~WindowDisplay() {
 bool WindowDisplay::open(const std::string& title, Size surface, bool fullscreen, std::string& error) {
     surface_ = surface;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        error = std::string("no display: ") + SDL_GetError();
+        error = std::string("no display (") + SDL_GetError() + ")";
         return false;
     }
     videoStarted_ = true;
+    // Finding no screen, SDL falls back on drivers that draw into memory and show nothing: a
+    // window there would run unseen for ever. They are used only when asked for by name
+    // (SDL_VIDEODRIVER), as tests do.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if ((driver == "offscreen" || driver == "dummy") && (!asked || std::string(asked).find(driver) == std::string::npos)) {
+        error = "no display (SDL found only its \"" + driver + "\" driver, which shows nothing)";
+        return false;
+    }
     // Touches arrive as touches; without this SDL would also make them mouse clicks.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     // Asking for a renderer by name turns batching off unless it is asked for too.
@@ -60,10 +69,7 @@ bool WindowDisplay::savePng(const std::string& path, std::string& error) const {
     bool saved = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0;
     SDL_RenderSetViewport(renderer_, &viewport);
     if (!saved) error = SDL_GetError();
-    if (saved && IMG_SavePNG(shot, path.c_str()) != 0) {
-        saved = false;
-        error = IMG_GetError();
-    }
+    if (saved) saved = writePngFile(shot, path, error);
     SDL_FreeSurface(shot);
     return saved;
 }

@@ -1,0 +1,47 @@
+#pragma once
+
+// The text of the desktop store file, without any file around it: reading it into keys and
+// the problems found, and writing keys back out.
+//
+// One line per key, `key=value`, the value a decimal 32-bit signed integer. We write lines
+// in byte order of the keys with '\n' ends. We read more than we write, so that a file a
+// player has opened in an editor still loads: '\r\n' line ends, spaces or tabs around the
+// key and the value, a UTF-8 byte-order mark at the start, a last line without its newline.
+// Blank lines are skipped. A key is 1 to 255 bytes with no '=', whitespace or control
+// character, and does not start with a byte-order mark. A repeated key keeps its last value.
+
+#include <cstddef>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// The largest store file we read or write, in bytes. The game keeps a dozen keys; a larger
+// file is not ours, and reading it line by line would cost the player a long start.
+constexpr std::size_t kLargestStoreFile = 1024 * 1024;
+// How many problem lines are described one by one; the rest are only counted.
+constexpr std::size_t kDescribedProblemLines = 5;
+
+struct StoreText {
+    std::map<std::string, int> values;
+    // Lines not taken as written: ignored lines, and earlier lines of a repeated key.
+    unsigned long long problemLines = 0;
+    // The first kDescribedProblemLines of them, each "N: why" with N the line number from 1.
+    std::vector<std::string> problems;
+};
+
+StoreText parseStoreText(std::string_view text);
+// The file for `values`; every key must pass storeKeyProblem.
+std::string formatStoreText(const std::map<std::string, int>& values);
+
+// Why `key` cannot be stored, or nullptr when it can. The reader and the store's setInteger
+// share this rule, so that every key written is read back as written.
+const char* storeKeyProblem(std::string_view key);
+
+// `text` quoted in printable ASCII and cut short, for log lines: file bytes and refused
+// keys may hold anything, and a log entry must stay one readable line.
+std::string quotedExcerpt(std::string_view text);
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#include "StopSignals.h"
+
+#include <SDL.h>
+
+#include <csignal>
+
+namespace sleuth {
+
+namespace {
+
+// A signal handler can only reach the program through a flag like this one; it is written
+// once, by the first signal.
+volatile std::sig_atomic_t caught = 0;
+
+extern "C" void remember(int signal) {
+    if (caught == 0) caught = signal;
+}
+
+}  // namespace
+
+void leaveStopSignalsToUs() { SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"); }
+
+void catchStopSignals() {
+    struct sigaction action {};
+    action.sa_handler = remember;
+    sigemptyset(&action.sa_mask);
+    // SA_RESETHAND puts the default action back, so that a second signal ends the program;
+    // SA_RESTART keeps reads and writes from failing with EINTR.
+    action.sa_flags = SA_RESETHAND | SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+
+int stopSignal() { return caught; }
+
+}  // namespace sleuth
