@@ -1,5 +1,6 @@
 #include "engine/particles/ParticleDescription.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -15,35 +16,50 @@ namespace {
 // Larger effects are a typing error, and would reserve memory for nothing.
 constexpr int kMostParticles = 100000;
 
+// What a value may be at all; a value outside it is a fault in the file.
 enum class Range { Any, NonNegative, Positive, NonNegativeOrMinusOne };
+
+// How far a value is taken; beyond it a value is clamped, with a log line. The limits are far
+// beyond what an effect on a 1024 x 768 screen needs, and keep every effect's cost bounded:
+// a rate or a size beyond them would have a frame emit or draw without end, and they keep
+// every value, and every position a particle reaches, well within a float.
+constexpr double kLongest = 3600.0;          // seconds: an hour; for longer, a duration of -1
+constexpr double kShortestLifetime = 0.001;  // seconds: shorter than any frame
+constexpr double kMostPerSecond = 10000.0;   // particles/second
+constexpr double kFastest = 10000.0;         // pixels/second, and pixels/second² for gravity
+constexpr double kFarthest = 10000.0;        // pixels: about ten screens
+constexpr double kLargest = 1024.0;          // pixels: a particle as wide as the screen
+constexpr double kMostDegrees = 36000.0;     // a hundred turns
 
 struct RealKey {
     const char* name;
     float ParticleDescription::*member;
     Range range;
+    double lowest;   // the limits; -1 for "not given" passes both where the range allows it
+    double highest;
 };
 
 const RealKey kRealKeys[] = {
-    {"duration", &ParticleDescription::duration, Range::NonNegativeOrMinusOne},
-    {"emissionRate", &ParticleDescription::emissionRate, Range::NonNegative},
-    {"lifetime", &ParticleDescription::lifetime, Range::Positive},
-    {"lifetimeVariance", &ParticleDescription::lifetimeVariance, Range::NonNegative},
-    {"angle", &ParticleDescription::angle, Range::Any},
-    {"angleVariance", &ParticleDescription::angleVariance, Range::NonNegative},
-    {"speed", &ParticleDescription::speed, Range::Any},
-    {"speedVariance", &ParticleDescription::speedVariance, Range::NonNegative},
-    {"gravityX", &ParticleDescription::gravityX, Range::Any},
-    {"gravityY", &ParticleDescription::gravityY, Range::Any},
-    {"positionVarianceX", &ParticleDescription::positionVarianceX, Range::NonNegative},
-    {"positionVarianceY", &ParticleDescription::positionVarianceY, Range::NonNegative},
-    {"startSize", &ParticleDescription::startSize, Range::NonNegativeOrMinusOne},
-    {"startSizeVariance", &ParticleDescription::startSizeVariance, Range::NonNegative},
-    {"endSize", &ParticleDescription::endSize, Range::NonNegativeOrMinusOne},
-    {"endSizeVariance", &ParticleDescription::endSizeVariance, Range::NonNegative},
-    {"startSpin", &ParticleDescription::startSpin, Range::Any},
-    {"startSpinVariance", &ParticleDescription::startSpinVariance, Range::NonNegative},
-    {"endSpin", &ParticleDescription::endSpin, Range::Any},
-    {"endSpinVariance", &ParticleDescription::endSpinVariance, Range::NonNegative},
+    {"duration", &ParticleDescription::duration, Range::NonNegativeOrMinusOne, 0.0, kLongest},
+    {"emissionRate", &ParticleDescription::emissionRate, Range::NonNegative, 0.0, kMostPerSecond},
+    {"lifetime", &ParticleDescription::lifetime, Range::Positive, kShortestLifetime, kLongest},
+    {"lifetimeVariance", &ParticleDescription::lifetimeVariance, Range::NonNegative, 0.0, kLongest},
+    {"angle", &ParticleDescription::angle, Range::Any, -kMostDegrees, kMostDegrees},
+    {"angleVariance", &ParticleDescription::angleVariance, Range::NonNegative, 0.0, kMostDegrees},
+    {"speed", &ParticleDescription::speed, Range::Any, -kFastest, kFastest},
+    {"speedVariance", &ParticleDescription::speedVariance, Range::NonNegative, 0.0, kFastest},
+    {"gravityX", &ParticleDescription::gravityX, Range::Any, -kFastest, kFastest},
+    {"gravityY", &ParticleDescription::gravityY, Range::Any, -kFastest, kFastest},
+    {"positionVarianceX", &ParticleDescription::positionVarianceX, Range::NonNegative, 0.0, kFarthest},
+    {"positionVarianceY", &ParticleDescription::positionVarianceY, Range::NonNegative, 0.0, kFarthest},
+    {"startSize", &ParticleDescription::startSize, Range::NonNegativeOrMinusOne, 0.0, kLargest},
+    {"startSizeVariance", &ParticleDescription::startSizeVariance, Range::NonNegative, 0.0, kLargest},
+    {"endSize", &ParticleDescription::endSize, Range::NonNegativeOrMinusOne, 0.0, kLargest},
+    {"endSizeVariance", &ParticleDescription::endSizeVariance, Range::NonNegative, 0.0, kLargest},
+    {"startSpin", &ParticleDescription::startSpin, Range::Any, -kMostDegrees, kMostDegrees},
+    {"startSpinVariance", &ParticleDescription::startSpinVariance, Range::NonNegative, 0.0, kMostDegrees},
+    {"endSpin", &ParticleDescription::endSpin, Range::Any, -kMostDegrees, kMostDegrees},
+    {"endSpinVariance", &ParticleDescription::endSpinVariance, Range::NonNegative, 0.0, kMostDegrees},
 };
 
 struct ColorKey {
@@ -115,6 +131,8 @@ public:
         if (readDocument(bytes)) {
             result.ok = true;
             result.description = description_;
+            if (!clamped_.empty())
+                result.notice = prefix_ + "values beyond their limits were clamped: " + clamped_;
         } else {
             result.error = prefix_ + error_;
         }
@@ -134,6 +152,8 @@ private:
             return fail("not well-formed XML (line " + std::to_string(document.ErrorLineNum()) + ")");
         }
         const tinyxml2::XMLElement* root = document.RootElement();
+        // A declaration or comments and nothing else parse, but hold no element.
+        if (!root) return fail("the file holds no element, where a <plist> belongs");
         if (std::string(root->Name()) != "plist")
             return fail("the top element must be <plist>, found " + tagOf(*root));
         const tinyxml2::XMLElement* dict = root->FirstChildElement();
@@ -142,8 +162,11 @@ private:
         if (!readDict(*dict)) return false;
 
         if (!seen_.count(kTextureKey)) return fail("key " + quoted(kTextureKey) + " is required");
-        if (!seen_.count("emissionRate"))
-            description_.emissionRate = static_cast<float>(description_.maxParticles) / description_.lifetime;
+        if (!seen_.count("emissionRate")) {
+            const double rate = static_cast<double>(description_.maxParticles) / description_.lifetime;
+            description_.emissionRate = static_cast<float>(clamp("emissionRate (maxParticles / lifetime)", rate, 0.0,
+                                                                 kMostPerSecond));
+        }
         return true;
     }
 
@@ -174,6 +197,8 @@ private:
             if (!rangeAllows(real.range, number))
                 return fail("key " + quoted(key) + " must be " + rangeWording(real.range) + ", found " +
                             numberText(number));
+            const bool unset = number == -1.0 && real.range == Range::NonNegativeOrMinusOne;
+            if (!unset) number = clamp("key " + quoted(key), number, real.lowest, real.highest);
             description_.*real.member = static_cast<float>(number);
             return true;
         }
@@ -181,6 +206,16 @@ private:
             if (key == color.name) return readColor(key, value, description_.*color.member);
         }
         return fail("unknown key " + quoted(key));
+    }
+
+    // `value` within lowest..highest; a value moved is noted for the file's one log line.
+    double clamp(const std::string& what, double value, double lowest, double highest) {
+        const double kept = std::clamp(value, lowest, highest);
+        if (kept != value) {
+            if (!clamped_.empty()) clamped_ += ", ";
+            clamped_ += what + " " + numberText(value) + " to " + numberText(kept);
+        }
+        return kept;
     }
 
     bool readTexture(const tinyxml2::XMLElement& value) {
@@ -263,6 +298,7 @@ private:
 
     std::string prefix_;
     std::string error_;
+    std::string clamped_;  // "key "speed" 1e+06 to 10000, ..."
     ParticleDescription description_;
     std::set<std::string> seen_;
 };

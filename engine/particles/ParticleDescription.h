@@ -65,11 +65,13 @@ struct ParticleDescription {
 };
 
 // The outcome of reading a description: the description, or one message that names the
-// file and what is wrong with it, for the log.
+// file and what is wrong with it, for the log. Values beyond their limits (docs/particles.md)
+// are not faults: they are clamped, and `notice` names the file, each key and the value used.
 struct ParticleDescriptionResult {
     bool ok = false;
     ParticleDescription description;
     std::string error;
+    std::string notice;  // empty when every value was within its limits
 };
 
 // Reads the description file `file` (its name serves the message) from its bytes.

@@ -62,6 +62,7 @@ bool ParticleSystem::init() {
         log(parsed.error);
         return true;
     }
+    if (!parsed.notice.empty()) log(parsed.notice);
     description_ = std::move(parsed.description);
     textureSize_ = director().platform().pictureSize(description_.texture);
     empty_ = false;
@@ -95,7 +96,11 @@ void ParticleSystem::step(double dt) {
         emissionBacklog_ += rate * window;
         const double due = std::floor(emissionBacklog_ + kBirthTolerance);
         emissionBacklog_ -= due;
-        for (double birth = 0; birth < due; ++birth) {
+        // More births in one frame than the effect holds (a long frame, a high rate, short
+        // lives) could not all be shown; only the latest are born, as the earlier ones would
+        // be the first to die. This bounds a frame's work whatever the description says.
+        const double firstBorn = std::max(0.0, due - static_cast<double>(description_.maxParticles));
+        for (double birth = firstBorn; birth < due; ++birth) {
             // A full effect lets the particles due meanwhile go unborn.
             if (particles_.size() >= static_cast<std::size_t>(description_.maxParticles)) break;
             const double bornAfter = (birth + 1.0 - backlogBefore) / rate;

@@ -17,7 +17,7 @@
 #include "Trace.h"
 #include "engine/backends/headless/OffscreenDisplay.h"
 #include "engine/backends/recording/RecordingPlatform.h"
-#include "engine/backends/sdl/FileStore.h"
+#include "engine/backends/file/FileStore.h"
 #include "engine/backends/sdl/SceneRenderer.h"
 #include "engine/backends/sdl/SdlGraphics.h"
 #include "engine/backends/sdl/SdlPlatform.h"

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/particles/ParticleDescription.h"
+#include "engine/picture/PictureHeader.h"
 #include "game/case/CaseContent.h"
 #include "game/common/AssetNames.h"
 #include "game/common/Progress.h"
@@ -88,9 +89,12 @@ TEST_F(AssetFiles, EveryFileTheGameLoadsIsBuiltAndDecodes) {
         if (ending == ".png") {
             Pixels pixels;
             EXPECT_TRUE(load(name, pixels)) << IMG_GetError();
+            const engine::PictureHeaderCheck header = engine::checkPictureHeader(readFile(kAssets + "/" + name));
+            EXPECT_TRUE(header.fits()) << header.problem;
         } else if (ending == ".plist") {
             const auto parsed = engine::parseParticleDescription(name, readFile(kAssets + "/" + name));
             ASSERT_TRUE(parsed.ok) << parsed.error;
+            EXPECT_EQ(parsed.notice, "") << "values the game ships are within their limits";
             Pixels texture;
             EXPECT_TRUE(load(parsed.description.texture, texture)) << "its texture " << parsed.description.texture;
         } else {

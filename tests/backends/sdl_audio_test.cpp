@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -205,6 +207,39 @@ TEST_F(SdlAudioTest, MissingAndBrokenFilesAreLoggedOnceByNameAndStaySilent) {
         audio.playEffect(odd);
         audio.playMusic(odd, true);
         EXPECT_LE(linesNaming(odd), 1) << odd;
+    }
+}
+
+TEST_F(SdlAudioTest, NamesThatAreNoRegularFileAreRefusedAtOnceAndLoggedOnce) {
+    // Opened as files, a FIFO waits for a writer for ever and a device never ends.
+    struct Case {
+        const char* file;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"folder.wav", "is a directory"},
+        {"pipe.wav", "is not a regular file"},
+        {"pipe.mp3", "is not a regular file"},
+        {"zero.wav", "is not a regular file"},
+        {"zero.mp3", "is not a regular file"},
+    };
+    std::filesystem::create_directories(pathOf("folder.wav"));
+    for (const char* pipe : {"pipe.wav", "pipe.mp3"}) ASSERT_EQ(::mkfifo(pathOf(pipe).c_str(), 0600), 0);
+    for (const char* endless : {"zero.wav", "zero.mp3"}) std::filesystem::create_symlink("/dev/zero", pathOf(endless));
+
+    SdlAudio audio(folder_, Device::None, logger());
+    ASSERT_TRUE(audio.isOpen());
+    for (const Case& refused : cases) {
+        for (int round = 0; round < 3; ++round) {
+            audio.playEffect(refused.file);
+            audio.playMusic(refused.file, true);
+        }
+        EXPECT_EQ(linesNaming(refused.file), 1) << refused.file;
+        int giving = 0;
+        for (const auto& line : logs_) giving += line.find(std::string(refused.file) + "\": " + refused.reason) != std::string::npos;
+        EXPECT_EQ(giving, 1) << refused.file;
+        EXPECT_EQ(Mix_Playing(-1), 0) << refused.file;
+        EXPECT_EQ(Mix_PlayingMusic(), 0) << refused.file;
     }
 }
 

@@ -165,6 +165,8 @@ TEST(ParticleDescriptionTest, EachFaultGivesOneMessageNamingTheFileAndTheFault) 
     const std::vector<Case> cases = {
         {"empty file", "", "the file is empty"},
         {"not XML", "speed = 3", "not well-formed XML (line 1)"},
+        {"no element at all", "<?xml version=\"1.0\"?>\n<!-- a texture: spark.png -->\n",
+         "the file holds no element, where a <plist> belongs"},
         {"unclosed element", plist(kTextureEntry + "<key>speed</key><real>3"), "not well-formed XML"},
         {"wrong top element", "<dict><key>texture</key><string>a.png</string></dict>",
          "the top element must be <plist>, found <dict>"},
@@ -220,6 +222,95 @@ TEST(ParticleDescriptionTest, EachFaultGivesOneMessageNamingTheFileAndTheFault) 
         EXPECT_EQ(read.error.substr(0, prefix.size()), prefix);
         EXPECT_NE(read.error.find(c.message, prefix.size()), std::string::npos) << read.error;
     }
+}
+
+TEST(ParticleDescriptionTest, ValuesBeyondTheirLimitsAreClampedAndNamedInOneNotice) {
+    struct Case {
+        const char* key;
+        const char* given;  // the value element
+        float ParticleDescription::*member;
+        float used;
+        const char* notice;  // after the file's name; empty: none
+    };
+    const std::vector<Case> cases = {
+        {"emissionRate", "<real>1e12</real>", &ParticleDescription::emissionRate, 10000.0f,
+         "values beyond their limits were clamped: key \"emissionRate\" 1e+12 to 10000"},
+        {"lifetime", "<real>1e-9</real>", &ParticleDescription::lifetime, 0.001f, "key \"lifetime\" 1e-09 to 0.001"},
+        {"startSize", "<real>1e6</real>", &ParticleDescription::startSize, 1024.0f, "key \"startSize\" 1e+06 to 1024"},
+        {"endSizeVariance", "<integer>5000</integer>", &ParticleDescription::endSizeVariance, 1024.0f,
+         "key \"endSizeVariance\" 5000 to 1024"},
+        // Beyond what a float holds at all.
+        {"duration", "<real>1e300</real>", &ParticleDescription::duration, 3600.0f, "key \"duration\" 1e+300 to 3600"},
+        {"speed", "<real>-1e30</real>", &ParticleDescription::speed, -10000.0f, "key \"speed\" -1e+30 to -10000"},
+        {"gravityY", "<real>-20000</real>", &ParticleDescription::gravityY, -10000.0f, "key \"gravityY\""},
+        {"positionVarianceX", "<real>12345</real>", &ParticleDescription::positionVarianceX, 10000.0f,
+         "key \"positionVarianceX\""},
+        {"endSpin", "<real>-99999</real>", &ParticleDescription::endSpin, -36000.0f, "key \"endSpin\" -99999 to -36000"},
+        // Within the limits, and the "not given" values: kept as they are, without a notice.
+        {"startSize", "<integer>-1</integer>", &ParticleDescription::startSize, -1.0f, ""},
+        {"duration", "<integer>-1</integer>", &ParticleDescription::duration, -1.0f, ""},
+        {"emissionRate", "<real>10000</real>", &ParticleDescription::emissionRate, 10000.0f, ""},
+        {"lifetime", "<real>3600</real>", &ParticleDescription::lifetime, 3600.0f, ""},
+        {"endSpin", "<real>720</real>", &ParticleDescription::endSpin, 720.0f, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + c.given);
+        const ParticleDescriptionResult read = parseParticleDescription(
+            "wild.plist", plist(kTextureEntry + "<key>" + c.key + "</key>" + c.given));
+        ASSERT_TRUE(read.ok) << read.error;
+        EXPECT_FLOAT_EQ(read.description.*c.member, c.used);
+        if (*c.notice == '\0') {
+            EXPECT_EQ(read.notice, "");
+        } else {
+            EXPECT_EQ(read.notice.rfind("particles \"wild.plist\": ", 0), 0u) << read.notice;
+            EXPECT_NE(read.notice.find(c.notice), std::string::npos) << read.notice;
+        }
+    }
+
+    // Several in one file: one line naming each; a rate left out is clamped like a given one.
+    const ParticleDescriptionResult several = parseParticleDescription(
+        "several.plist", plist(kTextureEntry +
+                               "<key>maxParticles</key><integer>100000</integer>"
+                               "<key>lifetime</key><real>1e-9</real>"
+                               "<key>speed</key><real>1e9</real>"));
+    ASSERT_TRUE(several.ok) << several.error;
+    EXPECT_EQ(several.notice,
+              "particles \"several.plist\": values beyond their limits were clamped: key \"lifetime\" 1e-09 to 0.001, "
+              "key \"speed\" 1e+09 to 10000, emissionRate (maxParticles / lifetime) 1e+08 to 10000");
+    EXPECT_FLOAT_EQ(several.description.emissionRate, 10000.0f);
+}
+
+TEST_F(ParticlesTest, AnEffectBeyondAllLimitsRunsEachFrameBoundedAndSaysSoOnce) {
+    // Billions of births a second, each dying at once: unbounded, the first frame never ends.
+    ParticleSystem* effect = addEffect("storm.plist", plist(kTextureEntry +
+                                                            "<key>maxParticles</key><integer>30</integer>"
+                                                            "<key>duration</key><integer>-1</integer>"
+                                                            "<key>emissionRate</key><real>1e12</real>"
+                                                            "<key>lifetime</key><real>1e-9</real>"
+                                                            "<key>startSize</key><real>1e6</real>"));
+    for (double dt : {kFrame, 0.25, kFrame, kFrame}) {
+        director.update(dt);
+        EXPECT_LE(effect->particles().size(), 30u);
+        // Only the latest births of a frame are born, so some are seen though each lives 1 ms.
+        EXPECT_FALSE(effect->particles().empty());
+        for (const Particle& p : effect->particles()) EXPECT_LE(p.size, 1024.0f);
+    }
+    const std::vector<PlatformRecord> logs = platform.recordsOf("log");
+    ASSERT_EQ(logs.size(), 1u);
+    const std::string line = logs[0].text("text");
+    for (const char* named : {"particles \"storm.plist\"", "\"emissionRate\" 1e+12 to 10000",
+                              "\"lifetime\" 1e-09 to 0.001", "\"startSize\" 1e+06 to 1024"})
+        EXPECT_NE(line.find(named), std::string::npos) << line;
+
+    // 2500 due in one long frame, room for 30: the latest 30 are born, not the first.
+    ParticleSystem* flood = addEffect("flood.plist", plist(kTextureEntry +
+                                                           "<key>maxParticles</key><integer>30</integer>"
+                                                           "<key>duration</key><integer>-1</integer>"
+                                                           "<key>emissionRate</key><real>10000</real>"
+                                                           "<key>lifetime</key><real>10</real>"));
+    director.update(0.25);
+    ASSERT_EQ(flood->particles().size(), 30u);
+    for (const Particle& p : flood->particles()) EXPECT_LT(p.age, 30 / 10000.0 + 1e-6);
 }
 
 TEST_F(ParticlesTest, ABrokenOrMissingFileLogsOnceAndGivesAnEffectThatShowsNothing) {

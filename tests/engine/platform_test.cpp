@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "EngineFixture.h"
 #include "engine/log/Log.h"
 #include "engine/menu/MenuItemImage.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 
@@ -27,26 +32,67 @@ std::string pngHeader(std::uint32_t width, std::uint32_t height) {
     return bytes;
 }
 
-TEST(RecordingPlatform, PicturesTakeTheirSizeFromThePngHeaderOrATable) {
-    const std::string folder = ::testing::TempDir() + "/recording_platform_assets";
-    std::filesystem::create_directories(folder);
+// A folder of assets that are not what they should be: each name is refused with a reason.
+std::string brokenAssetFolder(const std::string& name) {
+    namespace fs = std::filesystem;
+    const std::string folder = ::testing::TempDir() + "/" + name;
+    fs::remove_all(folder);
+    fs::create_directories(folder);
     std::ofstream(folder + "/hint.png", std::ios::binary) << pngHeader(105, 57);
     std::ofstream(folder + "/broken.png", std::ios::binary) << "not a picture";
+    // A few bytes whose header claims gigabytes of pixels.
+    std::ofstream(folder + "/claims-huge.png", std::ios::binary) << pngHeader(30000, 30000);
+    std::ofstream(folder + "/too-wide.png", std::ios::binary) << pngHeader(4097, 1);
+    for (const char* directory : {"folder.png", "folder.plist"}) fs::create_directories(folder + "/" + directory);
+    for (const char* pipe : {"pipe.png", "pipe.plist"}) ::mkfifo((folder + "/" + pipe).c_str(), 0600);
+    for (const char* endless : {"zero.png", "zero.plist"}) fs::create_symlink("/dev/zero", folder + "/" + endless);
+    return folder;
+}
 
-    testing::TestPlatform platform(folder);
+int linesNaming(const RecordingPlatform& platform, const std::string& text) {
+    int naming = 0;
+    for (const auto& line : platform.recordsOf("log")) naming += line.text("text").find(text) != std::string::npos;
+    return naming;
+}
+
+TEST(SilentPlatform, PicturesTakeTheirSizeFromThePngHeaderOrATable) {
+    testing::TestPlatform platform(brokenAssetFolder("recording_platform_pictures"));
     platform.setPictureSize("table.png", {20, 30});
     Director director(platform);
     EXPECT_EQ(Sprite::create("hint.png")->contentSize(), (Size{105, 57}));
     EXPECT_EQ(Sprite::create("table.png")->contentSize(), (Size{20, 30}));
+    EXPECT_TRUE(platform.recordsOf("log").empty());
 
-    // Missing or undecodable: the placeholder's size, and one log line naming the file.
-    for (const char* file : {"missing.png", "broken.png"}) {
+    // The placeholder's size, and one log line naming the file and what is wrong with it.
+    const std::vector<std::pair<const char*, const char*>> refused = {
+        {"missing.png", "is missing"},
+        {"broken.png", "is not a PNG file"},
+        {"claims-huge.png", "is 30000 x 30000 pixels, larger than we load"},
+        {"too-wide.png", "is 4097 x 1 pixels"},
+        {"folder.png", "is a directory"},
+        {"pipe.png", "is not a regular file"},
+        {"zero.png", "is not a regular file"},
+    };
+    for (const auto& [file, reason] : refused) {
+        SCOPED_TRACE(file);
         EXPECT_EQ(Sprite::create(file)->contentSize(), (Size{64, 64}));
         Sprite::create(file);
-        const auto logs = platform.recordsOf("log");
-        int naming = 0;
-        for (const auto& line : logs) naming += line.text("text").find(file) != std::string::npos;
-        EXPECT_EQ(naming, 1) << file;
+        EXPECT_EQ(linesNaming(platform, std::string("picture \"") + file + "\" "), 1);
+        EXPECT_EQ(linesNaming(platform, std::string(file) + "\" " + reason), 1);
+    }
+}
+
+TEST(SilentPlatform, AParticleDescriptionThatIsNoFileIsOneLogLineAndAnEmptyEffect) {
+    testing::TestPlatform platform(brokenAssetFolder("recording_platform_descriptions"));
+    Director director(platform);
+    for (const char* file : {"folder.plist", "pipe.plist", "zero.plist", "missing.plist"}) {
+        SCOPED_TRACE(file);
+        platform.clearRecords();
+        EXPECT_FALSE(platform.readAsset(file).has_value());
+        ParticleSystem* effect = ParticleSystem::create(file);
+        EXPECT_TRUE(effect->isEmpty());
+        EXPECT_EQ(platform.recordsOf("log").size(), 1u);
+        EXPECT_EQ(linesNaming(platform, std::string("particles \"") + file + "\""), 1);
     }
 }
 

@@ -5,6 +5,8 @@
 
 #include <utility>
 
+#include "engine/backends/silent/AssetFile.h"
+
 namespace engine {
 namespace {
 
@@ -107,7 +109,15 @@ std::string SdlAudio::assetPath(const std::string& file) {
         giveUp(file, "refused: the name leaves the asset folder");
         return "";
     }
-    return assetFolder_ + "/" + file;
+    const std::string path = assetFolder_ + "/" + file;
+    // Asked before the mixer opens the file itself: it would wait on a FIFO for ever, or
+    // read a device without end.
+    const std::string problem = assetFileProblem(path);
+    if (!problem.empty()) {
+        giveUp(file, problem);
+        return "";
+    }
+    return path;
 }
 
 void SdlAudio::giveUp(const std::string& file, const std::string& reason) {

@@ -50,7 +50,8 @@ public:
 private:
     // Starts SDL's audio subsystem, on the dummy driver for `Device::None`.
     bool startAudioSubsystem(Device device);
-    // The file's path in the asset folder, or "" when the name is refused (logged once).
+    // The file's path in the asset folder, or "" when the name is refused or it is no
+    // regular file that opens (logged once).
     std::string assetPath(const std::string& file);
     // The decoded effect, loading it on first use; null when it cannot be played.
     Mix_Chunk* effect(const std::string& file);

@@ -4,6 +4,9 @@
 
 #include <cmath>
 
+#include "engine/backends/silent/AssetFile.h"
+#include "engine/picture/PictureHeader.h"
+
 namespace engine {
 
 namespace {
@@ -94,15 +97,40 @@ const SdlGraphics::Texture& SdlGraphics::picture(const std::string& file) {
     auto known = pictures_.find(file);
     if (known != pictures_.end()) return known->second;
 
-    Texture made = upload(safeAssetName(file) ? IMG_Load((assetFolder_ + "/" + file).c_str()) : nullptr);
-    if (!made.texture) {
+    Texture made;
+    const std::string problem = safeAssetName(file) ? loadPicture(assetFolder_ + "/" + file, made)
+                                                    : "is refused: the name leaves the asset folder";
+    if (!problem.empty()) {
         if (!reportedPictures_[file]) {
             reportedPictures_[file] = true;
-            log_("picture \"" + file + "\" is missing or does not decode; drawing a placeholder");
+            log_("picture \"" + file + "\" " + problem + "; drawing a placeholder");
         }
         made = placeholder();
     }
     return pictures_.emplace(file, made).first->second;
+}
+
+std::string SdlGraphics::loadPicture(const std::string& path, Texture& made) {
+    // The header first: decoding allocates the whole picture at the size the header claims
+    // before it reads any pixel, and the renderer cannot take a texture over its limits.
+    const AssetFileRead head = readAssetFileStart(path, kPictureHeaderBytes);
+    if (!head.bytes) return head.problem;
+    PictureLimits limits;
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) == 0)
+        limits = limits.tighterSides(info.max_texture_width, info.max_texture_height);
+    const PictureHeaderCheck check = checkPictureHeader(*head.bytes, limits);
+    if (!check.fits()) return check.problem;
+
+    SDL_RWops* source = SDL_RWFromFile(path.c_str(), "rb");
+    if (!source) return std::string("cannot be opened (") + SDL_GetError() + ")";
+    // As PNG whatever else SDL_image could take it for: the header check read it as PNG.
+    SDL_Surface* decoded = IMG_LoadPNG_RW(source);
+    SDL_RWclose(source);
+    if (!decoded) return std::string("does not decode (") + IMG_GetError() + ")";
+    made = upload(decoded);
+    if (!made.texture) return std::string("does not become a texture (") + SDL_GetError() + ")";
+    return "";
 }
 
 Size SdlGraphics::pictureSize(const std::string& file) {

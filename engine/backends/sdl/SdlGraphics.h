@@ -2,9 +2,10 @@
 
 // Pictures and text on an SDL renderer.
 //
-// A picture is decoded once per file (SDL2_image) and shared by every sprite that shows it.
-// A missing or undecodable picture is logged once, by name, and draws as a magenta 64 x 64
-// placeholder. Text is rendered with SDL2_ttf; "Arial" (and any font we do not ship) is
+// A picture is decoded once per file (SDL2_image, PNG only) and shared by every sprite that
+// shows it. A picture that is missing, cannot be read, does not decode, or whose header
+// claims more pixels than we load (engine/picture/PictureHeader.h) is logged once, by name,
+// and draws as a magenta 64 x 64 placeholder. Text is rendered with SDL2_ttf; "Arial" (and any font we do not ship) is
 // Liberation Sans, whose metrics match it. A font size in points is pixels at scale 1.
 // Rendered texts are shared per text, font, size and colour; the least recently drawn are
 // let go when there are many.
@@ -66,6 +67,8 @@ private:
         std::list<TextKey>::iterator recent;
     };
 
+    // Decodes the PNG file at `path` into `made`; otherwise says what is wrong, for the log.
+    std::string loadPicture(const std::string& path, Texture& made);
     // A texture of `surface`, which it takes and frees; nothing when there is none.
     Texture upload(SDL_Surface* surface);
     TTF_Font* openFont(const std::string& font, int pixels);

@@ -26,7 +26,7 @@ Size SdlPlatform::textSize(const std::string& text, const std::string& font, flo
 }
 
 std::optional<std::string> SdlPlatform::readAsset(const std::string& name) {
-    return readAssetFile(options_.assetFolder, name);
+    return readNamedAssetFile(options_.assetFolder, name, 0).bytes;
 }
 
 void SdlPlatform::reloadDrawingResources() {

@@ -4,12 +4,14 @@
 // the JVM host run the engine on, usually watched by the recording platform.
 //
 // Pictures take their size from the PNG file's header in the asset folder, or from a table
-// a test fills; text is measured by a fixed rule (see textSize).
+// a test fills; a picture over the limits every backend applies (engine/picture) has the
+// placeholder's size; text is measured by a fixed rule (see textSize).
 
 #include <map>
 #include <optional>
 #include <string>
 
+#include "engine/backends/silent/AssetFile.h"
 #include "engine/backends/silent/MemoryStore.h"
 #include "engine/backends/silent/SilentAudio.h"
 #include "engine/platform/Platform.h"
@@ -46,6 +48,9 @@ public:
     void openUrl(const std::string& url) override { (void)url; }
 
 private:
+    // Up to `count` bytes of an asset (all of it for 0), or why not.
+    AssetFileRead readNamedAsset(const std::string& name, std::size_t count);
+
     std::string folder_;
     std::map<std::string, Size> pictureSizes_;
     std::map<std::string, std::string> assets_;
@@ -53,8 +58,8 @@ private:
     MemoryStore store_;
 };
 
-// The bytes of `folder`/`name`, or nothing when the name could leave the folder or the file
-// cannot be read. Shared by the platforms that read assets from a folder.
-std::optional<std::string> readAssetFile(const std::string& folder, const std::string& name);
+// Up to `count` bytes (all for 0) of the asset `name` in `folder`, or why not: also a name
+// that would leave the folder. Shared by the platforms that read assets from a folder.
+AssetFileRead readNamedAssetFile(const std::string& folder, const std::string& name, std::size_t count);
 
 }  // namespace engine
