@@ -8,11 +8,26 @@
 
 namespace art {
 
+// Words set on a button's face or a plate: the words alone, as markup in the picture's
+// units, and the face they stay inside. The face is a rounded box, px, y down.
+struct Label {
+    std::string words;
+    double x = 0, y = 0, w = 0, h = 0, radius = 0;
+};
+
+// A picture's SVG document with the words it sets on its buttons and plates.
+struct LabelledSvg {
+    std::string svg;
+    std::vector<Label> labels;
+};
+
 struct Picture {
     std::string file;  // the exact name the game loads, e.g. "L3_object05.png"
     int width;
     int height;
     std::function<std::string()> svg;  // the whole SVG document, width x height
+    // The words the picture sets on its buttons and plates; none when it has no such words.
+    std::function<std::vector<Label>()> labels = {};
 };
 
 class Catalog {

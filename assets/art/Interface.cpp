@@ -22,7 +22,6 @@ void addInterfacePictures(Catalog& catalog) {
     } pictures[] = {
         {sleuth::asset::kTitleBackground, kScreenW, kScreenH, ui::titleBackdrop},
         {sleuth::asset::kTitleLogo, kLogoW, kLogoH, ui::logo},
-        {sleuth::asset::kPlayButton, kPlayW, kPlayH, ui::playButton},
         {sleuth::asset::kCaseSelectionBackground, kScreenW, kScreenH, ui::caseSelectionBackdrop},
         {sleuth::asset::kLockedCase, kLockW, kLockH, ui::lockedCase},
         {sleuth::asset::kNextButton, kArrowW, kArrowH, [] { return ui::caseArrow(true); }},
@@ -40,9 +39,6 @@ void addInterfacePictures(Catalog& catalog) {
         {sleuth::asset::kNewEvidenceBadge, kNewEvidenceW, kNewEvidenceH, ui::newEvidenceBadge},
         {sleuth::asset::kLabBackground, kScreenW, kScreenH, ui::labBackdrop},
         {sleuth::asset::kScanMagnifier, kMagnifierW, kMagnifierH, ui::scanMagnifier},
-        {sleuth::asset::kMatchFound, kVerdictW, kVerdictH, [] { return ui::verdict(true); }},
-        {sleuth::asset::kNoMatchFound, kVerdictW, kVerdictH, [] { return ui::verdict(false); }},
-        {sleuth::asset::kArrestButton, kArrestButtonW, kArrestButtonH, ui::arrestButton},
         {sleuth::asset::kArrestStamp, kStampW, kStampH, ui::arrestStamp},
         {sleuth::asset::kPolice, kPoliceW, kPoliceH, ui::police},
         {sleuth::asset::kSolvedBanner, kBannerW, kBannerH, [] { return ui::banner(true); }},
@@ -52,13 +48,28 @@ void addInterfacePictures(Catalog& catalog) {
         {sleuth::asset::kGameOverPanel, kGameOverW, kGameOverH, ui::gameOverPanel},
         {sleuth::asset::kPausePanel, kPopupPanelW, kPopupPanelH, ui::pausePanel},
         {sleuth::asset::kLeavePanel, kPopupPanelW, kPopupPanelH, ui::leavePanel},
+    };
+    for (const auto& picture : pictures) catalog.add({picture.file, picture.width, picture.height, picture.svg});
+
+    // The pictures with words on a button or a plate, which say where those words sit.
+    const struct {
+        const char* file;
+        int width, height;
+        std::function<LabelledSvg()> make;
+    } labelled[] = {
+        {sleuth::asset::kPlayButton, kPlayW, kPlayH, ui::playButton},
+        {sleuth::asset::kMatchFound, kVerdictW, kVerdictH, [] { return ui::verdict(true); }},
+        {sleuth::asset::kNoMatchFound, kVerdictW, kVerdictH, [] { return ui::verdict(false); }},
+        {sleuth::asset::kArrestButton, kArrestButtonW, kArrestButtonH, ui::arrestButton},
         {sleuth::asset::kContinueButton, kPanelButtonW, kPanelButtonH, [] { return ui::panelButton(PanelButton::Continue); }},
         {sleuth::asset::kHomeButton, kPanelButtonW, kPanelButtonH, [] { return ui::panelButton(PanelButton::Home); }},
         {sleuth::asset::kRestartButton, kPanelButtonW, kPanelButtonH, [] { return ui::panelButton(PanelButton::Restart); }},
         {sleuth::asset::kYesButton, kPanelButtonW, kPanelButtonH, [] { return ui::panelButton(PanelButton::Yes); }},
         {sleuth::asset::kNoButton, kPanelButtonW, kPanelButtonH, [] { return ui::panelButton(PanelButton::No); }},
     };
-    for (const auto& picture : pictures) catalog.add({picture.file, picture.width, picture.height, picture.svg});
+    for (const auto& picture : labelled)
+        catalog.add({picture.file, picture.width, picture.height, [make = picture.make] { return make().svg; },
+                     [make = picture.make] { return make().labels; }});
 
     for (EvidenceKind kind : ui::kEvidenceKinds)
         catalog.add({ui::matchImage(kind), kMatchKindW, kMatchKindH, [kind] { return ui::matchStrip(kind); }});

@@ -54,9 +54,22 @@ double fittedSize(const std::string& content, double size, double width) {
     return natural <= width ? size : size * width / natural;
 }
 
+namespace {
+
+double outlineOf(double size, const Lettering& look) { return look.outlineWidth > 0 ? look.outlineWidth : std::max(3.0, size * 0.16); }
+double depthOf(double size, const Lettering& look) { return look.depth > 0 ? look.depth : std::max(2.0, size * 0.08); }
+
+// The height of Liberation Sans Bold's capital letters, in ems.
+constexpr double kCapHeight = 0.729;
+
+}  // namespace
+
+double letteringAscent(double size, const Lettering& look) { return size * kCapHeight + outlineOf(size, look) / 2; }
+double letteringDescent(double size, const Lettering& look) { return depthOf(size, look) + outlineOf(size, look) / 2; }
+
 std::string lettering(double x, double y, double size, const std::string& content, const Lettering& look) {
-    const double outline = look.outlineWidth > 0 ? look.outlineWidth : std::max(3.0, size * 0.16);
-    const double depth = look.depth > 0 ? look.depth : std::max(2.0, size * 0.08);
+    const double outline = outlineOf(size, look);
+    const double depth = depthOf(size, look);
     std::string defs;
     const std::string fill = linearGradient(defs, 0, 0.15, 0, 0.95, {{0, look.top}, {1, look.bottom}});
     Style edge = Style::filled(look.outline);
@@ -88,9 +101,31 @@ std::string pillButton(double x, double y, double w, double h, const Color& face
     std::string defs;
     const std::string brass = linearGradient(defs, 0, 0, 0, 1, {{0, hex("#ffe49a")}, {0.5, palette::gold}, {1, palette::amber}});
     const double faceH = h - depth;
+    const Label inner = pillButtonFace(x, y, w, h, radius, depth, rim);
     return defs + rect(x, y + depth, w, faceH, Style::filled(palette::ink), radius) +
            rect(x, y, w, faceH, Style::filledWith(brass).withStroke(palette::ink, 2.5), radius) +
-           pill(x + rim, y + rim, w - rim * 2, faceH - rim * 2, face, std::max(2.0, radius - rim), 0);
+           pill(inner.x, inner.y, inner.w, inner.h, face, inner.radius, 0);
+}
+
+Label pillButtonFace(double x, double y, double w, double h, double radius, double depth, double rim) {
+    Label face;
+    face.x = x + rim;
+    face.y = y + rim;
+    face.w = w - rim * 2;
+    face.h = h - depth - rim * 2;
+    face.radius = std::max(2.0, radius - rim);
+    return face;
+}
+
+double freeWidth(const Label& face, double top, double bottom, double margin) {
+    // The face shrunk by the margin is a rounded box again, its corners `margin` less round.
+    const double y0 = face.y + margin, y1 = face.y + face.h - margin, w = face.w - margin * 2;
+    const double r = std::max(0.0, std::min({face.radius - margin, (y1 - y0) / 2, w / 2}));
+    if (top < y0 || bottom > y1) return 0;
+    const double beyond = std::max({0.0, y0 + r - top, bottom - (y1 - r)});  // into a corner's height
+    if (beyond >= r && r > 0) return 0;
+    const double inset = r - std::sqrt(r * r - beyond * beyond);
+    return std::max(0.0, w - inset * 2);
 }
 
 std::string roundButton(double cx, double cy, double r, const Color& face) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Catalog.h"
 #include "Svg.h"
 
 namespace art::ui {
@@ -42,6 +43,19 @@ std::string pill(double x, double y, double w, double h, const Color& face, doub
 // standing `depth` pixels proud of its dark base at the bottom of the box.
 std::string pillButton(double x, double y, double w, double h, const Color& face, double radius, double depth = 5,
                        double rim = 4);
+// The face of that button, where its words go: a Label with no words yet.
+Label pillButtonFace(double x, double y, double w, double h, double radius, double depth = 5, double rim = 4);
+// The width of `face` free for words whose ink runs from `top` to `bottom` (px, y down),
+// `margin` px clear of the rim at every height: the rounded corners take their share.
+// 0 when the words stand taller than the face.
+double freeWidth(const Label& face, double top, double bottom, double margin);
+// Where the ink of `lettering` at `size` reaches above and below its baseline, px: the capital
+// letters, the outline and the darker copy under them.
+double letteringAscent(double size, const Lettering& look);
+double letteringDescent(double size, const Lettering& look);
+// How far the words' ink keeps from the edge of their face or plate, px: the face's own
+// 3 px outline, half of it inside, and clear face beyond it.
+constexpr double kLabelMargin = 4;
 // A round pressable face centred at (cx, cy): gold rim, coloured face, gloss, a darker
 // under-shape.
 std::string roundButton(double cx, double cy, double r, const Color& face);

@@ -134,7 +134,7 @@ std::string scanMagnifier() {
     return document(kMagnifierW, kMagnifierH, shadowed(placed(icon::magnifier(), 4, 2, 1.2), 5, 4, 0.45));
 }
 
-std::string verdict(bool found) {
+LabelledSvg verdict(bool found) {
     using namespace sizes;
     const Color face = found ? palette::green : palette::red;
     const std::string words = found ? "MATCH FOUND" : "NO MATCH FOUND";
@@ -145,11 +145,12 @@ std::string verdict(bool found) {
     look.top = hex("#ffffff");
     look.bottom = palette::ivory;
     look.depth = 3;
-    markup += lettering(208, 51, fittedSize(words, 32, 250), words, look);
-    return document(kVerdictW, kVerdictH, shadowed(markup, 3, 3, 0.35));
+    Label label{lettering(208, 51, fittedSize(words, 32, 250), words, look), 6, 5, kVerdictW - 12, kVerdictH - 18, 33};
+    markup += label.words;
+    return {document(kVerdictW, kVerdictH, shadowed(markup, 3, 3, 0.35)), {label}};
 }
 
-std::string arrestButton() {
+LabelledSvg arrestButton() {
     using namespace sizes;
     const Color face = hex("#e0492f");
     std::string markup = pillButton(4, 3, kArrestButtonW - 8, kArrestButtonH - 9, face, 34, 7);
@@ -159,8 +160,10 @@ std::string arrestButton() {
     look.top = hex("#ffffff");
     look.bottom = hex("#ffe3b0");
     look.depth = 3;
-    markup += lettering(142, 49, 33, "ARREST", look);
-    return document(kArrestButtonW, kArrestButtonH, shadowed(markup, 3, 3, 0.35));
+    Label label = pillButtonFace(4, 3, kArrestButtonW - 8, kArrestButtonH - 9, 34, 7);
+    label.words = lettering(142, 49, 33, "ARREST", look);
+    markup += label.words;
+    return {document(kArrestButtonW, kArrestButtonH, shadowed(markup, 3, 3, 0.35)), {label}};
 }
 
 std::string arrestStamp() {

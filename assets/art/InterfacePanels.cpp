@@ -177,7 +177,7 @@ std::string leavePanel() {
     return document(kPopupPanelW, kPopupPanelH, markup);
 }
 
-std::string panelButton(PanelButton which) {
+LabelledSvg panelButton(PanelButton which) {
     using namespace sizes;
     struct Look {
         Color face;
@@ -196,23 +196,31 @@ std::string panelButton(PanelButton which) {
     const double w = kPanelButtonW;
     const double h = kPanelButtonH;
     std::string markup = pillButton(4, 3, w - 8, h - 8, look.face, 24, 6, 4);
-    const double faceMiddle = 3 + (h - 14) / 2.0;
-    const double iconSize = look.iconAfter ? 16 : 26;
-    const double gap = look.iconAfter ? 3 : 4;
-    const double size = fittedSize(look.word, 20, w - 8 - 14 - iconSize - gap);
-    const double wordWidth = textWidth(look.word, size);
-    const double start = w / 2 - (iconSize + gap + wordWidth) / 2;
-    const double iconX = look.iconAfter ? start + wordWidth + gap : start;
-    const double wordX = look.iconAfter ? start : start + iconSize + gap;
-    markup += placed(look.art, iconX, faceMiddle - iconSize / 2, iconSize / 100);
+    Label label = pillButtonFace(4, 3, w - 8, h - 8, 24, 6, 4);
     Lettering words;
     words.top = hex("#ffffff");
     words.bottom = hex("#fff0c8");
     words.depth = 2;
     words.outlineWidth = 4.5;
     words.anchor = "start";
-    markup += lettering(wordX, faceMiddle + size * 0.36, size, look.word, words);
-    return document(kPanelButtonW, kPanelButtonH, shadowed(markup, 2, 2, 0.35));
+    // The icon and the word stand centred on the face, the word as large as fits between
+    // the rounded ends at the height it takes up.
+    const double faceMiddle = label.y + label.h / 2;
+    const double iconSize = look.iconAfter ? 16 : 26;
+    const double gap = look.iconAfter ? 3 : 4;
+    const double largest = 20;
+    const double baselineDrop = largest * 0.36;
+    const double room = freeWidth(label, faceMiddle + baselineDrop - letteringAscent(largest, words),
+                                  faceMiddle + baselineDrop + letteringDescent(largest, words), kLabelMargin);
+    const double size = fittedSize(look.word, largest, room - iconSize - gap - words.outlineWidth);
+    const double wordWidth = textWidth(look.word, size);
+    const double start = w / 2 - (iconSize + gap + wordWidth) / 2;
+    const double iconX = look.iconAfter ? start + wordWidth + gap : start;
+    const double wordX = look.iconAfter ? start : start + iconSize + gap;
+    markup += placed(look.art, iconX, faceMiddle - iconSize / 2, iconSize / 100);
+    label.words = lettering(wordX, faceMiddle + size * 0.36, size, look.word, words);
+    markup += label.words;
+    return {document(kPanelButtonW, kPanelButtonH, shadowed(markup, 2, 2, 0.35)), {label}};
 }
 
 }  // namespace art::ui

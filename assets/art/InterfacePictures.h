@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "Catalog.h"
 #include "Parts.h"
 
 namespace art::ui {
@@ -19,7 +20,7 @@ std::string matchImage(EvidenceKind kind);
 // InterfaceTitle.cpp: the title screen.
 std::string titleBackdrop();  // bg.png
 std::string logo();           // title.png
-std::string playButton();     // play.png
+LabelledSvg playButton();     // play.png
 
 // InterfaceCaseSelection.cpp: the case selection.
 std::string caseSelectionBackdrop();    // Level_Screen_bg.png
@@ -40,8 +41,8 @@ std::string newEvidenceBadge();  // new_evidence.png
 std::string labBackdrop();                  // suspects-bg.png
 std::string matchStrip(EvidenceKind kind);  // MATCH-*.png
 std::string scanMagnifier();                // magnifying-glass.png
-std::string verdict(bool found);            // match-found.png, no-match-found.png
-std::string arrestButton();                 // ARRESTE.png
+LabelledSvg verdict(bool found);            // match-found.png, no-match-found.png
+LabelledSvg arrestButton();                 // ARRESTE.png
 std::string arrestStamp();                  // arrest.png
 std::string police();                       // police.png, InterfacePolice.cpp
 
@@ -53,6 +54,6 @@ std::string gameOverPanel();      // Game-over.png
 std::string pausePanel();         // pause_bg.png
 std::string leavePanel();         // home_popup.png
 enum class PanelButton { Continue, Home, Restart, Yes, No };
-std::string panelButton(PanelButton which);
+LabelledSvg panelButton(PanelButton which);
 
 }  // namespace art::ui

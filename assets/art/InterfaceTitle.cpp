@@ -230,7 +230,7 @@ std::string logo() {
     return document(kLogoW, kLogoH, defs + markup);
 }
 
-std::string playButton() {
+LabelledSvg playButton() {
     using namespace sizes;
     std::string markup = pillButton(6, 5, kPlayW - 12, kPlayH - 10, palette::green, 40, 8, 5);
     markup += circle(56, 43, 27, Style::outlined(palette::green.darker(0.35), 3));
@@ -240,8 +240,10 @@ std::string playButton() {
     look.bottom = hex("#fff0b8");
     look.depth = 4;
     look.outlineWidth = 8;
-    markup += lettering(152, 60, 46, "PLAY", look);
-    return document(kPlayW, kPlayH, shadowed(markup, 4, 4, 0.45));
+    Label label = pillButtonFace(6, 5, kPlayW - 12, kPlayH - 10, 40, 8, 5);
+    label.words = lettering(152, 60, 46, "PLAY", look);
+    markup += label.words;
+    return {document(kPlayW, kPlayH, shadowed(markup, 4, 4, 0.45)), {label}};
 }
 
 }  // namespace art::ui

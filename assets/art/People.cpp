@@ -88,7 +88,8 @@ void addPeoplePictures(Catalog& catalog) {
         catalog.add({c.suspectImage, kPortraitW, kPortraitH, [n] { return people::portraitPicture(n, false); }});
         catalog.add({c.criminalMatchPanelImage, kMatchPanelW, kMatchPanelH, [n] { return people::matchPanelPicture(n, true); }});
         catalog.add({c.suspectMatchPanelImage, kMatchPanelW, kMatchPanelH, [n] { return people::matchPanelPicture(n, false); }});
-        catalog.add({c.scanPanelImage, kScanPanelW, kScanPanelH, [n] { return people::scanPanelPicture(n); }});
+        catalog.add({c.scanPanelImage, kScanPanelW, kScanPanelH, [n] { return people::scanPanelPicture(n).svg; },
+                     [n] { return people::scanPanelPicture(n).labels; }});
         catalog.add({c.evidencePanelImage, kEvidencePanelW, kEvidencePanelH, [n] { return people::evidencePanelPicture(n); }});
     }
 }

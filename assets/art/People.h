@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "Catalog.h"
 #include "PeopleFaces.h"
 
 namespace art::people {
@@ -18,7 +19,7 @@ std::string personDrawing(int caseNumber, bool criminal, const std::string& id);
 // Whole SVG documents.
 std::string portraitPicture(int caseNumber, bool criminal);    // People.cpp: 300 x 400, the line-up mugshot
 std::string matchPanelPicture(int caseNumber, bool criminal);  // PeoplePanels.cpp: 300 x 400
-std::string scanPanelPicture(int caseNumber);                  // PeoplePanels.cpp: 300 x 400
+LabelledSvg scanPanelPicture(int caseNumber);                  // PeoplePanels.cpp: 300 x 400, the caption on its plate
 std::string evidencePanelPicture(int caseNumber);              // PeopleEvidence.cpp: 560 x 430
 
 }  // namespace art::people

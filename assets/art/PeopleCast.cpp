@@ -26,168 +26,207 @@ const Color brown = hex("#6b4424"), darkBrown = hex("#3f2a1a"), blue = hex("#4f7
             hazel = hex("#8a6a2e"), grey = hex("#7a8a96");
 }
 
-Person person(const char* name, const char* role) {
+// One person of the cast: their record's fields grouped as a reader takes them in.
+struct Figure {
+    FaceShape face;
+    Color skin;
+    int age;         // 0 young, 1 middle-aged, 2 old
+    double stature;  // -1..1
+    double build;    // 0.85..1.15
+};
+struct Features {
+    EyeShape eyes;
+    Color iris;
+    BrowShape brows;
+    double browWeight;  // px
+    NoseShape nose;
+    MouthShape mouth;
+    bool lipstick;
+    Color lips;
+    bool freckles, mole;
+};
+struct Hair {
+    HairStyle style;
+    Color colour;
+    FacialHair facial;
+};
+struct Wear {
+    Glasses glasses;
+    Color glassesColour;
+    Hat hat;
+    Color hatColour;
+    Jewellery jewellery;
+};
+struct Dress {
+    Outfit outfit;
+    Color clothes, shirt, accent;  // unset ones are not drawn by that outfit
+};
+struct CastRow {
+    const char* name;
+    const char* role;
+    Figure figure;
+    Features features;
+    Hair hair;
+    Wear wear;
+    Dress dress;
+};
+
+Person personOf(const CastRow& row) {
     Person p;
-    p.name = name;
-    p.role = role;
+    p.name = row.name;
+    p.role = row.role;
+    p.face = row.figure.face, p.skin = row.figure.skin, p.age = row.figure.age, p.stature = row.figure.stature, p.build = row.figure.build;
+    const Features& f = row.features;
+    p.eyes = f.eyes, p.iris = f.iris, p.brows = f.brows, p.browWeight = f.browWeight, p.nose = f.nose, p.mouth = f.mouth;
+    p.lipstick = f.lipstick, p.lips = f.lips, p.freckles = f.freckles, p.mole = f.mole;
+    p.hair = row.hair.style, p.hairColor = row.hair.colour, p.facialHair = row.hair.facial;
+    p.glasses = row.wear.glasses, p.glassesColor = row.wear.glassesColour, p.hat = row.wear.hat, p.hatColor = row.wear.hatColour;
+    p.jewellery = row.wear.jewellery;
+    p.outfit = row.dress.outfit, p.clothes = row.dress.clothes, p.shirt = row.dress.shirt, p.accent = row.dress.accent;
     return p;
 }
 
-// Index 2n - 2 is case n's criminal, 2n - 1 its innocent suspect.
+// Case n's criminal, then its innocent suspect: index 2n - 2 and 2n - 1. Each row reads
+// name and trade; figure (face, skin, age, stature, build); features (eyes, iris, brows and
+// their weight, nose, mouth, lipstick and its colour, freckles, mole); hair (style, colour,
+// facial hair); wear (glasses and their colour, hat and its colour, jewellery); dress
+// (outfit, clothes, shirt, accent). The table is read when the cast is first asked for, after
+// the palette it uses is made.
 std::array<Person, 20> makeCast() {
-    std::array<Person, 20> cast;
-    Person* p = nullptr;
-    auto next = [&](std::size_t index, const char* name, const char* role) {
-        cast[index] = person(name, role);
-        p = &cast[index];
+    const CastRow rows[20] = {
+        // Case 1, the living room: the criminal, then the innocent suspect.
+        {"VICTOR KANE", "BUTLER",
+         {FaceShape::Long, skin::fair, 2, 0.6, 0.95},
+         {EyeShape::Hooded, iris::grey, BrowShape::Straight, 4, NoseShape::Straight, MouthShape::Soft, false, {}, false, false},
+         {HairStyle::Slick, hair::grey, FacialHair::Moustache},
+         {Glasses::None, {}, Hat::None, {}, Jewellery::None},
+         {Outfit::Tuxedo, hex("#25232d"), hex("#f4f1ea"), hex("#7a2335")}},
+        {"ROSA DELGADO", "NANNY",
+         {FaceShape::Round, skin::tan, 0, -0.5, 0.9},
+         {EyeShape::Round, iris::brown, BrowShape::Arched, 4, NoseShape::Button, MouthShape::Smile, false, {}, false, false},
+         {HairStyle::Ponytail, hair::darkBrown, FacialHair::None},
+         {Glasses::None, {}, Hat::None, {}, Jewellery::Hoops},
+         {Outfit::Sweater, hex("#3f8f7f"), {}, hex("#f2e6c8")}},
+        // Case 2, the office: the criminal, then the innocent suspect.
+        {"PRIYA NAIR", "ACCOUNTANT",
+         {FaceShape::Oval, skin::brown, 1, 0, 0.9},
+         {EyeShape::Almond, iris::darkBrown, BrowShape::Arched, 3.5, NoseShape::Straight, MouthShape::Smile, true, hex("#9e3a4c"), false, false},
+         {HairStyle::Long, hair::black, FacialHair::None},
+         {Glasses::Square, hex("#6b2f4a"), Hat::None, {}, Jewellery::Studs},
+         {Outfit::Blazer, hex("#34486b"), hex("#efe3d0"), {}}},
+        {"OWEN BRIGGS", "MANAGER",
+         {FaceShape::Round, skin::porcelain, 1, 0.3, 1.12},
+         {EyeShape::Round, iris::blue, BrowShape::Soft, 4, NoseShape::Broad, MouthShape::Grin, false, {}, false, false},
+         {HairStyle::Receding, hair::brown, FacialHair::Beard},
+         {Glasses::None, {}, Hat::None, {}, Jewellery::None},
+         {Outfit::ShirtTie, hex("#cfe0ef"), {}, hex("#c0392b")}},
+        // Case 3, the kitchen: the criminal, then the innocent suspect.
+        {"MARCO BELLINI", "CHEF",
+         {FaceShape::Square, skin::olive, 1, 0.4, 1.12},
+         {EyeShape::Almond, iris::hazel, BrowShape::Bushy, 4, NoseShape::Broad, MouthShape::Smile, false, {}, false, false},
+         {HairStyle::Crew, hair::darkBrown, FacialHair::Stubble},
+         {Glasses::None, {}, Hat::ChefHat, hex("#f6f4ef"), Jewellery::None},
+         {Outfit::ChefJacket, hex("#f4f2ec"), {}, hex("#c0392b")}},
+        {"GRETA HOLM", "BAKER",
+         {FaceShape::Heart, skin::porcelain, 2, -0.6, 0.9},
+         {EyeShape::Round, iris::blue, BrowShape::Soft, 3, NoseShape::Pointed, MouthShape::Soft, false, {}, true, false},
+         {HairStyle::Bun, hair::white, FacialHair::None},
+         {Glasses::CatEye, hex("#b4506e"), Hat::None, {}, Jewellery::Pearls},
+         {Outfit::Cardigan, hex("#d4865a"), hex("#f4ecd8"), hex("#7a4a2e")}},
+        // Case 4, the back alley: the criminal, then the innocent suspect.
+        {"DUKE MORROW", "COURIER",
+         {FaceShape::Long, skin::deep, 0, 0.7, 1.05},
+         {EyeShape::Almond, iris::darkBrown, BrowShape::Straight, 5, NoseShape::Broad, MouthShape::Smile, false, {}, false, false},
+         {HairStyle::Locs, hair::black, FacialHair::Goatee},
+         {Glasses::None, {}, Hat::Cap, hex("#e07a2e"), Jewellery::None},
+         {Outfit::Polo, hex("#e07a2e"), {}, hex("#f4ecd8")}},
+        {"LENA PARK", "REPORTER",
+         {FaceShape::Oval, skin::warmFair, 0, -0.3, 0.9},
+         {EyeShape::Narrow, iris::darkBrown, BrowShape::Straight, 3, NoseShape::Button, MouthShape::Neutral, true, hex("#c2434f"), false, false},
+         {HairStyle::Bob, hair::black, FacialHair::None},
+         {Glasses::None, {}, Hat::Beret, hex("#b8323f"), Jewellery::Studs},
+         {Outfit::Turtleneck, hex("#2f3b52"), {}, {}}},
+        // Case 5, the warehouse: the criminal, then the innocent suspect.
+        {"HANNA VOSS", "FOREWOMAN",
+         {FaceShape::Heart, skin::porcelain, 1, 0.2, 1},
+         {EyeShape::Almond, iris::green, BrowShape::Soft, 4, NoseShape::Straight, MouthShape::Neutral, false, {}, true, false},
+         {HairStyle::Ponytail, hair::blonde, FacialHair::None},
+         {Glasses::None, {}, Hat::HardHat, hex("#f2c230"), Jewellery::None},
+         {Outfit::WorkJacket, hex("#3f5f7a"), {}, hex("#c8e04a")}},
+        {"SAMUEL OKAFOR", "DRIVER",
+         {FaceShape::Round, skin::deep, 2, 0.5, 1.1},
+         {EyeShape::Hooded, iris::brown, BrowShape::Bushy, 4, NoseShape::Broad, MouthShape::Grin, false, {}, false, false},
+         {HairStyle::Crew, hair::grey, FacialHair::Beard},
+         {Glasses::None, {}, Hat::FlatCap, hex("#6b5a45"), Jewellery::Chain},
+         {Outfit::LeatherJacket, hex("#5a3a26"), hex("#d8c9a8"), {}}},
+        // Case 6, the garden: the criminal, then the innocent suspect.
+        {"EDITH MOSS", "GARDENER",
+         {FaceShape::Oval, skin::fair, 2, -0.4, 0.9},
+         {EyeShape::Round, iris::hazel, BrowShape::Soft, 3, NoseShape::Pointed, MouthShape::Smile, false, {}, false, false},
+         {HairStyle::Wavy, hex("#d9d4cc"), FacialHair::None},
+         {Glasses::Round, hex("#8a5a2e"), Hat::SunHat, hex("#e2c77e"), Jewellery::None},
+         {Outfit::Overalls, hex("#4f6f95"), hex("#f3e6c8"), hex("#5f8a4a")}},
+        {"FELIX GRANT", "NEIGHBOUR",
+         {FaceShape::Long, skin::porcelain, 0, 0.8, 1},
+         {EyeShape::Almond, iris::green, BrowShape::Straight, 3.5, NoseShape::Straight, MouthShape::Neutral, false, {}, true, false},
+         {HairStyle::Quiff, hair::ginger, FacialHair::Stubble},
+         {Glasses::None, {}, Hat::None, {}, Jewellery::None},
+         {Outfit::Hoodie, hex("#6f8f4a"), {}, hex("#f4ecd8")}},
+        // Case 7, the garage: the criminal, then the innocent suspect.
+        {"TONY RIVAS", "MECHANIC",
+         {FaceShape::Square, skin::tan, 1, 0, 1.1},
+         {EyeShape::Almond, iris::brown, BrowShape::Bushy, 4, NoseShape::Straight, MouthShape::Grin, false, {}, false, false},
+         {HairStyle::Curly, hair::black, FacialHair::Moustache},
+         {Glasses::None, {}, Hat::Beanie, hex("#5b7f8f"), Jewellery::None},
+         {Outfit::Overalls, hex("#47586e"), hex("#e8e0cc"), hex("#d9a53a")}},
+        {"JUNE ABERNATHY", "OWNER",
+         {FaceShape::Heart, skin::brown, 0, 0.3, 0.92},
+         {EyeShape::Almond, iris::hazel, BrowShape::Arched, 4, NoseShape::Button, MouthShape::Smile, true, hex("#8a2f45"), false, false},
+         {HairStyle::Afro, hair::black, FacialHair::None},
+         {Glasses::None, {}, Hat::None, {}, Jewellery::Hoops},
+         {Outfit::LeatherJacket, hex("#9c2f2f"), hex("#f4ecd8"), {}}},
+        // Case 8, the library: the criminal, then the innocent suspect.
+        {"IRIS LANE", "LIBRARIAN",
+         {FaceShape::Oval, skin::fair, 1, -0.2, 0.9},
+         {EyeShape::Round, iris::blue, BrowShape::Arched, 3, NoseShape::Pointed, MouthShape::Soft, true, hex("#b04a5a"), false, true},
+         {HairStyle::Wavy, hair::auburn, FacialHair::None},
+         {Glasses::None, {}, Hat::None, {}, Jewellery::Pearls},
+         {Outfit::Cardigan, hex("#5f7a5a"), hex("#f4ecd8"), palette::gold}},
+        {"ALDOUS REED", "PROFESSOR",
+         {FaceShape::Long, skin::olive, 2, 0.4, 0.95},
+         {EyeShape::Hooded, iris::hazel, BrowShape::Bushy, 4, NoseShape::Straight, MouthShape::Pursed, false, {}, false, false},
+         {HairStyle::Receding, hair::white, FacialHair::Beard},
+         {Glasses::HalfMoon, hex("#c9a045"), Hat::None, {}, Jewellery::None},
+         {Outfit::Suit, hex("#8a6a4a"), hex("#efe6d4"), hex("#2f5f4a")}},
+        // Case 9, the hotel room: the criminal, then the innocent suspect.
+        {"NINA PETROVA", "MAID",
+         {FaceShape::Round, skin::porcelain, 0, -0.4, 0.9},
+         {EyeShape::Almond, iris::grey, BrowShape::Soft, 3.5, NoseShape::Button, MouthShape::Smile, false, {}, false, true},
+         {HairStyle::Bun, hair::brown, FacialHair::None},
+         {Glasses::None, {}, Hat::None, {}, Jewellery::Studs},
+         {Outfit::Blazer, hex("#2f2d3a"), hex("#f4f1ea"), {}}},
+        {"RAJ MEHTA", "BELLHOP",
+         {FaceShape::Oval, skin::tan, 0, 0.2, 1},
+         {EyeShape::Almond, iris::darkBrown, BrowShape::Straight, 5, NoseShape::Straight, MouthShape::Neutral, false, {}, false, false},
+         {HairStyle::SidePart, hair::black, FacialHair::None},
+         {Glasses::None, {}, Hat::Pillbox, hex("#b8323f"), Jewellery::None},
+         {Outfit::Uniform, hex("#b8323f"), hex("#f4f1ea"), palette::gold}},
+        // Case 10, the museum: the criminal, then the innocent suspect.
+        {"CLAUDE FONTAINE", "CURATOR",
+         {FaceShape::Square, skin::brown, 1, 0.5, 1},
+         {EyeShape::Almond, iris::brown, BrowShape::Soft, 4, NoseShape::Broad, MouthShape::Neutral, false, {}, false, false},
+         {HairStyle::Crew, hair::saltPepper, FacialHair::Goatee},
+         {Glasses::Round, hex("#2a2326"), Hat::None, {}, Jewellery::None},
+         {Outfit::Suit, hex("#3a3f4a"), hex("#f4f1ea"), hex("#7a3a8a")}},
+        {"MEI CHEN", "GUARD",
+         {FaceShape::Heart, skin::warmFair, 1, -0.2, 0.95},
+         {EyeShape::Narrow, iris::brown, BrowShape::Straight, 3.5, NoseShape::Button, MouthShape::Smile, false, {}, false, false},
+         {HairStyle::Long, hair::black, FacialHair::None},
+         {Glasses::None, {}, Hat::PeakedCap, hex("#2f3f5f"), Jewellery::None},
+         {Outfit::Uniform, hex("#2f3f5f"), hex("#dfe6ee"), palette::gold}},
     };
-
-    // Case 1, the living room.
-    next(0, "VICTOR KANE", "BUTLER");
-    p->face = FaceShape::Long, p->skin = skin::fair, p->age = 2, p->stature = 0.6, p->build = 0.95;
-    p->eyes = EyeShape::Hooded, p->iris = iris::grey, p->brows = BrowShape::Straight, p->nose = NoseShape::Straight, p->mouth = MouthShape::Soft;
-    p->hair = HairStyle::Slick, p->hairColor = hair::grey, p->facialHair = FacialHair::Moustache;
-    p->outfit = Outfit::Tuxedo, p->clothes = hex("#25232d"), p->shirt = hex("#f4f1ea"), p->accent = hex("#7a2335");
-
-    next(1, "ROSA DELGADO", "NANNY");
-    p->face = FaceShape::Round, p->skin = skin::tan, p->stature = -0.5, p->build = 0.9;
-    p->eyes = EyeShape::Round, p->iris = iris::brown, p->brows = BrowShape::Arched, p->nose = NoseShape::Button, p->mouth = MouthShape::Smile;
-    p->hair = HairStyle::Ponytail, p->hairColor = hair::darkBrown;
-    p->outfit = Outfit::Sweater, p->clothes = hex("#3f8f7f"), p->accent = hex("#f2e6c8"), p->jewellery = Jewellery::Hoops;
-
-    // Case 2, the office.
-    next(2, "PRIYA NAIR", "ACCOUNTANT");
-    p->face = FaceShape::Oval, p->skin = skin::brown, p->age = 1, p->build = 0.9;
-    p->eyes = EyeShape::Almond, p->iris = iris::darkBrown, p->brows = BrowShape::Arched, p->browWeight = 3.5, p->nose = NoseShape::Straight;
-    p->mouth = MouthShape::Smile, p->lipstick = true, p->lips = hex("#9e3a4c");
-    p->hair = HairStyle::Long, p->hairColor = hair::black, p->glasses = Glasses::Square, p->glassesColor = hex("#6b2f4a");
-    p->outfit = Outfit::Blazer, p->clothes = hex("#34486b"), p->shirt = hex("#efe3d0"), p->jewellery = Jewellery::Studs;
-
-    next(3, "OWEN BRIGGS", "MANAGER");
-    p->face = FaceShape::Round, p->skin = skin::porcelain, p->age = 1, p->stature = 0.3, p->build = 1.12;
-    p->eyes = EyeShape::Round, p->iris = iris::blue, p->brows = BrowShape::Soft, p->nose = NoseShape::Broad, p->mouth = MouthShape::Grin;
-    p->hair = HairStyle::Receding, p->hairColor = hair::brown, p->facialHair = FacialHair::Beard;
-    p->outfit = Outfit::ShirtTie, p->clothes = hex("#cfe0ef"), p->accent = hex("#c0392b");
-
-    // Case 3, the kitchen.
-    next(4, "MARCO BELLINI", "CHEF");
-    p->face = FaceShape::Square, p->skin = skin::olive, p->age = 1, p->stature = 0.4, p->build = 1.12;
-    p->eyes = EyeShape::Almond, p->iris = iris::hazel, p->brows = BrowShape::Bushy, p->nose = NoseShape::Broad, p->mouth = MouthShape::Smile;
-    p->hair = HairStyle::Crew, p->hairColor = hair::darkBrown, p->facialHair = FacialHair::Stubble;
-    p->hat = Hat::ChefHat, p->hatColor = hex("#f6f4ef");
-    p->outfit = Outfit::ChefJacket, p->clothes = hex("#f4f2ec"), p->accent = hex("#c0392b");
-
-    next(5, "GRETA HOLM", "BAKER");
-    p->face = FaceShape::Heart, p->skin = skin::porcelain, p->age = 2, p->stature = -0.6, p->build = 0.9;
-    p->eyes = EyeShape::Round, p->iris = iris::blue, p->brows = BrowShape::Soft, p->browWeight = 3, p->nose = NoseShape::Pointed;
-    p->mouth = MouthShape::Soft, p->freckles = true;
-    p->hair = HairStyle::Bun, p->hairColor = hair::white, p->glasses = Glasses::CatEye, p->glassesColor = hex("#b4506e");
-    p->outfit = Outfit::Cardigan, p->clothes = hex("#d4865a"), p->shirt = hex("#f4ecd8"), p->accent = hex("#7a4a2e");
-    p->jewellery = Jewellery::Pearls;
-
-    // Case 4, the back alley.
-    next(6, "DUKE MORROW", "COURIER");
-    p->face = FaceShape::Long, p->skin = skin::deep, p->stature = 0.7, p->build = 1.05;
-    p->eyes = EyeShape::Almond, p->iris = iris::darkBrown, p->brows = BrowShape::Straight, p->browWeight = 5, p->nose = NoseShape::Broad;
-    p->mouth = MouthShape::Smile, p->hair = HairStyle::Locs, p->hairColor = hair::black, p->facialHair = FacialHair::Goatee;
-    p->hat = Hat::Cap, p->hatColor = hex("#e07a2e"), p->accent = hex("#f4ecd8");
-    p->outfit = Outfit::Polo, p->clothes = hex("#e07a2e");
-
-    next(7, "LENA PARK", "REPORTER");
-    p->face = FaceShape::Oval, p->skin = skin::warmFair, p->stature = -0.3, p->build = 0.9;
-    p->eyes = EyeShape::Narrow, p->iris = iris::darkBrown, p->brows = BrowShape::Straight, p->browWeight = 3, p->nose = NoseShape::Button;
-    p->mouth = MouthShape::Neutral, p->lipstick = true, p->lips = hex("#c2434f");
-    p->hair = HairStyle::Bob, p->hairColor = hair::black, p->hat = Hat::Beret, p->hatColor = hex("#b8323f");
-    p->outfit = Outfit::Turtleneck, p->clothes = hex("#2f3b52"), p->jewellery = Jewellery::Studs;
-
-    // Case 5, the warehouse.
-    next(8, "HANNA VOSS", "FOREWOMAN");
-    p->face = FaceShape::Heart, p->skin = skin::porcelain, p->age = 1, p->stature = 0.2;
-    p->eyes = EyeShape::Almond, p->iris = iris::green, p->brows = BrowShape::Soft, p->nose = NoseShape::Straight, p->mouth = MouthShape::Neutral;
-    p->freckles = true, p->hair = HairStyle::Ponytail, p->hairColor = hair::blonde, p->accent = hex("#c8e04a");
-    p->hat = Hat::HardHat, p->hatColor = hex("#f2c230");
-    p->outfit = Outfit::WorkJacket, p->clothes = hex("#3f5f7a");
-
-    next(9, "SAMUEL OKAFOR", "DRIVER");
-    p->face = FaceShape::Round, p->skin = skin::deep, p->age = 2, p->stature = 0.5, p->build = 1.1;
-    p->eyes = EyeShape::Hooded, p->iris = iris::brown, p->brows = BrowShape::Bushy, p->nose = NoseShape::Broad, p->mouth = MouthShape::Grin;
-    p->hair = HairStyle::Crew, p->hairColor = hair::grey, p->facialHair = FacialHair::Beard;
-    p->hat = Hat::FlatCap, p->hatColor = hex("#6b5a45");
-    p->outfit = Outfit::LeatherJacket, p->clothes = hex("#5a3a26"), p->shirt = hex("#d8c9a8"), p->jewellery = Jewellery::Chain;
-
-    // Case 6, the garden.
-    next(10, "EDITH MOSS", "GARDENER");
-    p->face = FaceShape::Oval, p->skin = skin::fair, p->age = 2, p->stature = -0.4, p->build = 0.9;
-    p->eyes = EyeShape::Round, p->iris = iris::hazel, p->brows = BrowShape::Soft, p->browWeight = 3, p->nose = NoseShape::Pointed;
-    p->mouth = MouthShape::Smile, p->hair = HairStyle::Wavy, p->hairColor = hex("#d9d4cc");
-    p->glasses = Glasses::Round, p->glassesColor = hex("#8a5a2e"), p->hat = Hat::SunHat, p->hatColor = hex("#e2c77e");
-    p->outfit = Outfit::Overalls, p->clothes = hex("#4f6f95"), p->shirt = hex("#f3e6c8"), p->accent = hex("#5f8a4a");
-
-    next(11, "FELIX GRANT", "NEIGHBOUR");
-    p->face = FaceShape::Long, p->skin = skin::porcelain, p->stature = 0.8;
-    p->eyes = EyeShape::Almond, p->iris = iris::green, p->brows = BrowShape::Straight, p->browWeight = 3.5, p->nose = NoseShape::Straight;
-    p->mouth = MouthShape::Neutral, p->freckles = true;
-    p->hair = HairStyle::Quiff, p->hairColor = hair::ginger, p->facialHair = FacialHair::Stubble;
-    p->outfit = Outfit::Hoodie, p->clothes = hex("#6f8f4a"), p->accent = hex("#f4ecd8");
-
-    // Case 7, the garage.
-    next(12, "TONY RIVAS", "MECHANIC");
-    p->face = FaceShape::Square, p->skin = skin::tan, p->age = 1, p->build = 1.1;
-    p->eyes = EyeShape::Almond, p->iris = iris::brown, p->brows = BrowShape::Bushy, p->nose = NoseShape::Straight, p->mouth = MouthShape::Grin;
-    p->hair = HairStyle::Curly, p->hairColor = hair::black, p->facialHair = FacialHair::Moustache;
-    p->hat = Hat::Beanie, p->hatColor = hex("#5b7f8f");
-    p->outfit = Outfit::Overalls, p->clothes = hex("#47586e"), p->shirt = hex("#e8e0cc"), p->accent = hex("#d9a53a");
-
-    next(13, "JUNE ABERNATHY", "OWNER");
-    p->face = FaceShape::Heart, p->skin = skin::brown, p->stature = 0.3, p->build = 0.92;
-    p->eyes = EyeShape::Almond, p->iris = iris::hazel, p->brows = BrowShape::Arched, p->nose = NoseShape::Button, p->mouth = MouthShape::Smile;
-    p->lipstick = true, p->lips = hex("#8a2f45"), p->hair = HairStyle::Afro, p->hairColor = hair::black, p->jewellery = Jewellery::Hoops;
-    p->outfit = Outfit::LeatherJacket, p->clothes = hex("#9c2f2f"), p->shirt = hex("#f4ecd8");
-
-    // Case 8, the library.
-    next(14, "IRIS LANE", "LIBRARIAN");
-    p->face = FaceShape::Oval, p->skin = skin::fair, p->age = 1, p->stature = -0.2, p->build = 0.9;
-    p->eyes = EyeShape::Round, p->iris = iris::blue, p->brows = BrowShape::Arched, p->browWeight = 3, p->nose = NoseShape::Pointed;
-    p->mouth = MouthShape::Soft, p->lipstick = true, p->lips = hex("#b04a5a"), p->mole = true;
-    p->hair = HairStyle::Wavy, p->hairColor = hair::auburn;
-    p->outfit = Outfit::Cardigan, p->clothes = hex("#5f7a5a"), p->shirt = hex("#f4ecd8"), p->accent = palette::gold;
-    p->jewellery = Jewellery::Pearls;
-
-    next(15, "ALDOUS REED", "PROFESSOR");
-    p->face = FaceShape::Long, p->skin = skin::olive, p->age = 2, p->stature = 0.4, p->build = 0.95;
-    p->eyes = EyeShape::Hooded, p->iris = iris::hazel, p->brows = BrowShape::Bushy, p->nose = NoseShape::Straight, p->mouth = MouthShape::Pursed;
-    p->hair = HairStyle::Receding, p->hairColor = hair::white, p->facialHair = FacialHair::Beard;
-    p->glasses = Glasses::HalfMoon, p->glassesColor = hex("#c9a045");
-    p->outfit = Outfit::Suit, p->clothes = hex("#8a6a4a"), p->shirt = hex("#efe6d4"), p->accent = hex("#2f5f4a");
-
-    // Case 9, the hotel room.
-    next(16, "NINA PETROVA", "MAID");
-    p->face = FaceShape::Round, p->skin = skin::porcelain, p->stature = -0.4, p->build = 0.9;
-    p->eyes = EyeShape::Almond, p->iris = iris::grey, p->brows = BrowShape::Soft, p->browWeight = 3.5, p->nose = NoseShape::Button;
-    p->mouth = MouthShape::Smile, p->mole = true, p->hair = HairStyle::Bun, p->hairColor = hair::brown;
-    p->outfit = Outfit::Blazer, p->clothes = hex("#2f2d3a"), p->shirt = hex("#f4f1ea"), p->jewellery = Jewellery::Studs;
-
-    next(17, "RAJ MEHTA", "BELLHOP");
-    p->face = FaceShape::Oval, p->skin = skin::tan, p->stature = 0.2;
-    p->eyes = EyeShape::Almond, p->iris = iris::darkBrown, p->brows = BrowShape::Straight, p->browWeight = 5, p->nose = NoseShape::Straight;
-    p->mouth = MouthShape::Neutral, p->hair = HairStyle::SidePart, p->hairColor = hair::black;
-    p->hat = Hat::Pillbox, p->hatColor = hex("#b8323f"), p->accent = palette::gold;
-    p->outfit = Outfit::Uniform, p->clothes = hex("#b8323f"), p->shirt = hex("#f4f1ea");
-
-    // Case 10, the museum.
-    next(18, "CLAUDE FONTAINE", "CURATOR");
-    p->face = FaceShape::Square, p->skin = skin::brown, p->age = 1, p->stature = 0.5;
-    p->eyes = EyeShape::Almond, p->iris = iris::brown, p->brows = BrowShape::Soft, p->nose = NoseShape::Broad, p->mouth = MouthShape::Neutral;
-    p->hair = HairStyle::Crew, p->hairColor = hair::saltPepper, p->facialHair = FacialHair::Goatee;
-    p->glasses = Glasses::Round, p->glassesColor = hex("#2a2326");
-    p->outfit = Outfit::Suit, p->clothes = hex("#3a3f4a"), p->shirt = hex("#f4f1ea"), p->accent = hex("#7a3a8a");
-
-    next(19, "MEI CHEN", "GUARD");
-    p->face = FaceShape::Heart, p->skin = skin::warmFair, p->age = 1, p->stature = -0.2, p->build = 0.95;
-    p->eyes = EyeShape::Narrow, p->iris = iris::brown, p->brows = BrowShape::Straight, p->browWeight = 3.5, p->nose = NoseShape::Button;
-    p->mouth = MouthShape::Smile, p->hair = HairStyle::Long, p->hairColor = hair::black;
-    p->hat = Hat::PeakedCap, p->hatColor = hex("#2f3f5f"), p->accent = palette::gold;
-    p->outfit = Outfit::Uniform, p->clothes = hex("#2f3f5f"), p->shirt = hex("#dfe6ee");
+    std::array<Person, 20> cast;
+    for (std::size_t i = 0; i < cast.size(); ++i) cast[i] = personOf(rows[i]);
     return cast;
 }
 

@@ -132,12 +132,12 @@ std::string outfitDetails(const Person& p, const HeadFrame& f) {
         case Outfit::Hoodie:
             return stroked(PathData().move(cx - f.neckW - 22, y - 4).quad(cx, y + 44, cx + f.neckW + 22, y - 4).str(), palette::ink, 20) +
                    stroked(PathData().move(cx - f.neckW - 22, y - 4).quad(cx, y + 44, cx + f.neckW + 22, y - 4).str(), c.darker(0.14), 14) +
-                   stroked(PathData().move(cx - 14, y + 22).str() + " l-4,52 M" + at(cx + 14, y + 22) + " l4,52", p.accent, 3.2) +
+                   stroked(PathData().move(cx - 14, y + 22).lineBy(-4, 52).move(cx + 14, y + 22).lineBy(4, 52), p.accent, 3.2) +
                    circle(cx - 18, y + 76, 3.4, Style::outlined(p.accent, 1.4)) + circle(cx + 18, y + 76, 3.4, Style::outlined(p.accent, 1.4));
         case Outfit::Uniform:
             return collarPoints(f, p.shirt) + tie(f, c.darker(0.35)) + rect(cx - sw + 8, y + 8, 54, 14, Style::outlined(c.darker(0.15), 2.2), 4) +
                    rect(cx + sw - 62, y + 8, 54, 14, Style::outlined(c.darker(0.2), 2.2), 4) +
-                   path(PathData().move(cx - 64, y + 48).str() + " l14,-6 l14,6 l-2,18 l-12,8 l-12,-8 Z", Style::outlined(p.accent, 2.2)) +
+                   path(PathData().move(cx - 64, y + 48).lineBy(14, -6).lineBy(14, 6).lineBy(-2, 18).lineBy(-12, 8).lineBy(-12, -8).close(), Style::outlined(p.accent, 2.2)) +
                    rect(cx + 34, y + 50, 40, 12, Style::outlined(c.darker(0.1), 2), 2);
         case Outfit::Polo:
             return polygon({{cx - f.neckW - 10, y - 12}, {cx - 2, y + 4}, {cx - 14, y + 24}, {cx - f.neckW - 18, y + 8}}, Style::outlined(c.lighter(0.12), 2.4)) +
@@ -146,7 +146,7 @@ std::string outfitDetails(const Person& p, const HeadFrame& f) {
         case Outfit::LeatherJacket:
             return path(vee(f, f.neckW + 10, 90), Style::outlined(p.shirt, 2.4)) + roundNeck(f, p.shirt.darker(0.12), 14) + lapels(f, c, 90) +
                    stroked(PathData().move(cx + 18, y + 62).line(cx + 10, kBottom).str(), c.lighter(0.35), 3) +
-                   stroked(PathData().move(cx - sw + 30, y + 30).str() + " q20,-6 40,0", c.lighter(0.25), 3);
+                   stroked(PathData().move(cx - sw + 30, y + 30).quadBy(20, -6, 40, 0), c.lighter(0.25), 3);
         case Outfit::WorkJacket:
             return collarPoints(f, c.lighter(0.12)) + stroked(PathData().move(cx, y + 8).line(cx, kBottom).str(), c.darker(0.3), 3) +
                    rect(cx - sw + 8, y + 70, 2 * sw - 16, 14, Style::outlined(p.accent, 2)) +

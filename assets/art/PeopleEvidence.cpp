@@ -79,7 +79,8 @@ std::string card(int caseNumber, int index, double x, double y, bool key) {
         ty += lineGap;
     }
     if (key) {  // a red tag on the corner
-        out += path("M" + num(x + kCardW - 46) + "," + num(y - 8) + " h50 v20 h-50 l6,-10 Z", Style::outlined(palette::red, 2.2));
+        out += path(PathData().move(x + kCardW - 46, y - 8).lineBy(50, 0).lineBy(0, 20).lineBy(-50, 0).lineBy(6, -10).close(),
+                    Style::outlined(palette::red, 2.2));
         out += text(x + kCardW - 18, y + 7, 12, "KEY", Style::filled(palette::paper));
     } else {
         out += circle(x + 14, y + 14, 10, Style::outlined(palette::night, 2));

@@ -36,10 +36,10 @@ std::array<std::pair<double, double>, 7> widthProfile(const HeadFrame& f) {
 
 using Point = std::pair<double, double>;
 
-std::string cubic(const Point& p0, const Point& p1, const Point& p2, const Point& p3) {
-    const double c1x = p1.first + (p2.first - p0.first) / 6, c1y = p1.second + (p2.second - p0.second) / 6;
-    const double c2x = p2.first - (p3.first - p1.first) / 6, c2y = p2.second - (p3.second - p1.second) / 6;
-    return " C" + num(c1x) + "," + num(c1y) + " " + num(c2x) + "," + num(c2y) + " " + num(p2.first) + "," + num(p2.second);
+// The Catmull-Rom piece from p1 to p2, as a cubic Bézier.
+void catmullRom(PathData& d, const Point& p0, const Point& p1, const Point& p2, const Point& p3) {
+    d.cubic(p1.first + (p2.first - p0.first) / 6, p1.second + (p2.second - p0.second) / 6, p2.first - (p3.first - p1.first) / 6,
+            p2.second - (p3.second - p1.second) / 6, p2.first, p2.second);
 }
 
 }  // namespace
@@ -92,19 +92,19 @@ HeadFrame frameOf(const Person& person) {
 std::string smoothClosed(const std::vector<Point>& points) {
     const std::size_t n = points.size();
     if (n < 3) return "";
-    std::string d = "M" + num(points[0].first) + "," + num(points[0].second);
-    for (std::size_t i = 0; i < n; ++i)
-        d += cubic(points[(i + n - 1) % n], points[i], points[(i + 1) % n], points[(i + 2) % n]);
-    return d + " Z";
+    PathData d;
+    d.move(points[0].first, points[0].second);
+    for (std::size_t i = 0; i < n; ++i) catmullRom(d, points[(i + n - 1) % n], points[i], points[(i + 1) % n], points[(i + 2) % n]);
+    return d.close().str();
 }
 
 std::string smoothOpen(const std::vector<Point>& points) {
     const std::size_t n = points.size();
     if (n < 2) return "";
-    std::string d = "M" + num(points[0].first) + "," + num(points[0].second);
-    for (std::size_t i = 0; i + 1 < n; ++i)
-        d += cubic(points[i == 0 ? 0 : i - 1], points[i], points[i + 1], points[std::min(i + 2, n - 1)]);
-    return d;
+    PathData d;
+    d.move(points[0].first, points[0].second);
+    for (std::size_t i = 0; i + 1 < n; ++i) catmullRom(d, points[i == 0 ? 0 : i - 1], points[i], points[i + 1], points[std::min(i + 2, n - 1)]);
+    return d.str();
 }
 
 std::string faceOutline(const HeadFrame& f) {
@@ -121,10 +121,14 @@ std::string silhouette(const Person& person, const Style& style) {
     const double hair = person.hair == HairStyle::Afro ? 34 : 16;
     const double sw = 124 * person.build;
     return ellipse(f.cx, f.top + f.height() * 0.45, f.cheekW + hair, f.height() * 0.5 + hair, style) +
-           path("M" + num(f.cx - sw) + ",404 L" + num(f.cx - sw) + "," + num(f.shoulderY + 50) + " Q" + num(f.cx - sw) + "," +
-                    num(f.shoulderY) + " " + num(f.cx - 40) + "," + num(f.shoulderY - 8) + " L" + num(f.cx + 40) + "," + num(f.shoulderY - 8) +
-                    " Q" + num(f.cx + sw) + "," + num(f.shoulderY) + " " + num(f.cx + sw) + "," + num(f.shoulderY + 50) + " L" + num(f.cx + sw) +
-                    ",404 Z",
+           path(PathData()
+                    .move(f.cx - sw, 404)
+                    .line(f.cx - sw, f.shoulderY + 50)
+                    .quad(f.cx - sw, f.shoulderY, f.cx - 40, f.shoulderY - 8)
+                    .line(f.cx + 40, f.shoulderY - 8)
+                    .quad(f.cx + sw, f.shoulderY, f.cx + sw, f.shoulderY + 50)
+                    .line(f.cx + sw, 404)
+                    .close(),
                 style);
 }
 

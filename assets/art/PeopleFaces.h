@@ -102,7 +102,7 @@ std::string drawPerson(const Person& person, const std::string& id);  // PeopleF
 // A rough outline of the whole person, head and shoulders, for the flat shadow they cast.
 std::string silhouette(const Person& person, const Style& style);  // PeopleFaces.cpp
 
-// "x,y" for path data.
+// "x,y", as in a transform's centre of rotation.
 std::string at(double x, double y);
 // A path drawn as a line only, unfilled.
 std::string stroked(const std::string& d, const Color& color, double width, double opacity = 1);

@@ -46,11 +46,8 @@ Points browLine(const HeadFrame& f, double t, double dip) {
 std::string sheen(const HeadFrame& f, const Color& c, double volume) {
     const double r = f.templeW + volume - 8;
     const double cy = f.top + r - volume + 4;
-    return stroked("M" + num(f.cx - r * 0.85) + "," + num(cy - r * 0.1) + " A" + num(r) + "," + num(r) + " 0 0,1 " + num(f.cx - r * 0.15) + "," +
-                       num(cy - r * 0.97),
-                   c.lighter(0.35), 4, 0.8) +
-           stroked("M" + num(f.cx + r * 0.3) + "," + num(cy - r * 0.9) + " q" + num(r * 0.4) + "," + num(r * 0.1) + " " + num(r * 0.6) + "," + num(r * 0.55),
-                   c.darker(0.25), 2.4, 0.8);
+    return stroked(PathData().move(f.cx - r * 0.85, cy - r * 0.1).arc(r, r, false, true, f.cx - r * 0.15, cy - r * 0.97), c.lighter(0.35), 4, 0.8) +
+           stroked(PathData().move(f.cx + r * 0.3, cy - r * 0.9).quadBy(r * 0.4, r * 0.1, r * 0.6, r * 0.55), c.darker(0.25), 2.4, 0.8);
 }
 
 // Round curls along a line of points, for curly hair and afros: outlines first, then the
@@ -138,7 +135,7 @@ std::string hairBehind(const Person& p, const HeadFrame& f) {
         }
         case HairStyle::Bun:
             return circle(cx + 4, f.top - 10, 27, Style::outlined(back)) +
-                   stroked("M" + num(cx - 18) + "," + num(f.top - 16) + " q22,-14 44,0", back.darker(0.25), 2.4);
+                   stroked(PathData().move(cx - 18, f.top - 16).quadBy(22, -14, 44, 0), back.darker(0.25), 2.4);
         case HairStyle::Ponytail:
             return filled({{cx + f.templeW - 4, yAt(f, 0.18)}, {cx + cw + 30, yAt(f, 0.42)}, {cx + cw + 30, yAt(f, 0.8)},
                            {cx + cw + 16, f.chin + 34}, {cx + cw + 10, yAt(f, 0.8)}, {cx + cw + 2, yAt(f, 0.45)}},
@@ -167,24 +164,19 @@ std::string hairFront(const Person& p, const HeadFrame& f) {
         case HairStyle::Crew: {
             std::string out = filled(capPoints(f, 4, 0.44, browLine(f, 0.22, 2)), c);
             for (int k = -3; k <= 3; ++k)
-                out += stroked("M" + num(cx + k * 13) + "," + num(yAt(f, 0.14)) + " l2,-6", c.darker(0.25), 2);
+                out += stroked(PathData().move(cx + k * 13, yAt(f, 0.14)).lineBy(2, -6), c.darker(0.25), 2);
             return out;
         }
         case HairStyle::SidePart: {
             const Points hairline = {{cx - tw + 6, yAt(f, 0.32)}, {cx - 26, yAt(f, 0.19)}, {cx + 8, yAt(f, 0.26)}, {cx + tw - 2, yAt(f, 0.36)}};
             return filled(capPoints(f, 7, 0.42, hairline), c) + sheen(f, c, 7) +
-                   stroked("M" + num(cx - 26) + "," + num(yAt(f, 0.19)) + " Q" + num(cx - 24) + "," + num(f.top + 4) + " " + num(cx - 14) + "," +
-                               num(f.top - 6),
-                           c.darker(0.35), 2.4) +
-                   stroked("M" + num(cx - 14) + "," + num(yAt(f, 0.2)) + " Q" + num(cx + 20) + "," + num(yAt(f, 0.18)) + " " + num(cx + tw - 6) + "," +
-                               num(yAt(f, 0.32)),
-                           c.darker(0.25), 2);
+                   stroked(PathData().move(cx - 26, yAt(f, 0.19)).quad(cx - 24, f.top + 4, cx - 14, f.top - 6), c.darker(0.35), 2.4) +
+                   stroked(PathData().move(cx - 14, yAt(f, 0.2)).quad(cx + 20, yAt(f, 0.18), cx + tw - 6, yAt(f, 0.32)), c.darker(0.25), 2);
         }
         case HairStyle::Slick: {
             std::string out = filled(capPoints(f, 6, 0.42, browLine(f, 0.2, 8)), c);
             for (int k = -2; k <= 2; ++k)  // comb lines, swept straight back
-                out += stroked("M" + num(cx + k * 16) + "," + num(yAt(f, 0.2) + 2) + " Q" + num(cx + k * 19) + "," + num(yAt(f, 0.08)) + " " +
-                                   num(cx + k * 14) + "," + num(f.top - 2),
+                out += stroked(PathData().move(cx + k * 16, yAt(f, 0.2) + 2).quad(cx + k * 19, yAt(f, 0.08), cx + k * 14, f.top - 2),
                                c.lighter(0.3), 2, 0.8);
             return out + sheen(f, c, 6);
         }
@@ -203,7 +195,7 @@ std::string hairFront(const Person& p, const HeadFrame& f) {
                                   {cx - cw - 14, yAt(f, 0.32)}, {cx - tw - 12, yAt(f, 0.1)}};
             std::string out = filled(shape, c) + sheen(f, c, 12);
             for (int k = -2; k <= 2; ++k)  // the fringe's cut
-                out += stroked("M" + num(cx + k * 15) + "," + num(yAt(f, 0.34)) + " l-2,-14", c.darker(0.3), 2);
+                out += stroked(PathData().move(cx + k * 15, yAt(f, 0.34)).lineBy(-2, -14), c.darker(0.3), 2);
             return out;
         }
         case HairStyle::Long:
@@ -213,14 +205,13 @@ std::string hairFront(const Person& p, const HeadFrame& f) {
                               {cx, yAt(f, 0.13)}};
             for (int i = 7; i >= 1; --i) curtain.push_back(mirrored(f, curtain[static_cast<std::size_t>(i)]));
             return filled(curtain, c) + sheen(f, c, 12) +
-                   stroked("M" + num(cx) + "," + num(yAt(f, 0.13)) + " L" + num(cx) + "," + num(f.top - 6), c.darker(0.35), 2.4);
+                   stroked(PathData().move(cx, yAt(f, 0.13)).line(cx, f.top - 6), c.darker(0.35), 2.4);
         }
         case HairStyle::Bun:
         case HairStyle::Ponytail: {
             std::string out = filled(capPoints(f, 4, 0.42, browLine(f, 0.24, -4)), c);
             for (int k = -1; k <= 1; ++k)  // pulled back towards the bun or the tie
-                out += stroked("M" + num(cx + k * 22) + "," + num(yAt(f, 0.22)) + " Q" + num(cx + k * 26) + "," + num(yAt(f, 0.08)) + " " +
-                                   num(cx + k * 8 + 6) + "," + num(f.top - 2),
+                out += stroked(PathData().move(cx + k * 22, yAt(f, 0.22)).quad(cx + k * 26, yAt(f, 0.08), cx + k * 8 + 6, f.top - 2),
                                c.darker(0.25), 2);
             return out + sheen(f, c, 4);
         }
@@ -230,11 +221,8 @@ std::string hairFront(const Person& p, const HeadFrame& f) {
             out += filled({{cx - tw + 2, yAt(f, 0.24)}, {cx - tw - 4, f.top + 4}, {cx - 22, f.top - 22}, {cx + 20, f.top - 26}, {cx + tw + 6, f.top - 6},
                            {cx + tw - 2, yAt(f, 0.2)}, {cx + 18, yAt(f, 0.17)}, {cx - 14, yAt(f, 0.21)}},
                           c);
-            return out + stroked("M" + num(cx - tw + 6) + "," + num(f.top + 2) + " Q" + num(cx - 10) + "," + num(f.top - 20) + " " + num(cx + 30) + "," +
-                                     num(f.top - 14),
-                                 c.lighter(0.35), 3) +
-                   stroked("M" + num(cx - 20) + "," + num(yAt(f, 0.17)) + " Q" + num(cx + 4) + "," + num(f.top - 6) + " " + num(cx + tw) + "," + num(f.top),
-                           c.darker(0.25), 2);
+            return out + stroked(PathData().move(cx - tw + 6, f.top + 2).quad(cx - 10, f.top - 20, cx + 30, f.top - 14), c.lighter(0.35), 3) +
+                   stroked(PathData().move(cx - 20, yAt(f, 0.17)).quad(cx + 4, f.top - 6, cx + tw, f.top), c.darker(0.25), 2);
         }
         case HairStyle::Locs: {
             std::string out = filled(capPoints(f, 6, 0.44, browLine(f, 0.22, 2)), c);

@@ -61,7 +61,7 @@ std::string hat(const Person& p, const HeadFrame& f) {
             for (const auto& [dx, dy, r] : {std::tuple{-30.0, -52.0, 30.0}, {30.0, -52.0, 30.0}, {0.0, -70.0, 34.0}})
                 out += circle(cx + dx, base + dy, r, Style::outlined(c));
             out += rect(cx - tw + 2, base - 60, 2 * tw - 4, 50, Style::filled(c));
-            out += stroked(PathData().move(cx - 14, base - 30).str() + " q4,-20 0,-40 M" + at(cx + 16, base - 30) + " q-4,-20 0,-40", c.darker(0.12), 2);
+            out += stroked(PathData().move(cx - 14, base - 30).quadBy(4, -20, 0, -40).move(cx + 16, base - 30).quadBy(-4, -20, 0, -40), c.darker(0.12), 2);
             out += rect(cx - tw - 4, base - 26, 2 * tw + 8, 32, Style::outlined(c.darker(0.04)), 6);
             return out;
         }
@@ -80,7 +80,7 @@ std::string hat(const Person& p, const HeadFrame& f) {
                    path(PathData().move(cx - tw - 4, base - 6).quad(cx, base - 10, cx + tw + 4, base - 6).quad(cx, base + 18, cx - tw - 4, base - 6).close().str(),
                         Style::outlined(hex("#1c1a22"))) +
                    stroked(PathData().move(cx - 24, base + 2).quad(cx, base + 6, cx + 16, base + 2).str(), hex("#6a6f80"), 2.4) +
-                   path(PathData().move(cx, base - 44).str() + " l10,6 l-2,12 l-8,6 l-8,-6 l-2,-12 Z", Style::outlined(p.accent, 2));
+                   path(PathData().move(cx, base - 44).lineBy(10, 6).lineBy(-2, 12).lineBy(-8, 6).lineBy(-8, -6).lineBy(-2, -12).close(), Style::outlined(p.accent, 2));
         }
         case Hat::Pillbox: {
             const double x = cx + 14, y = f.top + 6;

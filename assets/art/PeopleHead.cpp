@@ -112,7 +112,7 @@ std::string brows(const Person& p, const HeadFrame& f) {
         out += stroked(d, browTone(p), weight);
         if (p.brows == BrowShape::Bushy)  // a few stray hairs give the bulk some texture
             for (int k = 0; k < 3; ++k)
-                out += stroked(PathData().move(inner + side * (5 + k * 8), y - 1).str() + " l" + at(side * 4, -4), browTone(p).darker(0.2), 1.6);
+                out += stroked(PathData().move(inner + side * (5 + k * 8), y - 1).lineBy(side * 4, -4), browTone(p).darker(0.2), 1.6);
     }
     return out;
 }
@@ -252,7 +252,7 @@ std::string facialHairUnder(const Person& p, const HeadFrame& f) {
         case FacialHair::Beard: {
             std::string out = path(beardShape(f, 18), Style::outlined(p.hairColor, 2.6));
             for (int k = -2; k <= 2; ++k)  // a few strands for texture
-                out += stroked(PathData().move(f.cx + k * 14, f.chin - 6).str() + " q" + at(k * 1.5, 8) + " " + at(k * 3, 14), p.hairColor.darker(0.3), 1.6);
+                out += stroked(PathData().move(f.cx + k * 14, f.chin - 6).quadBy(k * 1.5, 8, k * 3, 14), p.hairColor.darker(0.3), 1.6);
             // The mouth shows through as a darker opening.
             out += ellipse(f.cx, f.mouthY + 2, mouthHalfWidth(p, f) + 3, 8, Style::filled(p.hairColor.darker(0.35)));
             return out;
@@ -298,23 +298,25 @@ std::string head(const Person& p, const HeadFrame& f, const std::string& id) {
 
 std::string glasses(const Person& p, const HeadFrame& f) {
     if (p.glasses == Glasses::None) return "";
-    std::string frame;
+    PathData frame;
     const double y = f.eyeY + (p.glasses == Glasses::HalfMoon ? 4 : 0);
     for (int side : {-1, 1}) {
         const double x = f.cx + side * f.eyeGap;
         switch (p.glasses) {
-            case Glasses::Round: frame += PathData().move(x - 17, y).str() + " a17,17 0 1,0 34,0 a17,17 0 1,0 -34,0 Z "; break;
-            case Glasses::Square: frame += PathData().move(x - 19, y - 13).str() + " h38 v24 q0,4 -4,4 h-30 q-4,0 -4,-4 Z "; break;
-            case Glasses::HalfMoon: frame += PathData().move(x - 17, y).str() + " h34 q0,14 -17,14 q-17,0 -17,-14 Z "; break;
+            case Glasses::Round: frame.move(x - 17, y).arcBy(17, 17, true, false, 34, 0).arcBy(17, 17, true, false, -34, 0).close(); break;
+            case Glasses::Square:
+                frame.move(x - 19, y - 13).lineBy(38, 0).lineBy(0, 24).quadBy(0, 4, -4, 4).lineBy(-30, 0).quadBy(-4, 0, -4, -4).close();
+                break;
+            case Glasses::HalfMoon: frame.move(x - 17, y).lineBy(34, 0).quadBy(0, 14, -17, 14).quadBy(-17, 0, -17, -14).close(); break;
             case Glasses::CatEye:
-                frame += PathData().move(x - side * 16, y - 8).quad(x, y - 13, x + side * 21, y - 15).quad(x + side * 18, y + 13, x, y + 13).quad(x - side * 17, y + 12, x - side * 16, y - 8).close().str();
+                frame.move(x - side * 16, y - 8).quad(x, y - 13, x + side * 21, y - 15).quad(x + side * 18, y + 13, x, y + 13).quad(x - side * 17, y + 12, x - side * 16, y - 8).close();
                 break;
             case Glasses::None: break;
         }
         const double earX = f.cx + side * (f.halfWidthAt(f.earY) - 4);
-        frame += PathData().move(x + side * 18, y - 5).line(earX, f.earY - 8).str() + " ";
+        frame.move(x + side * 18, y - 5).line(earX, f.earY - 8);
     }
-    frame += PathData().move(f.cx - f.eyeGap + 16, y - 4).quad(f.cx, y - 10, f.cx + f.eyeGap - 16, y - 4).str();
+    frame.move(f.cx - f.eyeGap + 16, y - 4).quad(f.cx, y - 10, f.cx + f.eyeGap - 16, y - 4);
     std::string out;
     for (int side : {-1, 1}) {  // the lenses: a faint tint and a glint
         const double x = f.cx + side * f.eyeGap;

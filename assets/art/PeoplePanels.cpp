@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string>
 
+#include "InterfaceKit.h"
 #include "Parts.h"
 #include "People.h"
 #include "Sizes.h"
@@ -58,7 +59,8 @@ std::string matchPanelPicture(int caseNumber, bool criminal) {
     doc.add(clipped("photo", rect(px, py, pw, ph, Style()),
                     wall + lines + placed(personDrawing(caseNumber, criminal, "m"), kW / 2 * (1 - scale), py - 26, scale)));
     doc.add(rect(px, py, pw, ph, Style().withStroke(palette::ink, 2)));
-    doc.add(path("M" + num(px + 14) + "," + num(py - 10) + " v26 a7,7 0 0,0 14,0 v-30 a5,5 0 0,0 -10,0 v26", Style().withStroke(palette::steel.darker(0.3), 3)));
+    const PathData paperClip = PathData().move(px + 14, py - 10).lineBy(0, 26).arcBy(7, 7, false, false, 14, 0).lineBy(0, -30).arcBy(5, 5, false, false, -10, 0).lineBy(0, 26);
+    doc.add(path(paperClip, Style().withStroke(palette::steel.darker(0.3), 3)));
 
     const double nameSize = std::min(21.0, 230.0 / (0.66 * static_cast<double>(who.name.size())));
     doc.add(text(kW / 2, 258, nameSize, who.name, Style::filled(palette::ink)));
@@ -74,16 +76,26 @@ std::string matchPanelPicture(int caseNumber, bool criminal) {
     return doc.str();
 }
 
-std::string scanPanelPicture(int caseNumber) {
+LabelledSvg scanPanelPicture(int caseNumber) {
     const EvidenceKind kind = evidenceKindOf(caseNumber);
     Document doc(sizes::kScanPanelW, sizes::kScanPanelH);
     // The scanner's case, dark metal with a lighter rim.
     doc.add(rect(1.5, 1.5, kW - 3, kH - 3, Style::filledWith(verticalGradient(doc.defs(), hex("#3a4266"), palette::night)).withStroke(palette::ink, 3), 14));
     doc.add(rect(6, 6, kW - 12, kH - 12, Style().withStroke(hex("#5a6490"), 1.5), 10));
-    doc.add(title(kW / 2, 40, 19, "CRIME SCENE EVIDENCE", palette::gold));
+    doc.add(title(kW / 2, 33, 17, "CRIME SCENE EVIDENCE", palette::gold));
+
+    // The kind's title on a plate under the heading. The game's magnifier sweeps the panel's
+    // left half from its middle to its foot (design y 384 down to 200, 130 px tall), so the
+    // top 130 px are never under the glass: the plate stays readable wherever it is.
+    Label plate{"", 30, 44, kW - 60, 40, 8};
+    doc.add(rect(plate.x, plate.y, plate.w, plate.h, Style::outlined(hex("#151933"), 2.5), plate.radius));
+    const std::string kindTitle = evidenceKindTitle(kind);
+    const double size = ui::fittedSize(kindTitle, 24, plate.w - 2 * ui::kLabelMargin - 12);
+    plate.words = text(kW / 2, plate.y + plate.h / 2 + size * 0.36, size, kindTitle, Style::filled(palette::paper));
+    doc.add(plate.words);
 
     // The screen: a grid, fine scan lines, a glow behind the evidence and the sweeping bar.
-    const double sx = 20, sy = 56, sw = kW - 40, sh = 276;
+    const double sx = 20, sy = 96, sw = kW - 40, sh = 288;
     const Color phosphor = hex("#5ff2d0");
     std::string screen = rect(sx, sy, sw, sh, Style::filledWith(verticalGradient(doc.defs(), hex("#0f2f36"), hex("#071a20"))));
     std::string grid;
@@ -106,16 +118,10 @@ std::string scanPanelPicture(int caseNumber) {
         for (int cornerY : {0, 1}) {
             const double x = cornerX ? sx + sw - 12 : sx + 12, y = cornerY ? sy + sh - 12 : sy + 12;
             const double dx = cornerX ? -22 : 22, dy = cornerY ? -22 : 22;
-            marks += path("M" + num(x) + "," + num(y + dy) + " L" + num(x) + "," + num(y) + " L" + num(x + dx) + "," + num(y), Style().withStroke(phosphor, 3));
+            marks += path(PathData().move(x, y + dy).line(x, y).line(x + dx, y), Style().withStroke(phosphor, 3));
         }
     doc.add(marks);
-
-    // The kind's title on a plate below.
-    doc.add(rect(30, 344, kW - 60, 42, Style::outlined(hex("#151933"), 2.5), 8));
-    const std::string kindTitle = evidenceKindTitle(kind);
-    const double size = std::min(24.0, 220.0 / (0.68 * static_cast<double>(kindTitle.size())));
-    doc.add(text(kW / 2, 373, size, kindTitle, Style::filled(palette::paper)));
-    return doc.str();
+    return {doc.str(), {plate}};
 }
 
 }  // namespace art::people

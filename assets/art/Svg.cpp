@@ -112,6 +112,14 @@ PathData& PathData::quad(double cx, double cy, double x, double y) { return step
 PathData& PathData::cubic(double c1x, double c1y, double c2x, double c2y, double x, double y) {
     return step('C', {c1x, c1y, c2x, c2y, x, y});
 }
+PathData& PathData::lineBy(double dx, double dy) { return step('l', {dx, dy}); }
+PathData& PathData::quadBy(double cdx, double cdy, double dx, double dy) { return step('q', {cdx, cdy, dx, dy}); }
+PathData& PathData::arc(double rx, double ry, bool large, bool clockwise, double x, double y) {
+    return step('A', {rx, ry, 0, large ? 1.0 : 0.0, clockwise ? 1.0 : 0.0, x, y});
+}
+PathData& PathData::arcBy(double rx, double ry, bool large, bool clockwise, double dx, double dy) {
+    return step('a', {rx, ry, 0, large ? 1.0 : 0.0, clockwise ? 1.0 : 0.0, dx, dy});
+}
 PathData& PathData::close() { return step('Z', {}); }
 
 double Rng::unit() {

@@ -116,6 +116,13 @@ public:
     PathData& line(double x, double y);
     PathData& quad(double cx, double cy, double x, double y);
     PathData& cubic(double c1x, double c1y, double c2x, double c2y, double x, double y);
+    // The same steps measured from where the path stands.
+    PathData& lineBy(double dx, double dy);
+    PathData& quadBy(double cdx, double cdy, double dx, double dy);
+    // An arc of an ellipse with radii rx, ry (unrotated) to (x, y): `large` goes the longer
+    // way round, `clockwise` turns with the clock as seen on screen (y down).
+    PathData& arc(double rx, double ry, bool large, bool clockwise, double x, double y);
+    PathData& arcBy(double rx, double ry, bool large, bool clockwise, double dx, double dy);
     PathData& close();
     const std::string& str() const { return d_; }
     operator const std::string&() const { return d_; }

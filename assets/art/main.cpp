@@ -1,5 +1,5 @@
 // artgen: renders every picture of the game into a folder.
-// Usage: artgen OUTPUT_FOLDER [--part K/N] [--only SUBSTRING] [--svg] [--list] [--positions]
+// Usage: artgen OUTPUT_FOLDER [--part K/N] [--only SUBSTRING] [--svg] [--list] [--positions] [--icons]
 //   --part K/N  renders only every N-th picture from the K-th (0-based): the build runs N
 //               parts side by side, as processes (the text layout library is not shared
 //               between threads)
@@ -7,14 +7,18 @@
 //   --list      prints "file width height" for every picture and renders nothing
 //   --positions prints "file x y" for every hidden object, where a tap finds it in design
 //               pixels (the case table's position), and renders nothing
+//   --icons     renders only the application's icon, as the hicolor theme lays it out:
+//               OUTPUT_FOLDER/hicolor/NxN/apps/sleuth.png and hicolor/scalable/apps/sleuth.svg
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "AppIcon.h"
 #include "Catalog.h"
 #include "Render.h"
 #include "game/case/CaseContent.h"
@@ -22,7 +26,7 @@
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: artgen OUTPUT_FOLDER [--part K/N] [--only SUBSTRING] [--svg] [--list] [--positions]\n");
+        std::fprintf(stderr, "usage: artgen OUTPUT_FOLDER [--part K/N] [--only SUBSTRING] [--svg] [--list] [--positions] [--icons]\n");
         return 2;
     }
     const std::string folder = argv[1];
@@ -32,6 +36,7 @@ int main(int argc, char** argv) {
     bool keepSvg = false;
     bool listOnly = false;
     bool positionsOnly = false;
+    bool iconsOnly = false;
     for (int i = 2; i < argc; ++i) {
         const std::string option = argv[i];
         unsigned k = 0;
@@ -42,6 +47,8 @@ int main(int argc, char** argv) {
             ++i;
         } else if (option == "--list") {
             listOnly = true;
+        } else if (option == "--icons") {
+            iconsOnly = true;
         } else if (option == "--positions") {
             positionsOnly = true;
         } else if (option == "--only" && i + 1 < argc) {
@@ -60,6 +67,30 @@ int main(int argc, char** argv) {
             for (int k = 0; k < sleuth::kObjectCount; ++k)
                 std::printf("%s %g %g\n", content.objectImages[k].c_str(), content.objectPositions[k].x,
                             content.objectPositions[k].y);
+        }
+        return 0;
+    }
+
+    if (iconsOnly) {
+        namespace fs = std::filesystem;
+        const fs::path theme = fs::path(folder) / "hicolor";
+        std::error_code failed;
+        fs::create_directories(theme / "scalable" / "apps", failed);
+        std::ofstream svg(theme / "scalable" / "apps" / "sleuth.svg", std::ios::binary);
+        svg << art::scalableAppIcon();
+        if (failed || !svg.flush()) {
+            std::fprintf(stderr, "artgen: cannot write %s\n", (theme / "scalable").c_str());
+            return 1;
+        }
+        for (int size : art::appIconSizes()) {
+            const std::string name = std::to_string(size) + "x" + std::to_string(size);
+            const fs::path apps = theme / name / "apps";
+            std::string error;
+            fs::create_directories(apps, failed);
+            if (failed || !art::renderPng(art::appIcon(size), size, size, (apps / "sleuth.png").string(), error)) {
+                std::fprintf(stderr, "artgen: icon %s: %s\n", name.c_str(), failed ? failed.message().c_str() : error.c_str());
+                return 1;
+            }
         }
         return 0;
     }

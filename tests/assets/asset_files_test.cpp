@@ -134,6 +134,35 @@ TEST_F(AssetFiles, NoPictureIsBlankOrOneFlatColour) {
     EXPECT_GT(pictures, 250);
 }
 
+// The desktop's icon: one square picture at each size of the hicolor theme, each its own
+// drawing (not blank, not one flat colour, with a transparent corner outside the tile), and
+// the scalable one an SVG document.
+TEST_F(AssetFiles, TheApplicationIconComesInEverySize) {
+    const std::string theme = std::string(SLEUTH_ICON_DIR) + "/hicolor";
+    for (int size : {16, 32, 48, 64, 128, 256, 512}) {
+        const std::string file = theme + "/" + std::to_string(size) + "x" + std::to_string(size) + "/apps/sleuth.png";
+        SCOPED_TRACE(file);
+        SDL_Surface* loaded = IMG_Load(file.c_str());
+        ASSERT_NE(loaded, nullptr) << IMG_GetError();
+        SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(loaded);
+        ASSERT_NE(surface, nullptr);
+        EXPECT_EQ(surface->w, size);
+        EXPECT_EQ(surface->h, size);
+        std::set<Uint32> colours;
+        for (int y = 0; y < surface->h; ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+            for (int x = 0; x < surface->w && colours.size() < 64; ++x) colours.insert(row[x]);
+        }
+        EXPECT_GE(colours.size(), 8u) << "a flat picture";
+        EXPECT_LT(*static_cast<const Uint32*>(surface->pixels) >> 24, 16u) << "its corner is not transparent";
+        SDL_FreeSurface(surface);
+    }
+    const std::string svg = readFile(theme + "/scalable/apps/sleuth.svg");
+    EXPECT_EQ(svg.rfind("<svg ", 0), 0u);
+    EXPECT_NE(svg.find("</svg>"), std::string::npos);
+}
+
 TEST_F(AssetFiles, HiddenObjectsAreLargeEnoughSolidAndDistinct) {
     for (int n = 1; n <= sleuth::kCaseCount; ++n) {
         const sleuth::CaseContent& c = sleuth::caseContent(n);

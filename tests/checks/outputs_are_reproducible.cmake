@@ -1,15 +1,16 @@
 # Runs an asset generator again into a fresh folder and checks that each file comes out
 # with the very same bytes as the build made. Run as:
 #   cmake -DGENERATOR=<program> -DASSETS=<built assets> -DSCRATCH=<folder> -DPATTERN=<glob>
-#         -DMINIMUM=<files expected at least> -P <this file>
+#         -DMINIMUM=<files expected at least> [-DOPTIONS=<the generator's options>] -P <this file>
+# Files in folders below are compared too.
 file(REMOVE_RECURSE "${SCRATCH}")
 file(MAKE_DIRECTORY "${SCRATCH}")
-execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 "${GENERATOR}" "${SCRATCH}"
+execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 "${GENERATOR}" "${SCRATCH}" ${OPTIONS}
                 RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "${GENERATOR} failed: ${status}")
 endif()
-file(GLOB again RELATIVE "${SCRATCH}" "${SCRATCH}/${PATTERN}")
+file(GLOB_RECURSE again RELATIVE "${SCRATCH}" "${SCRATCH}/${PATTERN}")
 list(LENGTH again count)
 if(count LESS MINIMUM)
   message(FATAL_ERROR "${GENERATOR} made only ${count} files")
