@@ -31,14 +31,14 @@ namespace {
 constexpr int kBadUsage = 2;
 
 // Where the assets are when none are named: beside the program in its build folder, or
-// where `cmake --install` puts them, <prefix>/share/sleuth/assets for <prefix>/bin/sleuth.
+// where `cmake --install` puts them (<prefix>/share/sleuth/assets for <prefix>/bin/sleuth).
 // The first folder that exists; the installed one when neither does, since that is where a
 // player's copy should have them.
 std::string defaultAssetFolder() {
     char* base = SDL_GetBasePath();
     const std::string programFolder = base ? std::string(base) : std::string();
     SDL_free(base);
-    const std::string candidates[] = {programFolder + "assets", programFolder + "../share/sleuth/assets"};
+    const std::string candidates[] = {programFolder + "assets", programFolder + SLEUTH_INSTALLED_ASSETS};
     for (const std::string& folder : candidates) {
         std::error_code failure;
         if (std::filesystem::is_directory(folder, failure)) return folder;
