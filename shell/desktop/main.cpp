@@ -126,6 +126,7 @@ int run(const sleuth::Options& options, const std::vector<sleuth::Command>& scri
         sleuth::Session::Parts parts{director, recording, sceneRenderer, surface, options.headless ? nullptr : &window,
                                      trace, sleuth::surfaceReady, nullptr, sleuth::stopSignal};
         parts.screenshot = [&](const std::string& path, std::string& reason) {
+            if (!options.headless) sceneRenderer.setPlacement(window.placement());
             sceneRenderer.drawFrame(director, surface);
             return options.headless ? offscreen.savePng(path, reason) : window.savePng(path, reason);
         };
