@@ -1,0 +1,179 @@
+// The game in a browser page. The page's loader (loader.js) puts the title's files into the
+// in-memory asset folder and calls sleuth_start; the rest of the files follow, and
+// sleuth_assets_complete says when they are all in. With a session script the loader waits
+// for every file and passes the script's text.
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "Script.h"
+#include "WebSession.h"
+#include "engine/backends/recording/RecordingPlatform.h"
+#include "engine/backends/web/GlRenderer.h"
+#include "engine/backends/web/WebInput.h"
+#include "engine/backends/web/WebPlatform.h"
+#include "engine/director/Director.h"
+#include "game/app/Entries.h"
+
+namespace {
+
+constexpr const char* kCanvas = "#canvas";
+constexpr int kBadScript = 2;
+
+struct Program {
+    std::unique_ptr<engine::WebPlatform> web;
+    std::unique_ptr<engine::TracedPlatform> traced;
+    std::unique_ptr<engine::Director> director;
+    std::unique_ptr<engine::GlRenderer> renderer;
+    std::unique_ptr<engine::WebInput> input;
+    std::unique_ptr<sleuth::WebSession> session;
+    EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = 0;
+    engine::Size surface;
+    bool scripted = false;
+    bool contextLost = false;
+    bool firstFrameDrawn = false;
+};
+
+Program* program = nullptr;
+
+// The canvas's drawing buffer follows its size on the page at the device's pixel ratio; in a
+// script it is the surface itself, so that screenshots are the surface's pixels.
+engine::Size canvasPixels() {
+    if (program->scripted) return program->surface;
+    double cssWidth = 0.0, cssHeight = 0.0;
+    emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
+    const double ratio = emscripten_get_device_pixel_ratio();
+    const int width = std::max(1, static_cast<int>(std::lround(cssWidth * ratio)));
+    const int height = std::max(1, static_cast<int>(std::lround(cssHeight * ratio)));
+    int currentWidth = 0, currentHeight = 0;
+    emscripten_get_canvas_element_size(kCanvas, &currentWidth, &currentHeight);
+    if (currentWidth != width || currentHeight != height) emscripten_set_canvas_element_size(kCanvas, width, height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+void draw() {
+    if (program->contextLost) return;
+    program->renderer->beginFrame(program->surface, canvasPixels());
+    if (!program->firstFrameDrawn) {
+        program->firstFrameDrawn = true;
+        EM_ASM({ if (Module.sleuthFirstFrame) Module.sleuthFirstFrame(); });
+    }
+}
+
+void surfaceLost(bool lost) {
+    program->contextLost = lost;
+    if (lost) {
+        program->web->graphics().forgetTextures();
+        program->renderer->forget();
+    } else {
+        emscripten_webgl_make_context_current(program->context);
+        program->renderer->create();
+    }
+}
+
+void keepScreenshot(const std::string& file) {
+    EM_ASM({ Module.sleuthKeepScreenshot(UTF8ToString($0)); }, file.c_str());
+}
+
+void playFrame() { program->session->playFrame(emscripten_get_now() / 1000.0); }
+
+void scriptFrame() {
+    if (program->session->scriptSlice()) return;
+    emscripten_cancel_main_loop();
+    EM_ASM({ Module.sleuthScriptEnded($0, UTF8ToString($1)); }, program->session->status(),
+           program->session->error().c_str());
+}
+
+bool openContext() {
+    EmscriptenWebGLContextAttributes attributes;
+    emscripten_webgl_init_context_attributes(&attributes);
+    attributes.alpha = EM_FALSE;  // the page behind never shows through
+    attributes.depth = EM_FALSE;
+    attributes.stencil = EM_FALSE;
+    attributes.antialias = EM_FALSE;
+    attributes.premultipliedAlpha = EM_FALSE;
+    attributes.majorVersion = 1;
+    program->context = emscripten_webgl_create_context(kCanvas, &attributes);
+    if (program->context <= 0) return false;
+    emscripten_webgl_make_context_current(program->context);
+    return program->renderer->create();
+}
+
+}  // namespace
+
+extern "C" {
+
+// Starts the game on a `width` x `height` surface; with a script (not null), runs it.
+// Returns 0, 1 when the page cannot draw, 2 for a bad script (the message is on the console).
+EMSCRIPTEN_KEEPALIVE int sleuth_start(int width, int height, const char* scriptText) {
+    if (program) return 0;
+    program = new Program;
+    program->surface = {static_cast<float>(width), static_cast<float>(height)};
+    program->scripted = scriptText != nullptr;
+
+    std::vector<sleuth::Command> script;
+    if (program->scripted) {
+        std::string error;
+        auto parsed = sleuth::parseScript(scriptText, error);
+        if (!parsed) {
+            std::fprintf(stderr, "sleuth: %s\n", error.c_str());
+            EM_ASM({ Module.sleuthScriptEnded($0, UTF8ToString($1)); }, kBadScript, error.c_str());
+            return kBadScript;
+        }
+        script = std::move(*parsed);
+        emscripten_set_canvas_element_size(kCanvas, width, height);
+    }
+
+    program->web = std::make_unique<engine::WebPlatform>();
+    engine::Platform* platform = program->web.get();
+    engine::RecordingPlatform* recorder = nullptr;
+    if (program->scripted) {
+        program->traced = std::make_unique<engine::TracedPlatform>(*program->web);
+        recorder = &program->traced->recorder();
+        recorder->setRecordSink(
+            [](const engine::PlatformRecord& record) {
+                EM_ASM({ Module.sleuthTraceLine(UTF8ToString($0)); }, record.toJson().c_str());
+            },
+            false);
+        platform = program->traced.get();
+    }
+    program->renderer = std::make_unique<engine::GlRenderer>(program->web->graphics());
+    if (!openContext()) {
+        EM_ASM({ Module.sleuthFatal("This browser cannot draw the game: WebGL is turned off or missing."); });
+        return 1;
+    }
+    program->input = std::make_unique<engine::WebInput>(kCanvas, program->surface);
+    program->director = std::make_unique<engine::Director>(*platform);
+    program->director->random().seed(1);
+
+    sleuth::WebSession::Parts parts{*program->director, *program->renderer, *program->input, program->surface,
+                                    recorder, sleuth::surfaceReady, draw, keepScreenshot, surfaceLost};
+    program->session = std::make_unique<sleuth::WebSession>(parts);
+    if (program->scripted) {
+        program->session->startScript(std::move(script));
+        emscripten_set_main_loop(scriptFrame, 0, 0);
+    } else {
+        sleuth::surfaceReady(width, height);
+        emscripten_set_main_loop(playFrame, 0, 0);
+    }
+    return 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void sleuth_assets_complete() {
+    if (program && program->session) program->session->assetsComplete();
+}
+
+// One line of the backend's JavaScript side (a sound that does not decode) into the log.
+EMSCRIPTEN_KEEPALIVE void sleuth_log(const char* line) {
+    if (!program || !program->director) return;
+    program->director->platform().log(line);
+}
+
+}  // extern "C"
+
+int main() { return 0; }
