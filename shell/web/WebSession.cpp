@@ -2,6 +2,8 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
+
 #include "Trace.h"
 #include "engine/app/Application.h"
 #include "engine/backends/recording/RecordingPlatform.h"
@@ -68,7 +70,9 @@ void WebSession::playFrame(double now) {
     lastNow_ = now;
     seconds_ += dt;
     if (parts_.recorder) parts_.recorder->setTime(seconds_);
+    const double start = emscripten_get_now();
     parts_.director.update(dt);
+    updateMilliseconds_ += emscripten_get_now() - start;
     parts_.draw();
 }
 
@@ -92,7 +96,9 @@ void WebSession::scriptFrame() {
     // Whole frames from the start, not a running sum: the clock never drifts.
     seconds_ = static_cast<double>(frames_) * kScriptFrame;
     if (parts_.recorder) parts_.recorder->setTime(seconds_);
+    const double start = emscripten_get_now();
     parts_.director.update(kScriptFrame);
+    updateMilliseconds_ += emscripten_get_now() - start;
 }
 
 bool WebSession::apply(const Command& command) {

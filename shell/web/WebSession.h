@@ -58,6 +58,8 @@ public:
     const std::string& error() const { return error_; }
 
     double now() const { return seconds_; }
+    // Milliseconds spent in the director's updates since the start.
+    double updateMilliseconds() const { return updateMilliseconds_; }
 
 private:
     void handle(const engine::WebEvent& event);
@@ -69,6 +71,7 @@ private:
     double seconds_ = 0.0;
     long long frames_ = 0;
     double lastNow_ = -1.0;
+    double updateMilliseconds_ = 0.0;
     bool assetsComplete_ = false;
     bool holding_ = false;
     std::vector<engine::WebEvent> held_;

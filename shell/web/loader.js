@@ -87,6 +87,10 @@
     Module.HEAPU8[at + bytes.length] = 0;
   };
 
+  // The running scene as a script's dump writes it, and the frame costs so far.
+  state.dump = function () { return JSON.parse(Module.UTF8ToString(Module._sleuth_dump())); };
+  state.frameCosts = function () { return JSON.parse(Module.UTF8ToString(Module._sleuth_frame_costs())); };
+
   var runtimeReady = new Promise(function (resolve) { Module.onRuntimeInitialized = resolve; });
 
   function fetchBytes(name, onBytes) {

@@ -12,12 +12,15 @@
 #include <string>
 
 #include "Script.h"
+#include "Trace.h"
 #include "WebSession.h"
 #include "engine/backends/recording/RecordingPlatform.h"
 #include "engine/backends/web/GlRenderer.h"
 #include "engine/backends/web/WebInput.h"
 #include "engine/backends/web/WebPlatform.h"
 #include "engine/director/Director.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/DrawListBuilder.h"
 #include "game/app/Entries.h"
 
 namespace {
@@ -37,6 +40,13 @@ struct Program {
     bool scripted = false;
     bool contextLost = false;
     bool firstFrameDrawn = false;
+    engine::DrawList list;
+    // Milliseconds spent since the start, by part of the frame, for the page's measurements.
+    struct Costs {
+        double build = 0.0;
+        double submit = 0.0;
+        long long frames = 0;
+    } costs;
 };
 
 Program* program = nullptr;
@@ -58,7 +68,13 @@ engine::Size canvasPixels() {
 
 void draw() {
     if (program->contextLost) return;
-    program->renderer->beginFrame(program->surface, canvasPixels());
+    const double start = emscripten_get_now();
+    engine::buildDrawList(*program->director, program->surface, program->list);
+    const double built = emscripten_get_now();
+    program->renderer->draw(program->list, canvasPixels());
+    program->costs.build += built - start;
+    program->costs.submit += emscripten_get_now() - built;
+    ++program->costs.frames;
     if (!program->firstFrameDrawn) {
         program->firstFrameDrawn = true;
         EM_ASM({ if (Module.sleuthFirstFrame) Module.sleuthFirstFrame(); });
@@ -162,6 +178,26 @@ EMSCRIPTEN_KEEPALIVE int sleuth_start(int width, int height, const char* scriptT
         emscripten_set_main_loop(playFrame, 0, 0);
     }
     return 0;
+}
+
+// {"frames": N, "update": ms, "build": ms, "submit": ms}: the totals since the start (the
+// submit is what the browser takes of the calls, not the GPU's own time).
+EMSCRIPTEN_KEEPALIVE const char* sleuth_frame_costs() {
+    static char text[160];
+    if (!program || !program->session) return "{}";
+    std::snprintf(text, sizeof(text), "{\"frames\": %lld, \"update\": %.3f, \"build\": %.3f, \"submit\": %.3f}",
+                  program->costs.frames, program->session->updateMilliseconds(), program->costs.build,
+                  program->costs.submit);
+    return text;
+}
+
+// The running scene's tree and state, as a script's `dump` writes it (see docs/session.md),
+// for the page's tests and for looking into a game in the browser's console.
+EMSCRIPTEN_KEEPALIVE const char* sleuth_dump() {
+    static std::string line;
+    if (!program || !program->session) return "{}";
+    line = sleuth::treeLine(program->session->now(), *program->director);
+    return line.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE void sleuth_assets_complete() {

@@ -28,8 +28,7 @@ Metrics metricsAt(const stbtt_fontinfo& info, int pixels) {
     Metrics m;
     m.scale = stbtt_ScaleForMappingEmToPixels(&info, static_cast<float>(pixels));
     m.ascent = static_cast<int>(std::ceil(static_cast<float>(ascent) * m.scale));
-    const int below = static_cast<int>(std::ceil(static_cast<float>(descent) * m.scale));  // 0 or less
-    m.height = m.ascent - below;
+    m.height = static_cast<int>(std::ceil(static_cast<float>(ascent - descent) * m.scale));
     return m;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 // Text into pixels with stb_truetype, measured the way the desktop's FreeType text is: a font
-// size in points is the em in pixels, the height is the ascent rounded up less the descent
-// rounded up (both from the font's horizontal header), and each glyph advances by its
+// size in points is the em in pixels, the height is the font's ascent less its descent (from
+// its horizontal header) rounded up, the baseline sits at the ascent rounded up, and each glyph advances by its
 // advance width (plus pair kerning) rounded to whole pixels. So a label has the same size in
 // the browser as on the desktop, and the game lays screens out alike.
 
