@@ -136,6 +136,7 @@ int Session::runWindow(const std::vector<Command>& script) {
     handlers.surfaceLost = [this] {
         parts_.surfaceReady(static_cast<int>(parts_.surface.width), static_cast<int>(parts_.surface.height));
     };
+    handlers.toggleHitAreas = [&director] { director.setShowHitAreas(!director.showsHitAreas()); };
     handlers.quit = [&quit] { quit = true; };
     engine::SdlInput input(window, std::move(handlers));
 
@@ -172,6 +173,7 @@ int Session::runWindow(const std::vector<Command>& script) {
         seconds_ = static_cast<double>(now - start) / static_cast<double>(frequency);
         parts_.platform.setTime(seconds_);
         director.update(dt);
+        parts_.renderer.setPlacement(window.placement());
         parts_.renderer.drawFrame(director, parts_.surface);
         window.present();
         // In real time the trace is followed as it grows; a frame's lines go out together.

@@ -55,10 +55,11 @@ void SceneRenderer::addQuad(const Quad& quad) {
     // Large triangles overflow the software renderer's fixed-point arithmetic (it draws them
     // shifted, or crashes): a quad larger than kLargestPiece on screen goes out as a grid of
     // smaller ones. The grid starts at the texture's bottom-left corner (corner 3) and runs
-    // along its bottom edge and up its left edge.
-    const Vec2 origin = quad.position[3];
-    const Vec2 alongBottom = quad.position[2] - origin;
-    const Vec2 upLeft = quad.position[0] - origin;
+    // along its bottom edge and up its left edge. Sizes on screen are output pixels, after
+    // the placement.
+    const Vec2 origin = placement_.toOutput(quad.position[3]);
+    const Vec2 alongBottom = placement_.toOutput(quad.position[2]) - origin;
+    const Vec2 upLeft = placement_.toOutput(quad.position[0]) - origin;
     const Vec2 uvOrigin = quad.uv[3];
     const Vec2 uvAlongBottom = quad.uv[2] - uvOrigin;
     const Vec2 uvUpLeft = quad.uv[0] - uvOrigin;

@@ -13,6 +13,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Letterbox.h"
 
 namespace engine {
 
@@ -30,6 +31,9 @@ public:
     void drawFrame(Director& director, Size surface);
     // Clears to black and draws `list`.
     void draw(const DrawList& list);
+    // Where the surface goes on the renderer's output (a window larger or smaller than the
+    // surface, a high-DPI screen); the identity at first, as headless drawing needs.
+    void setPlacement(const Letterbox& placement) { placement_ = placement; }
 
     // The calls to SDL_RenderGeometry the last frame needed.
     int lastBatchCount() const { return batches_; }
@@ -39,6 +43,7 @@ private:
     void flush();
 
     SdlGraphics& graphics_;
+    Letterbox placement_;
     DrawList list_;
     SDL_Texture* batchTexture_ = nullptr;
     SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;
