@@ -186,6 +186,10 @@ float Director::fadeToBlack() const {
     return static_cast<float>(std::clamp(shade, 0.0, 1.0));
 }
 
+void Director::hitAreas(std::vector<HitArea>& areas) const {
+    if (acceptsInput()) router_.hitAreas(running_.get(), areas);
+}
+
 void Director::reloadDrawingResources() {
     platform_.reloadDrawingResources();
     notifications_.post(kForegroundNotification);

@@ -113,6 +113,14 @@ public:
     Scene* sceneToDraw() const;
     float fadeToBlack() const;
 
+    // The hit-area overlay for designers and testers: while it is on, every frame's drawing
+    // ends with outlines of where a touch would count (off at first).
+    void setShowHitAreas(bool show) { showHitAreas_ = show; }
+    bool showsHitAreas() const { return showHitAreas_; }
+    // Appends where a touch that begins now would count; nothing while input is dropped
+    // (a screen change asked for or under way, or the application ended).
+    void hitAreas(std::vector<HitArea>& areas) const;
+
     // The drawing surface was re-created: the platform reloads every texture and label,
     // and "event_come_to_foreground" is posted.
     void reloadDrawingResources();
@@ -136,6 +144,7 @@ private:
     bool paused_ = false;        // the screen's hold
     bool inBackground_ = false;  // the application's hold
     bool ended_ = false;
+    bool showHitAreas_ = false;
     std::uint64_t frames_ = 0;
 
     RefPtr<Scene> running_;

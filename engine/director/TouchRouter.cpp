@@ -109,6 +109,27 @@ void TouchRouter::backKey(Scene* scene) {
     }
 }
 
+void TouchRouter::hitAreas(Scene* scene, std::vector<HitArea>& areas) const {
+    if (!scene) return;
+    for (const RefPtr<Menu>& menu : menusFrontFirst(scene)) {
+        // The menu tests a touch against its items' boxes in its own space.
+        const AffineTransform toWorld = menu->nodeToWorldTransform();
+        for (const RefPtr<Node>& child : menu->children()) {
+            if (child->kind() != NodeKind::Item) continue;
+            const auto& item = static_cast<const MenuItemImage&>(*child);
+            if (!item.isEnabled() || !takesPart(item)) continue;
+            areas.push_back({toWorld.applyToRect(item.boundingBox()), HitArea::Source::MenuItem});
+        }
+    }
+    std::vector<Rect> boxes;
+    for (const RefPtr<Layer>& layer : layersFrontFirst(scene)) {
+        if (!layer->isTouchEnabled()) continue;
+        boxes.clear();
+        layer->hitAreas(boxes);
+        for (const Rect& box : boxes) areas.push_back({box, HitArea::Source::Layer});
+    }
+}
+
 void TouchRouter::reset() {
     for (auto& [id, menu] : menuTouches_) menu->cancel();
     menuTouches_.clear();

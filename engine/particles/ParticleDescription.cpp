@@ -1,9 +1,11 @@
 #include "engine/particles/ParticleDescription.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <utility>
@@ -12,6 +14,23 @@
 
 namespace engine {
 namespace {
+
+// A decimal real number and nothing else: an optional '-', digits with an optional point and
+// exponent. std::from_chars would say this, but not every standard library we build with has
+// it for floating point (the browser's does not), so strtod reads the number in the "C" locale
+// (the program never sets another) once the text has the shape from_chars accepts: no leading
+// '+' or space, no hexadecimal. A value out of the double range is not a number.
+bool parseDecimal(const std::string& text, double& number) {
+    const std::size_t digits = !text.empty() && text[0] == '-' ? 1 : 0;
+    if (digits >= text.size()) return false;
+    const char first = text[digits];
+    if (first != '.' && (first < '0' || first > '9')) return false;
+    if (text.find_first_of("xXpP") != std::string::npos) return false;
+    errno = 0;
+    char* stop = nullptr;
+    number = std::strtod(text.c_str(), &stop);
+    return stop == text.c_str() + text.size() && errno != ERANGE;
+}
 
 // Larger effects are a typing error, and would reserve memory for nothing.
 constexpr int kMostParticles = 100000;
@@ -280,9 +299,7 @@ private:
         }
         if (name != "real") return fail(what + " must be a number, found " + tagOf(value));
         const std::string text = trimmedText(value);
-        const char* end = text.data() + text.size();
-        const auto [stop, status] = std::from_chars(text.data(), end, number);
-        if (text.empty() || status != std::errc() || stop != end || !std::isfinite(number))
+        if (!parseDecimal(text, number) || !std::isfinite(number))
             return fail(what + ": <real> " + quoted(text) + " is not a number");
         return true;
     }

@@ -52,8 +52,11 @@ public:
     void setReportListener(ReportListener listener);
 
 protected:
-    // Logs `line` on the platform's own output and hands it to the listener.
+    // Writes `line` on the platform's own output (writeReport) and hands it to the listener.
     void report(const std::string& line);
+    // Where a report goes on this platform: the log by default. A platform that shows its
+    // problems apart from the debug lines (the desktop, on standard error) says so here.
+    virtual void writeReport(const std::string& line) { log(line); }
 
 private:
     // Reports kept for a listener that has not come yet; a damaged file reports a few

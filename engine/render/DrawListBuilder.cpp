@@ -116,6 +116,32 @@ struct Builder {
     }
 };
 
+// Four bars along the inside of `box` (world coordinates, y up), so that the outline of a
+// box at the surface's edge stays on the surface.
+void outline(const Rect& box, QuadColor color, float surfaceHeight, DrawList& list) {
+    const float line = std::min({kHitAreaLine, box.size.width * 0.5f, box.size.height * 0.5f});
+    if (line <= 0.0f) return;
+    // Surface pixels, y down.
+    const float left = box.left();
+    const float right = box.right();
+    const float top = surfaceHeight - box.top();
+    const float bottom = surfaceHeight - box.bottom();
+    const auto bar = [&](float x0, float y0, float x1, float y1) {
+        if (x1 <= x0 || y1 <= y0) return;
+        Quad quad;
+        quad.position[0] = {x0, y0};
+        quad.position[1] = {x1, y0};
+        quad.position[2] = {x1, y1};
+        quad.position[3] = {x0, y1};
+        quad.color = color;
+        list.addUntextured(BlendMode::Alpha, quad);
+    };
+    bar(left, top, right, top + line);
+    bar(left, bottom - line, right, bottom);
+    bar(left, top + line, left + line, bottom - line);
+    bar(right - line, top + line, right, bottom - line);
+}
+
 }  // namespace
 
 void buildDrawList(Director& director, Size surface, DrawList& list) {
@@ -129,6 +155,14 @@ void buildDrawList(Director& director, Size surface, DrawList& list) {
         Quad quad;
         if (builder.quadOf(AffineTransform::identity(), surface.width, surface.height, shade, quad)) {
             list.addUntextured(BlendMode::Alpha, quad);
+        }
+    }
+    if (director.showsHitAreas()) {
+        std::vector<HitArea> areas;
+        director.hitAreas(areas);
+        for (const HitArea& area : areas) {
+            outline(area.box, area.source == HitArea::Source::MenuItem ? kMenuItemOutline : kLayerAreaOutline,
+                    surface.height, list);
         }
     }
 }

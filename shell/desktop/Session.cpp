@@ -141,6 +141,7 @@ int Session::runWindow(const std::vector<Command>& script) {
     handlers.surfaceLost = [this] {
         parts_.surfaceReady(static_cast<int>(parts_.surface.width), static_cast<int>(parts_.surface.height));
     };
+    handlers.toggleHitAreas = [&director] { director.setShowHitAreas(!director.showsHitAreas()); };
     handlers.quit = [&quit] { quit = true; };
     engine::SdlInput input(window, std::move(handlers));
 
@@ -157,6 +158,7 @@ int Session::runWindow(const std::vector<Command>& script) {
     long long waitFrames = 0;  // a script's wait counts out frames as they are shown
     double wait = 0.0;         // seconds the loop means to wait for input before this frame
     bool repaint = true;
+    engine::Letterbox drawnPlacement;
     while (!quit && !director.hasEnded()) {
         if (const int status = reasonToStop(); status != 0) return status;
         // A stop signal is only seen between frames: never wait longer than this at a time.
@@ -195,6 +197,11 @@ int Session::runWindow(const std::vector<Command>& script) {
         seconds_ = static_cast<double>(last - start) / static_cast<double>(frequency);
         parts_.platform.setTime(seconds_);
         pacing::advance(director, advance);
+        // A new placement (the window resized, or fullscreen) puts every pixel elsewhere.
+        const engine::Letterbox placement = window.placement();
+        repaint = repaint || !(placement.scale == drawnPlacement.scale && placement.offset == drawnPlacement.offset);
+        drawnPlacement = placement;
+        parts_.renderer.setPlacement(placement);
         if (parts_.renderer.drawFrameIfChanged(director, parts_.surface, repaint)) window.present();
         repaint = false;
         // In real time the trace is followed as it grows; a frame's lines go out together.

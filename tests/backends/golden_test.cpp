@@ -206,6 +206,30 @@ TEST_F(GoldenPicture, HalfWayIntoTheFadeTheOldSceneIsHalfDark) {
     expectLooksLike("engine_scene_fade.png");
 }
 
+// A layer that takes touches on two boxes of its own, one of them at the surface's corner.
+class TwoSpots : public Layer {
+public:
+    bool init() override {
+        setTouchEnabled(true);
+        return true;
+    }
+    void hitAreas(std::vector<Rect>& areas) const override {
+        areas.push_back({20, 150, 80, 60});
+        areas.push_back({0, 0, 40, 30});
+    }
+};
+
+TEST_F(GoldenPicture, HitAreasOutlineTheMenuItemAndTheLayersOwnBoxes) {
+    SceneRenderer drawing(*graphics);
+    renderer = &drawing;
+    Scene* scene = sceneWithEverything();
+    scene->addChild(createNode<TwoSpots>());
+    director->runWithScene(scene);
+    director->setShowHitAreas(true);
+    for (int i = 0; i < 30; ++i) director->update(1.0 / 60.0);
+    expectLooksLike("engine_scene_hit_areas.png");
+}
+
 TEST_F(GoldenPicture, AFullWindowPictureDrawsWholeAndInPlace) {
     // Larger than the software renderer draws in one piece at this window size.
     writeQuarters(assets + "/wall.png", 1024, 768);

@@ -174,7 +174,9 @@ TEST_F(SdlAudioTest, AMixerThatCannotOpenLogsOneLineAndEveryCallIsSilent) {
             audio.resumeAllEffects();
             audio.stopAllEffects();
         }
-        EXPECT_EQ(logs_.size(), 1u);
+        ASSERT_EQ(logs_.size(), 1u);
+        // A player reads one plain line, not SDL's reasons.
+        EXPECT_EQ(logs_[0], "sound is off: no audio device");
     }
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
 }

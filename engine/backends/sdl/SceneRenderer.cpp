@@ -122,7 +122,8 @@ void SceneRenderer::addQuad(const Quad& quad) {
             // Mirroring across swaps 0 with 1 and 3 with 2 (x ^ 1); up-down swaps 0 with 3 and
             // 1 with 2 (x ^ 3).
             const int i = onScreen ^ topLeft;
-            vertices_.push_back({{quad.position[i].x, quad.position[i].y}, color, {quad.uv[i].x, quad.uv[i].y}});
+            const Vec2 at = placement_.toOutput(quad.position[i]);
+            vertices_.push_back({{at.x, at.y}, color, {quad.uv[i].x, quad.uv[i].y}});
         }
         for (int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + corner);
         return;
@@ -130,10 +131,11 @@ void SceneRenderer::addQuad(const Quad& quad) {
     // Large triangles overflow the software renderer's fixed-point arithmetic (it draws them
     // shifted, or crashes): a turned or skewed quad larger than kLargestPiece on screen goes
     // out as a grid of smaller ones. The grid starts at the texture's top-left corner and runs
-    // along its top edge and down its left edge.
-    const Vec2 origin = quad.position[0];
-    const Vec2 alongTop = quad.position[1] - origin;
-    const Vec2 downLeft = quad.position[3] - origin;
+    // along its top edge and down its left edge. Sizes on screen are output pixels, after the
+    // placement.
+    const Vec2 origin = placement_.toOutput(quad.position[0]);
+    const Vec2 alongTop = placement_.toOutput(quad.position[1]) - origin;
+    const Vec2 downLeft = placement_.toOutput(quad.position[3]) - origin;
     const Vec2 uvOrigin = quad.uv[0];
     const Vec2 uvAlongTop = quad.uv[1] - uvOrigin;
     const Vec2 uvDownLeft = quad.uv[3] - uvOrigin;

@@ -15,6 +15,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Letterbox.h"
 
 namespace engine {
 
@@ -40,6 +41,9 @@ public:
     bool drawFrameIfChanged(Director& director, Size surface, bool repaint);
     // Clears to black and draws `list`.
     void draw(const DrawList& list);
+    // Where the surface goes on the renderer's output (a window larger or smaller than the
+    // surface, a high-DPI screen); the identity at first, as headless drawing needs.
+    void setPlacement(const Letterbox& placement) { placement_ = placement; }
 
     // When the running or the shown scene changed since the last call, frees the pictures
     // that no node of either uses (a hidden node's picture is kept: it may show later).
@@ -54,6 +58,7 @@ private:
     void flush();
 
     SdlGraphics& graphics_;
+    Letterbox placement_;
     DrawList list_;
     DrawList previous_;  // the list drawn last by drawFrameIfChanged
     bool drewPrevious_ = false;

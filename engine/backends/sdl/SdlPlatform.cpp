@@ -50,4 +50,9 @@ void SdlPlatform::log(const std::string& line) {
     if (options_.logToStandardError) std::fprintf(stderr, "%s\n", line.c_str());
 }
 
+void SdlPlatform::writeReport(const std::string& line) {
+    if (!options_.reportToStandardError || !reported_.insert(line).second) return;
+    std::fprintf(stderr, "sleuth: %s\n", line.c_str());
+}
+
 }  // namespace engine

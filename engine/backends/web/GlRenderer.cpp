@@ -1,0 +1,198 @@
+#include "engine/backends/web/GlRenderer.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdio>
+#include <string>
+
+#include "engine/backends/web/WebGraphics.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+namespace {
+
+// Surface pixels (y down) to clip space (y up); texture colour times the quad's colour.
+const char* const kVertexShader = R"(
+attribute vec2 position;
+attribute vec2 uv;
+attribute vec4 color;
+uniform vec2 surface;
+varying vec2 textureUv;
+varying vec4 tint;
+void main() {
+    gl_Position = vec4(position.x / surface.x * 2.0 - 1.0, 1.0 - position.y / surface.y * 2.0, 0.0, 1.0);
+    textureUv = uv;
+    tint = color;
+}
+)";
+
+const char* const kFragmentShader = R"(
+precision mediump float;
+uniform sampler2D picture;
+varying vec2 textureUv;
+varying vec4 tint;
+void main() {
+    gl_FragColor = texture2D(picture, textureUv) * tint;
+}
+)";
+
+enum Attribute : GLuint { kPosition = 0, kUv = 1, kColor = 2 };
+
+GLuint compile(GLenum kind, const char* source) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (compiled != GL_TRUE) {
+        char log[512] = {};
+        glGetShaderInfoLog(shader, sizeof(log), nullptr, log);
+        std::fprintf(stderr, "drawing: a shader does not compile: %s\n", log);
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+void setBlend(BlendMode blend) {
+    switch (blend) {
+        case BlendMode::Alpha:
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+        case BlendMode::Additive:
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+            break;
+        case BlendMode::Opaque: glDisable(GL_BLEND); break;
+    }
+}
+
+}  // namespace
+
+GlRenderer::~GlRenderer() = default;
+
+bool GlRenderer::create() {
+    const GLuint vertex = compile(GL_VERTEX_SHADER, kVertexShader);
+    const GLuint fragment = compile(GL_FRAGMENT_SHADER, kFragmentShader);
+    if (!vertex || !fragment) return false;
+    program_ = glCreateProgram();
+    glAttachShader(program_, vertex);
+    glAttachShader(program_, fragment);
+    glBindAttribLocation(program_, kPosition, "position");
+    glBindAttribLocation(program_, kUv, "uv");
+    glBindAttribLocation(program_, kColor, "color");
+    glLinkProgram(program_);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program_, GL_LINK_STATUS, &linked);
+    if (linked != GL_TRUE) return false;
+    surfaceUniform_ = glGetUniformLocation(program_, "surface");
+    textureUniform_ = glGetUniformLocation(program_, "picture");
+
+    // The index pattern of every quad, made once: corners 0 1 2 and 0 2 3.
+    std::vector<GLushort> indices;
+    indices.reserve(kQuadsPerCall * 6);
+    for (std::size_t quad = 0; quad < kQuadsPerCall; ++quad) {
+        const auto first = static_cast<GLushort>(quad * 4);
+        for (int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<GLushort>(first + corner));
+    }
+    GLuint buffers[2] = {0, 0};
+    glGenBuffers(2, buffers);
+    vertexBuffer_ = buffers[0];
+    indexBuffer_ = buffers[1];
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)), indices.data(),
+                 GL_STATIC_DRAW);
+
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    GLuint texel = 0;
+    glGenTextures(1, &texel);
+    white_ = texel;
+    glBindTexture(GL_TEXTURE_2D, white_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    return true;
+}
+
+void GlRenderer::forget() {
+    program_ = 0;
+    vertexBuffer_ = 0;
+    indexBuffer_ = 0;
+    white_ = 0;
+}
+
+void GlRenderer::draw(const DrawList& list, Size canvas) {
+    calls_ = 0;
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, static_cast<GLsizei>(canvas.width), static_cast<GLsizei>(canvas.height));
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    if (!program_) return;
+
+    // The letterbox, in whole device pixels (GL counts rows from the bottom).
+    const Size surface = list.surface();
+    if (surface.width <= 0 || surface.height <= 0) return;
+    const float scale = std::min(canvas.width / surface.width, canvas.height / surface.height);
+    const auto width = static_cast<GLsizei>(surface.width * scale + 0.5f);
+    const auto height = static_cast<GLsizei>(surface.height * scale + 0.5f);
+    const auto left = static_cast<GLint>((canvas.width - static_cast<float>(width)) / 2.0f);
+    const auto bottom = static_cast<GLint>((canvas.height - static_cast<float>(height)) / 2.0f);
+    glViewport(left, bottom, width, height);
+
+    glUseProgram(program_);
+    glUniform2f(surfaceUniform_, surface.width, surface.height);
+    glUniform1i(textureUniform_, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glEnableVertexAttribArray(kPosition);
+    glEnableVertexAttribArray(kUv);
+    glEnableVertexAttribArray(kColor);
+
+    // Every quad of the frame goes up in one buffer; each batch draws its range of it.
+    const std::vector<Quad>& quads = list.quads();
+    vertices_.clear();
+    vertices_.reserve(quads.size() * 4);
+    for (const Quad& quad : quads) {
+        for (int corner = 0; corner < 4; ++corner) {
+            vertices_.push_back({quad.position[corner].x, quad.position[corner].y, quad.uv[corner].x, quad.uv[corner].y,
+                                 quad.color.r, quad.color.g, quad.color.b, quad.color.a});
+        }
+    }
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+                 GL_STREAM_DRAW);
+
+    for (const DrawBatch& batch : list.batches()) {
+        GLuint texture = white_;
+        if (batch.texture != DrawBatch::kUntextured) {
+            const TextureKey& key = list.texture(static_cast<std::size_t>(batch.texture));
+            texture = key.kind == TextureKey::Kind::Picture
+                          ? graphics_.picture(key.file).name
+                          : graphics_.text(key.text, key.font, key.fontSize, key.color).name;
+            if (!texture) continue;  // an empty text
+        }
+        glBindTexture(GL_TEXTURE_2D, texture);
+        setBlend(batch.blend);
+        for (std::size_t done = 0; done < batch.quadCount; done += kQuadsPerCall) {
+            const std::size_t count = std::min(kQuadsPerCall, batch.quadCount - done);
+            const std::size_t first = batch.firstQuad + done;
+            const auto offset = static_cast<std::uintptr_t>(first * 4 * sizeof(Vertex));
+            glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                                  reinterpret_cast<const void*>(offset + offsetof(Vertex, x)));
+            glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                                  reinterpret_cast<const void*>(offset + offsetof(Vertex, u)));
+            glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                                  reinterpret_cast<const void*>(offset + offsetof(Vertex, r)));
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_SHORT, nullptr);
+            ++calls_;
+        }
+    }
+}
+
+}  // namespace engine

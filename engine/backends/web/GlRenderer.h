@@ -1,0 +1,59 @@
+#pragma once
+
+// Submits the frame's draw list through OpenGL ES 2 (WebGL 1 in the browser): one draw call
+// per batch, the surface drawn into the letterboxed rectangle of the canvas, black around it.
+// Quads become two triangles sharing their corner 0 - corner 2 diagonal; an untextured quad
+// samples a white texel, so one program draws everything.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+
+namespace engine {
+
+class DrawList;
+class WebGraphics;
+
+class GlRenderer {
+public:
+    // Quads in one draw call at most: 16-bit indices reach 65,536 vertices.
+    static constexpr std::size_t kQuadsPerCall = 65536 / 4;
+
+    explicit GlRenderer(WebGraphics& graphics) : graphics_(graphics) {}
+    ~GlRenderer();
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    // Makes the program, buffers and white texel in the current context (again after a lost
+    // context: the old names died with it). False when the context cannot compile them.
+    bool create();
+    // Forgets the names of a lost context without deleting them.
+    void forget();
+
+    // Clears the canvas (`canvas` device pixels) to black and draws `list` into the letterbox
+    // of its surface.
+    void draw(const DrawList& list, Size canvas);
+
+    // Draw calls of the last frame.
+    int lastCallCount() const { return calls_; }
+
+private:
+    struct Vertex {
+        float x, y;  // surface pixels, y down
+        float u, v;
+        std::uint8_t r, g, b, a;
+    };
+
+    WebGraphics& graphics_;
+    unsigned program_ = 0;
+    unsigned vertexBuffer_ = 0;
+    unsigned indexBuffer_ = 0;
+    unsigned white_ = 0;
+    int surfaceUniform_ = -1;
+    int textureUniform_ = -1;
+    std::vector<Vertex> vertices_;
+    int calls_ = 0;
+};
+
+}  // namespace engine

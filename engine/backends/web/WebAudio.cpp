@@ -1,0 +1,165 @@
+#include "engine/backends/web/WebAudio.h"
+
+#include <emscripten.h>
+
+// The audio state lives on the JavaScript side, in Module.sleuthAudio: the context, decoded
+// buffers by file, the music track and the sounding effects.
+// clang-format off
+EM_JS(void, sleuth_audio_start, (const char* address), {
+    var Context = window.AudioContext || window.webkitAudioContext;
+    var audio = Module.sleuthAudio = {
+        folder: UTF8ToString(address), context: null, buffers: {}, reported: {},
+        music: { file: null, loop: false, state: "stopped", source: null, offset: 0, startedAt: 0 },
+        effects: [], pausedEffects: null
+    };
+    if (!Context) {
+        if (Module.sleuthNotice) Module.sleuthNotice("This browser has no Web Audio: the game plays without sound.");
+        return;
+    }
+    try { audio.context = new Context(); } catch (e) {
+        if (Module.sleuthNotice) Module.sleuthNotice("Sound could not start in this browser: the game plays without sound.");
+        return;
+    }
+    // Browsers start a context only inside a player's gesture.
+    var unlock = function() {
+        if (!audio.context || audio.context.state === "running") return;
+        audio.context.resume().then(function() {
+            if (audio.music.state === "waiting") Module.sleuthAudioStartMusic(0);
+        }, function() {
+            if (Module.sleuthNotice) Module.sleuthNotice("This browser blocked the sound: the game plays without it.");
+        });
+    };
+    ["pointerdown", "touchend", "keydown", "mousedown"].forEach(function(kind) {
+        window.addEventListener(kind, unlock, { capture: true, passive: true });
+    });
+    audio.buffer = function(file) {
+        if (!audio.buffers[file]) {
+            var fail = function() {
+                if (!audio.reported[file]) {
+                    audio.reported[file] = true;
+                    Module.sleuthLog("sound \"" + file + "\" is missing or does not decode; it stays silent");
+                }
+                return null;
+            };
+            audio.buffers[file] = fetch(audio.folder + "/" + encodeURIComponent(file))
+                .then(function(response) { if (!response.ok) throw new Error(response.status); return response.arrayBuffer(); })
+                .then(function(bytes) {
+                    return new Promise(function(resolve, reject) { audio.context.decodeAudioData(bytes, resolve, reject); });
+                })
+                .catch(fail);
+        }
+        return audio.buffers[file];
+    };
+    Module.sleuthAudioStartMusic = function(offset) {
+        var music = audio.music;
+        var file = music.file;
+        audio.buffer(file).then(function(buffer) {
+            if (music.file !== file || (music.state !== "playing" && music.state !== "waiting") || !buffer) return;
+            if (audio.context.state !== "running") { music.state = "waiting"; music.offset = offset; return; }
+            var source = audio.context.createBufferSource();
+            source.buffer = buffer;
+            source.loop = music.loop;
+            source.connect(audio.context.destination);
+            source.start(0, offset % buffer.duration);
+            music.source = source;
+            music.state = "playing";
+            music.startedAt = audio.context.currentTime - offset;
+            music.duration = buffer.duration;
+        });
+    };
+});
+
+EM_JS(void, sleuth_audio_music, (int op, const char* fileText, int loop), {
+    var audio = Module.sleuthAudio;
+    if (!audio || !audio.context) return;
+    var music = audio.music;
+    var halt = function() {
+        if (music.source) { try { music.source.stop(); } catch (e) {} music.source.disconnect(); music.source = null; }
+    };
+    if (op === 0) {  // play
+        halt();
+        music.file = UTF8ToString(fileText);
+        music.loop = loop !== 0;
+        music.state = "playing";
+        Module.sleuthAudioStartMusic(0);
+    } else if (op === 1) {  // pause
+        if (music.state === "waiting") { music.state = "paused"; music.offset = 0; return; }
+        if (music.state !== "playing") return;
+        var played = music.source ? audio.context.currentTime - music.startedAt : 0;
+        halt();
+        music.offset = played;
+        music.state = "paused";
+    } else if (op === 2) {  // resume
+        if (music.state !== "paused") return;
+        if (!music.loop && music.duration && music.offset >= music.duration) { music.state = "stopped"; return; }
+        music.state = "playing";
+        Module.sleuthAudioStartMusic(music.offset);
+    } else {  // stop: the track stays loaded (its buffer is cached)
+        halt();
+        music.state = "stopped";
+    }
+});
+
+EM_JS(void, sleuth_audio_effects, (int op, const char* fileText), {
+    var audio = Module.sleuthAudio;
+    if (!audio || !audio.context) return;
+    var start = function(buffer, offset) {
+        var source = audio.context.createBufferSource();
+        source.buffer = buffer;
+        source.connect(audio.context.destination);
+        var effect = { source: source, buffer: buffer, startedAt: audio.context.currentTime - offset };
+        source.onended = function() {
+            var at = audio.effects.indexOf(effect);
+            if (at >= 0) audio.effects.splice(at, 1);
+        };
+        source.start(0, offset);
+        audio.effects.push(effect);
+    };
+    var halt = function(effect) {
+        effect.source.onended = null;
+        try { effect.source.stop(); } catch (e) {}
+        effect.source.disconnect();
+    };
+    if (op === 0) {  // play once
+        if (audio.context.state !== "running") return;
+        audio.buffer(UTF8ToString(fileText)).then(function(buffer) { if (buffer) start(buffer, 0); });
+    } else if (op === 1) {  // stop all
+        audio.effects.forEach(halt);
+        audio.effects = [];
+        audio.pausedEffects = null;
+    } else if (op === 2) {  // pause all
+        var now = audio.context.currentTime;
+        audio.pausedEffects = (audio.pausedEffects || []).concat(audio.effects.map(function(effect) {
+            halt(effect);
+            return { buffer: effect.buffer, offset: now - effect.startedAt };
+        }));
+        audio.effects = [];
+    } else {  // resume all
+        var paused = audio.pausedEffects || [];
+        audio.pausedEffects = null;
+        paused.forEach(function(effect) {
+            if (effect.offset < effect.buffer.duration) start(effect.buffer, effect.offset);
+        });
+    }
+});
+// clang-format on
+
+namespace engine {
+
+namespace {
+enum MusicOp { kPlay = 0, kPause = 1, kResume = 2, kStop = 3 };
+enum EffectsOp { kPlayEffect = 0, kStopAll = 1, kPauseAll = 2, kResumeAll = 3 };
+}  // namespace
+
+WebAudio::WebAudio(const std::string& assetAddress) { sleuth_audio_start(assetAddress.c_str()); }
+
+void WebAudio::playMusic(const std::string& file, bool loop) { sleuth_audio_music(kPlay, file.c_str(), loop ? 1 : 0); }
+void WebAudio::pauseMusic() { sleuth_audio_music(kPause, "", 0); }
+void WebAudio::resumeMusic() { sleuth_audio_music(kResume, "", 0); }
+void WebAudio::stopMusic() { sleuth_audio_music(kStop, "", 0); }
+void WebAudio::playEffect(const std::string& file) { sleuth_audio_effects(kPlayEffect, file.c_str()); }
+void WebAudio::stopAllEffects() { sleuth_audio_effects(kStopAll, ""); }
+void WebAudio::pauseAllEffects() { sleuth_audio_effects(kPauseAll, ""); }
+void WebAudio::resumeAllEffects() { sleuth_audio_effects(kResumeAll, ""); }
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+// Puts the built assets beside the page: copies them into SITE/assets, adds the font, and
+// writes SITE/assets.json, which tells the loader which files the title needs (loaded first),
+// which the rest of the game needs (loaded behind the title) and which are sounds (fetched
+// when first played), with their sizes in bytes. Stamps the service worker with a version
+// made from the build's contents, so a new build replaces the old cache.
+// Usage: node pack.mjs ASSETS FONT SITE TITLE_LIST
+import { copyFileSync, mkdirSync, readdirSync, readFileSync, statSync, writeFileSync } from "node:fs";
+import { basename, join } from "node:path";
+import { createHash } from "node:crypto";
+
+const [assets, font, site, titleList] = process.argv.slice(2);
+if (!titleList) {
+  console.error("usage: node pack.mjs ASSETS FONT SITE TITLE_LIST");
+  process.exit(2);
+}
+const out = join(site, "assets");
+mkdirSync(out, { recursive: true });
+const files = readdirSync(assets).filter((name) => statSync(join(assets, name)).isFile()).sort();
+for (const name of files) copyFileSync(join(assets, name), join(out, name));
+copyFileSync(font, join(out, basename(font)));
+
+const title = readFileSync(titleList, "utf8").split("\n").map((line) => line.replace(/#.*/, "").trim()).filter(Boolean);
+const missing = title.filter((name) => !files.includes(name));
+if (missing.length) {
+  console.error(`pack.mjs: the title's files are not among the assets: ${missing.join(", ")}`);
+  process.exit(1);
+}
+const isSound = (name) => /\.(wav|mp3|ogg)$/i.test(name);
+const all = [...files, basename(font)];
+const sizes = Object.fromEntries(all.map((name) => [name, statSync(join(out, name)).size]));
+const list = {
+  title,
+  rest: all.filter((name) => !title.includes(name) && !isSound(name)),
+  sounds: all.filter(isSound),
+  sizes,
+};
+writeFileSync(join(site, "assets.json"), JSON.stringify(list, null, 1) + "\n");
+
+const hash = createHash("sha256");
+for (const name of ["sleuth.js", "sleuth.wasm", "assets.json", "loader.js", "index.html", "page.css"]) {
+  hash.update(readFileSync(join(site, name)));
+}
+for (const name of all) hash.update(name).update(String(sizes[name]));
+const worker = join(site, "service-worker.js");
+writeFileSync(worker, readFileSync(worker, "utf8").replace(/"[^"]*@SLEUTH_BUILD_VERSION@[^"]*"|"sleuth-build-[0-9a-f]+"/,
+  `"sleuth-build-${hash.digest("hex").slice(0, 16)}"`));
+console.log(`packed ${all.length} files into ${out}`);

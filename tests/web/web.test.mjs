@@ -1,0 +1,207 @@
+// The browser build in headless Chromium with a touch screen: real touches through the page,
+// session scripts through ?script=, the store across a reload, and the pictures against the
+// desktop program's.
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { existsSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { centreOf, dump, root, runScript, sceneName, screenshot, site, siteIsBuilt, start } from "./harness.mjs";
+
+const skip = siteIsBuilt ? false : `no browser build in ${site} (scripts/web --build-only makes it)`;
+let harness;
+
+before(async () => { if (!skip) harness = await start(); });
+after(async () => { if (harness) await harness.stop(); });
+
+// Polls the page's dump until `ready` holds for it; the last dump.
+async function until(page, ready, what, timeout = 30000) {
+  const end = Date.now() + timeout;
+  let tree;
+  while (Date.now() < end) {
+    tree = await dump(page);
+    if (ready(tree)) return tree;
+    await page.waitForTimeout(250);
+  }
+  assert.fail(`${what}: not reached; the scene is ${sceneName(tree)}`);
+}
+
+const node = (tree, name) => tree.nodes.find((n) => n.name === name);
+const centre = (n) => [(n.box[0] + n.box[2]) / 2, (n.box[1] + n.box[3]) / 2];
+
+// The dump once `name` in `scene` has kept its centre over two looks a quarter second apart.
+async function settled(page, scene, name) {
+  let before = null;
+  return until(page, (t) => {
+    const n = node(t, name);
+    if (sceneName(t) !== scene || !n) return false;
+    const now = centre(n).join(" ");
+    const same = now === before;
+    before = now;
+    return same;
+  }, `${name} at rest in ${scene}`);
+}
+
+// From the title to case 1 with real touches, as a player's fingers would go.
+async function playIntoCaseOne(page) {
+  await page.goto(harness.address);
+  await page.waitForFunction(() => window.sleuth.complete);
+  // The button slides in from the left and then pulses: it is ready once its centre stays put.
+  let tree = await settled(page, "HelloWorld", "playButton");
+  let at = await centreOf(page, node(tree, "playButton"));
+  // Touches are dropped while a screen change fades; each step waits for it to end.
+  await page.touchscreen.tap(at.x, at.y);
+  await until(page, (t) => sceneName(t) === "LevelScene", "the case selection");
+  await page.waitForTimeout(1600);
+  tree = await settled(page, "LevelScene", "casePictures1");
+  at = await centreOf(page, node(tree, "casePictures1"));
+  await page.touchscreen.tap(at.x, at.y);
+  await until(page, (t) => sceneName(t) === "LevelScene1", "case 1");
+  await page.waitForTimeout(1600);
+  return dump(page);
+}
+
+test("real touches play title, case selection and case 1, and finding an object scores 10", { skip }, async () => {
+  const context = await harness.context();
+  const page = await context.newPage();
+  const problems = [];
+  page.on("pageerror", (error) => problems.push(String(error)));
+  page.on("console", (message) => { if (/missing|does not decode|not written/.test(message.text())) problems.push(message.text()); });
+
+  let tree = await playIntoCaseOne(page);
+  assert.equal(tree.state.score, 0);
+  const at = await centreOf(page, node(tree, "object1"));
+  await page.touchscreen.tap(at.x, at.y);
+  tree = await until(page, (t) => t.state.score === 10, "the score after one find", 10000);
+  assert.equal(tree.state.objectState1 !== 0, true, "object 1 is marked found");
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test("the back gesture in a case returns to the case selection and stays in the game", { skip }, async () => {
+  const context = await harness.context();
+  const page = await context.newPage();
+  await playIntoCaseOne(page);
+  const address = page.url();
+  await page.goBack();
+  await until(page, (t) => sceneName(t) === "LevelScene", "the case selection after the back gesture");
+  assert.equal(page.url(), address, "the page itself was not left");
+  await context.close();
+});
+
+test("a case solved by a script unlocks case 2, and the unlock survives a reload", { skip }, async () => {
+  const context = await harness.context();
+  const page = await context.newPage();
+  const solved = await runScript(page, harness.address, "solve-case-1.txt");
+  assert.equal(solved.status, 0, solved.error);
+  assert.match(solved.title, /script ended \(0\)/);
+  const stores = solved.lines.filter((l) => l.ev === "store").map((l) => l.op === "set" ? `${l.key}=${l.value}` : l.op);
+  assert.deepEqual(stores.slice(-2), ["Level_Completed2=1", "flush"]);
+  assert.match(await page.evaluate(() => localStorage.getItem("sleuth.store")), /^Level_Completed2=1$/m);
+
+  const reloaded = await runScript(page, harness.address, "case-selection.txt");
+  const tree = reloaded.lines.find((l) => l.ev === "tree");
+  assert.equal(sceneName(tree), "LevelScene");
+  assert.equal(tree.state.caseUnlocked2, 1, "case 2 is open after the reload");
+  assert.equal(tree.state.caseUnlocked3, 0);
+
+  // A fresh visitor (another browser profile) starts with case 2 locked.
+  const other = await harness.context();
+  const fresh = await runScript(await other.newPage(), harness.address, "case-selection.txt");
+  assert.equal(fresh.lines.find((l) => l.ev === "tree").state.caseUnlocked2, 0);
+  await other.close();
+  await context.close();
+});
+
+test("the trace is the desktop runner's, line for line, and a bad script line is refused", { skip }, async () => {
+  const desktop = desktopProgram();
+  const context = await harness.context();
+  const page = await context.newPage();
+  const web = await runScript(page, harness.address, "solve-case-1.txt");
+  if (desktop) {
+    const lines = execFileSync(desktop, ["--headless", "--script", join(root, "tests/web/scripts/solve-case-1.txt"), "--trace", "-"],
+      { encoding: "utf8", stdio: ["ignore", "pipe", "ignore"] }).trim().split("\n");
+    // The desktop's sound device adds notes of its own (an effect dropped when its channels
+    // are busy); every other line is the game's and must match.
+    const game = (all) => all.filter((line) => !/"ev": "log", "text": "sound \\"/.test(line));
+    web.trace = game(web.trace);
+    lines.splice(0, lines.length, ...game(lines));
+    const differing = web.trace.map((line, i) => [i, line, lines[i]]).filter(([, a, b]) => a !== b).slice(0, 1);
+    assert.deepEqual(differing, []);
+    assert.equal(web.trace.length, lines.length);
+  }
+  const bad = await runScript(page, harness.address, "bad-line.txt");
+  assert.equal(bad.status, 2);
+  assert.match(bad.error, /script line 2: unknown command "jump"/);
+  assert.deepEqual(bad.trace, []);
+  await context.close();
+});
+
+function desktopProgram() {
+  for (const candidate of [process.env.SLEUTH_DESKTOP, join(root, "build-test/sleuth"), join(root, "build/sleuth")]) {
+    if (candidate && existsSync(candidate)) return candidate;
+  }
+  return null;
+}
+
+test("the title and case 1 look as they do on the desktop", { skip: skip || (desktopProgram() ? false : "no desktop program built") }, async () => {
+  const folder = mkdtempSync(join(tmpdir(), "sleuth-web-"));
+  const script = readFileSync(join(root, "tests/web/scripts/pictures.txt"), "utf8")
+    .replace(/screenshot (\S+)/g, (line, file) => `screenshot ${join(folder, file)}`);
+  execFileSync(desktopProgram(), ["--headless", "--script", "-"], { input: script, stdio: ["pipe", "ignore", "ignore"] });
+  const context = await harness.context();
+  const page = await context.newPage();
+  const run = await runScript(page, harness.address, "pictures.txt");
+  assert.equal(run.status, 0, run.error);
+  for (const file of ["title.png", "case-1.png"]) {
+    const ours = (await screenshot(page, file)).toString("base64");
+    const theirs = readFileSync(join(folder, file)).toString("base64");
+    const difference = await page.evaluate(async ([a, b]) => {
+      const pixels = async (data) => {
+        const image = new Image();
+        image.src = "data:image/png;base64," + data;
+        await image.decode();
+        const canvas = new OffscreenCanvas(image.width, image.height);
+        const context = canvas.getContext("2d");
+        context.drawImage(image, 0, 0);
+        return { width: image.width, height: image.height, data: context.getImageData(0, 0, image.width, image.height).data };
+      };
+      const x = await pixels(a), y = await pixels(b);
+      if (x.width !== y.width || x.height !== y.height) return { size: [x.width, x.height, y.width, y.height] };
+      // 8 x 8 blocks: the two rasterisers place edges up to a pixel apart (the desktop's
+      // software renderer rounds texel positions its own way), which block means absorb; a
+      // missing or misplaced sprite, a wrong picture or wrong text changes whole blocks.
+      const block = 8, columns = Math.floor(x.width / block), rows = Math.floor(x.height / block);
+      let sum = 0, far = 0;
+      for (let row = 0; row < rows; ++row) {
+        for (let column = 0; column < columns; ++column) {
+          let most = 0;
+          for (let c = 0; c < 3; ++c) {
+            let p = 0, q = 0;
+            for (let dy = 0; dy < block; ++dy) {
+              for (let dx = 0; dx < block; ++dx) {
+                const at = ((row * block + dy) * x.width + column * block + dx) * 4 + c;
+                p += x.data[at];
+                q += y.data[at];
+              }
+            }
+            const d = Math.abs(p - q) / (block * block);
+            sum += d;
+            most = Math.max(most, d);
+          }
+          if (most > 32) ++far;
+        }
+      }
+      return { mean: sum / (rows * columns * 3), farShare: far / (rows * columns) };
+    }, [ours, theirs]);
+    assert.equal(difference.size, undefined, `${file}: sizes differ ${difference.size}`);
+    console.log(`${file}: mean difference ${difference.mean.toFixed(3)}, far off ${(difference.farShare * 100).toFixed(3)}%`);
+    // Measured: the title 1.4 and 0.2 %, case 1 3.2 and 1.0 % (its labels: the desktop's
+    // text is hinted, ours is not). A missing sprite or a shifted layout goes far past both.
+    assert.ok(difference.mean < 4, `${file}: mean channel difference ${difference.mean.toFixed(3)}`);
+    assert.ok(difference.farShare < 0.02, `${file}: ${(difference.farShare * 100).toFixed(2)}% of 8 x 8 blocks far off`);
+  }
+  rmSync(folder, { recursive: true, force: true });
+  await context.close();
+});
