@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <limits>
 
 #include "engine/platform/Platform.h"
 #include "engine/scene/Scene.h"
@@ -107,6 +108,14 @@ void Director::touchesCancelled(const std::vector<Touch>& touches) {
 
 void Director::backKey() {
     if (acceptsInput()) router_.backKey(running_.get());
+}
+
+double Director::secondsUntilNextChange() const {
+    if (ended_) return std::numeric_limits<double>::infinity();
+    if (pending_) return 0.0;
+    if (isPaused()) return std::numeric_limits<double>::infinity();
+    if (isTransitioning() || actions_.hasRunning()) return 0.0;
+    return scheduler_.secondsUntilNextDue();
 }
 
 void Director::update(double dt) {

@@ -86,6 +86,11 @@ public:
     void enterBackground();
     void enterForeground();
     bool isPaused() const { return paused_ || inBackground_; }
+    // Seconds until a frame can change anything on its own: 0 while an action, a particle
+    // effect, a screen change or a fade is under way, else until the next due timer;
+    // infinity when nothing is waiting (paused, ended, or no timer). Input can change
+    // things sooner.
+    double secondsUntilNextChange() const;
     bool isInBackground() const { return inBackground_; }
     // The application ends: frames do nothing more and the shell leaves its loop.
     void end();

@@ -1,7 +1,6 @@
 #include "engine/director/TouchRouter.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "engine/director/Director.h"
 #include "engine/menu/Menu.h"
@@ -14,10 +13,12 @@ namespace {
 
 bool takesPart(const Node& node) { return node.isVisible() && node.scaleX() != 0.0f && node.scaleY() != 0.0f; }
 
-// Depth first in drawing order, skipping every subtree that `enter` refuses.
-void walkInDrawOrder(Node& node, const std::function<bool(Node&)>& enter, const std::function<void(Node&)>& visit) {
+// Depth first in drawing order over the nodes that are or hold a menu or a layer, skipping
+// every subtree that `enter` refuses. `visit` sees every menu and layer so reached.
+template <class Enter, class Visit>
+void walkInDrawOrder(Node& node, const Enter& enter, const Visit& visit) {
     if (!enter(node)) return;
-    const auto& children = node.children();
+    const std::vector<Node*>& children = node.routedChildren();
     std::size_t i = 0;
     for (; i < children.size() && children[i]->zOrder() < 0; ++i) walkInDrawOrder(*children[i], enter, visit);
     visit(node);

@@ -45,7 +45,8 @@ struct Builder {
     void picture(const Sprite& image, const AffineTransform& toWorld, QuadColor tint) const {
         const Size size = image.contentSize();
         Quad quad;
-        if (quadOf(toWorld, size.width, size.height, tint, quad)) list.addPicture(image.file(), BlendMode::Alpha, quad);
+        const BlendMode blend = image.isOpaque() && tint.a == 255 ? BlendMode::Opaque : BlendMode::Alpha;
+        if (quadOf(toWorld, size.width, size.height, tint, quad)) list.addPicture(image.file(), blend, quad);
     }
 
     void particles(const ParticleSystem& effect, const AffineTransform& toWorld, std::uint8_t opacity) const {
@@ -73,6 +74,17 @@ struct Builder {
             Quad quad;
             if (quadOf(toWorld * local, width, height, color, quad)) list.addPicture(effect.texture(), blend, quad);
         }
+    }
+
+    // Depth first in drawing order over what can show: nodes that cannot show are passed
+    // over with their subtrees, their transforms never worked out.
+    void walk(Node& node, const AffineTransform& parentToWorld) const {
+        const AffineTransform toWorld = parentToWorld * node.nodeToParentTransform();
+        const std::vector<Node*>& children = node.shownChildren();
+        std::size_t i = 0;
+        for (; i < children.size() && children[i]->zOrder() < 0; ++i) walk(*children[i], toWorld);
+        this->node(node, toWorld);
+        for (; i < children.size(); ++i) walk(*children[i], toWorld);
     }
 
     void node(Node& node, const AffineTransform& toWorld) const {
@@ -135,11 +147,8 @@ void outline(const Rect& box, QuadColor color, float surfaceHeight, DrawList& li
 void buildDrawList(Director& director, Size surface, DrawList& list) {
     list.clear(surface);
     const Builder builder{list, surface.height};
-    if (Scene* scene = director.sceneToDraw()) {
-        // One pointer of capture: std::function keeps it inline, with no allocation a frame.
-        const Builder* walk = &builder;
-        scene->visitInDrawOrder([walk](Node& node, const AffineTransform& toWorld) { walk->node(node, toWorld); },
-                                AffineTransform::identity());
+    if (Scene* scene = director.sceneToDraw(); scene && scene->canShow()) {
+        builder.walk(*scene, AffineTransform::identity());
     }
     if (const float black = director.fadeToBlack(); black > 0.0f) {
         const QuadColor shade{0, 0, 0, channel(black)};

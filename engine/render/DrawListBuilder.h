@@ -4,7 +4,8 @@
 //
 // Every visible node with content gives one quad over its content rectangle: a sprite its
 // picture, a menu item its current picture (the selected one while a finger is on it), a label
-// its text. A particle effect gives one quad per live particle, sized and turned as the
+// its text. A picture without transparent pixels at full opacity is drawn without blending
+// (BlendMode::Opaque). A particle effect gives one quad per live particle, sized and turned as the
 // particle is, in the particle's colour (its alpha scaled by the node's opacity), additive when
 // the description says so. A node of opacity 0 gives nothing; an invisible node gives nothing,
 // nor does anything under it; opacity does not pass to children. A screen change through black

@@ -99,7 +99,9 @@ int run(const sleuth::Options& options, const std::vector<sleuth::Command>& scri
     engine::SdlPlatform::Options platformOptions;
     platformOptions.assetFolder = assetFolder;
     platformOptions.logToStandardError = options.verbose;
-    platformOptions.audioDevice = options.headless ? engine::SdlAudio::Device::None : engine::SdlAudio::Device::System;
+    // Headless runs are heard by nobody: no audio device, not even SDL's dummy one, whose
+    // thread would cost more than the rest of a short run. The trace still has every call.
+    platformOptions.openAudio = !options.headless;
     platformOptions.storePath = !options.store.empty()  ? options.store
                                 : options.headless       ? std::string()
                                                          : engine::FileStore::defaultPath();

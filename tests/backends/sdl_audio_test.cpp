@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/backends/sdl/SdlAudio.h"
+#include "engine/backends/sdl/SdlPlatform.h"
 
 namespace engine {
 namespace {
@@ -135,6 +136,25 @@ TEST_F(SdlAudioTest, DeviceNoneRunsOnTheDummyDriverWhateverTheEnvironmentNames) 
     // The subsystem is ours to quit, and the dummy choice does not outlive the object.
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
     EXPECT_STREQ(SDL_GetHint(SDL_HINT_AUDIODRIVER), "no-such-driver");
+}
+
+TEST_F(SdlAudioTest, APlatformWithoutAudioStartsNoAudioAtAllAndAnswersEverySoundCall) {
+    writeAsset("ding.wav", wavBytes(0.1));
+    SdlPlatform::Options options;
+    options.assetFolder = folder_;
+    options.openAudio = false;
+    options.logToStandardError = false;
+    SdlPlatform platform(options);
+    Audio& audio = platform.audio();
+    audio.playMusic("ding.wav", true);
+    audio.playEffect("ding.wav");
+    audio.playEffect("missing.wav");
+    audio.pauseAllEffects();
+    audio.resumeAllEffects();
+    audio.stopAllEffects();
+    audio.stopMusic();
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "the audio subsystem was started";
+    EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0) << "the mixer was opened";
 }
 
 TEST_F(SdlAudioTest, AMixerThatCannotOpenLogsOneLineAndEveryCallIsSilent) {

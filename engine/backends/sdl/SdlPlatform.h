@@ -16,6 +16,7 @@
 #include "engine/backends/file/FileStore.h"
 #include "engine/backends/sdl/SdlAudio.h"
 #include "engine/backends/silent/MemoryStore.h"
+#include "engine/backends/silent/SilentAudio.h"
 #include "engine/backends/silent/SilentPlatform.h"
 #include "engine/platform/Platform.h"
 
@@ -28,6 +29,9 @@ public:
     struct Options {
         std::string assetFolder;
         SdlAudio::Device audioDevice = SdlAudio::Device::System;
+        // False: no audio subsystem, no mixer, no device; every sound call is answered
+        // silently and no sound file is opened (audioDevice is then not used).
+        bool openAudio = true;
         std::string storePath;  // empty: the store lives in memory only
         bool logToStandardError = false;  // the game's debug lines
         bool reportToStandardError = true;  // the backend's problems, each once
@@ -41,6 +45,7 @@ public:
     void setGraphics(SdlGraphics* graphics) { graphics_ = graphics; }
 
     Size pictureSize(const std::string& file) override;
+    bool pictureIsOpaque(const std::string& file) override;
     Size textSize(const std::string& text, const std::string& font, float fontSize) override;
     std::optional<std::string> readAsset(const std::string& name) override;
     void reloadDrawingResources() override;
@@ -62,7 +67,7 @@ private:
     SdlGraphics* graphics_ = nullptr;
     // Measures before the graphics exist; it reports through this platform.
     SilentPlatform measure_;
-    std::unique_ptr<SdlAudio> audio_;
+    std::unique_ptr<Audio> audio_;
     std::unique_ptr<FileStore> fileStore_;
     MemoryStore memoryStore_;
 };
