@@ -7,11 +7,8 @@
 
 #include "engine/backends/sdl/SdlGraphics.h"
 #include "engine/director/Director.h"
-#include "engine/menu/MenuItemImage.h"
-#include "engine/particles/ParticleSystem.h"
 #include "engine/render/DrawListBuilder.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/Sprite.h"
+#include "engine/render/PicturesInUse.h"
 
 namespace engine {
 
@@ -26,34 +23,11 @@ SDL_BlendMode sdlBlend(BlendMode blend) {
     return SDL_BLENDMODE_BLEND;
 }
 
-// Every picture file a node at or under `node` may draw, shown or not.
-void collectPictures(Node& node, std::unordered_set<std::string>& files) {
-    switch (node.kind()) {
-        case NodeKind::Sprite: files.insert(static_cast<Sprite&>(node).file()); break;
-        case NodeKind::Item: {
-            const auto& item = static_cast<MenuItemImage&>(node);
-            if (item.normalImage()) files.insert(item.normalImage()->file());
-            if (item.selectedImage()) files.insert(item.selectedImage()->file());
-            break;
-        }
-        case NodeKind::Particles: files.insert(static_cast<ParticleSystem&>(node).texture()); break;
-        default: break;
-    }
-    for (const RefPtr<Node>& child : node.children()) collectPictures(*child, files);
-}
-
 }  // namespace
 
 void SceneRenderer::releaseUnusedPictures(Director& director) {
-    Scene* running = director.runningScene();
-    Scene* shown = director.sceneToDraw();
-    if (running == lastRunning_ && shown == lastShown_) return;
-    lastRunning_ = running;
-    lastShown_ = shown;
     std::unordered_set<std::string> used;
-    if (running) collectPictures(*running, used);
-    if (shown) collectPictures(*shown, used);
-    graphics_.releasePicturesExcept(used);
+    if (picturesInUse_.changed(director, used)) graphics_.releasePicturesExcept(used);
 }
 
 void SceneRenderer::drawFrame(Director& director, Size surface) {

@@ -16,6 +16,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Letterbox.h"
+#include "engine/render/PicturesInUse.h"
 
 namespace engine {
 
@@ -62,9 +63,7 @@ private:
     DrawList list_;
     DrawList previous_;  // the list drawn last by drawFrameIfChanged
     bool drewPrevious_ = false;
-    // Compared, never followed: which scenes the pictures were last sorted for.
-    const void* lastRunning_ = nullptr;
-    const void* lastShown_ = nullptr;
+    PicturesInUse picturesInUse_;
     SDL_Texture* batchTexture_ = nullptr;
     SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;
     std::vector<SDL_Vertex> vertices_;
