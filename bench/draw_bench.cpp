@@ -19,11 +19,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/backends/headless/OffscreenDisplay.h"
-#include "engine/backends/sdl/SceneRenderer.h"
-#include "engine/backends/sdl/SdlGraphics.h"
-#include "engine/backends/sdl/SdlPlatform.h"
-#include "engine/director/Director.h"
+#include "HeadlessDrawing.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/DrawListBuilder.h"
 #include "engine/scene/Layer.h"
@@ -59,21 +55,11 @@ std::string assetFolder() {
     return folder;
 }
 
-struct Stage {
+struct Stage : bench::HeadlessDrawing {
     // `sprites` turned, scaled and faded cards; with `sprites` 0, one upright opaque picture
     // over the whole window instead.
-    Stage(int width, int height, int sprites) : size{static_cast<float>(width), static_cast<float>(height)} {
-        SdlPlatform::Options options;
-        options.assetFolder = assetFolder();
-        options.openAudio = false;
-        options.logToStandardError = false;
-        platform = std::make_unique<SdlPlatform>(options);
-        std::string error;
-        display.open(size, error);
-        graphics = std::make_unique<SdlGraphics>(display.renderer(), options.assetFolder, [](const std::string&) {});
-        platform->setGraphics(graphics.get());
-        renderer = std::make_unique<SceneRenderer>(*graphics);
-        director = std::make_unique<Director>(*platform);
+    Stage(int width, int height, int sprites)
+        : HeadlessDrawing({static_cast<float>(width), static_cast<float>(height)}, assetFolder()) {
         director->setFrameSize(size);
 
         Scene* scene = Scene::create();
@@ -97,11 +83,6 @@ struct Stage {
         director->update(1.0 / 60.0);
     }
 
-    ~Stage() {
-        director.reset();
-        platform->setGraphics(nullptr);
-    }
-
     // The engine's quads of this frame, taken once, for the floor to draw directly.
     std::vector<SDL_Vertex> quads(std::vector<int>& indices) {
         std::vector<SDL_Vertex> vertices;
@@ -122,13 +103,6 @@ struct Stage {
             AffineTransform::identity());
         return vertices;
     }
-
-    Size size;
-    std::unique_ptr<SdlPlatform> platform;
-    OffscreenDisplay display;
-    std::unique_ptr<SdlGraphics> graphics;
-    std::unique_ptr<SceneRenderer> renderer;
-    std::unique_ptr<Director> director;
 };
 
 void ThroughTheEngine(benchmark::State& state) {

@@ -20,11 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/backends/headless/OffscreenDisplay.h"
-#include "engine/backends/sdl/SceneRenderer.h"
-#include "engine/backends/sdl/SdlGraphics.h"
-#include "engine/backends/sdl/SdlPlatform.h"
-#include "engine/director/Director.h"
+#include "HeadlessDrawing.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/DrawListBuilder.h"
 #include "engine/scene/Scene.h"
@@ -38,19 +34,9 @@ using namespace engine;
 
 constexpr double kFrame = 1.0 / 60.0;  // seconds
 
-struct CaseStage {
-    CaseStage(int width, int height, int caseNumber) : size{static_cast<float>(width), static_cast<float>(height)} {
-        SdlPlatform::Options options;
-        options.assetFolder = SLEUTH_ASSETS;
-        options.openAudio = false;
-        options.logToStandardError = false;
-        platform = std::make_unique<SdlPlatform>(options);
-        std::string error;
-        display.open(size, error);
-        graphics = std::make_unique<SdlGraphics>(display.renderer(), options.assetFolder, [](const std::string&) {});
-        platform->setGraphics(graphics.get());
-        renderer = std::make_unique<SceneRenderer>(*graphics);
-        director = std::make_unique<Director>(*platform);
+struct CaseStage : bench::HeadlessDrawing {
+    CaseStage(int width, int height, int caseNumber)
+        : HeadlessDrawing({static_cast<float>(width), static_cast<float>(height)}, SLEUTH_ASSETS) {
         sleuth::surfaceReady(width, height);
         director->replaceScene(sleuth::caseScene(caseNumber));
         // Into the case and through its opening animations.
@@ -58,17 +44,6 @@ struct CaseStage {
         name = director->runningScene()->name();
     }
 
-    ~CaseStage() {
-        director.reset();
-        platform->setGraphics(nullptr);
-    }
-
-    Size size;
-    std::unique_ptr<SdlPlatform> platform;
-    OffscreenDisplay display;
-    std::unique_ptr<SdlGraphics> graphics;
-    std::unique_ptr<SceneRenderer> renderer;
-    std::unique_ptr<Director> director;
     std::string name;
 };
 
