@@ -15,7 +15,7 @@ const served = (file) => {
 };
 const page = ["index.html", "loader.js", "page.css", "sleuth.js", "sleuth.wasm", "assets.json"];
 const beforeTitle = [...page, ...list.title.map((n) => `assets/${n}`)].reduce((sum, f) => sum + served(f), 0);
-const all = [...page, "manifest.webmanifest", "service-worker.js", "icon-192.png", "icon-512.png",
+const all = [...new Set([...page, ...list.page.filter((f) => f !== "./"), "service-worker.js"]),
   ...readdirSync(join(site, "assets")).map((n) => `assets/${n}`)].reduce((sum, f) => sum + served(f), 0);
 const mb = (bytes) => (bytes / 1e6).toFixed(2) + " MB";
 console.log(`before the title: ${mb(beforeTitle)}; in all: ${mb(all)} (gzip as served; PNG and MP3 as they are)`);

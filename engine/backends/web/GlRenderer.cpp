@@ -91,6 +91,9 @@ bool GlRenderer::create() {
     GLint linked = GL_FALSE;
     glGetProgramiv(program_, GL_LINK_STATUS, &linked);
     if (linked != GL_TRUE) return false;
+    GLint largestTexture = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestTexture);
+    graphics_.setLargestTexture(largestTexture);
     surfaceUniform_ = glGetUniformLocation(program_, "surface");
     textureUniform_ = glGetUniformLocation(program_, "picture");
 
