@@ -15,7 +15,7 @@
   // What tests and curious players can read: window.sleuth.
   var state = window.sleuth = {
     trace: [], screenshots: {}, ended: false, status: null, error: "",
-    startedAt: performance.now(), firstFrameAt: null, titleBytes: 0, totalBytes: 0, complete: false
+    startedAt: performance.now(), firstFrameAt: null, surface: null, titleBytes: 0, totalBytes: 0, complete: false
   };
 
   function fatal(text) {
@@ -113,6 +113,14 @@
   // The running scene as a script's dump writes it, and the frame costs so far.
   state.dump = function () { return JSON.parse(Module.UTF8ToString(Module._sleuth_dump())); };
   state.frameCosts = function () { return JSON.parse(Module.UTF8ToString(Module._sleuth_frame_costs())); };
+  // The sound as the page has it: the context's state ("running" once sound may play), the
+  // music's file and state, and how many music and effect sources have started so far.
+  state.sound = function () {
+    var audio = Module.sleuthAudio;
+    if (!audio) return null;
+    return { context: audio.context ? audio.context.state : "none", music: audio.music.file, musicState: audio.music.state,
+      started: { music: audio.started.music, effects: audio.started.effects } };
+  };
 
   var runtimeReady = new Promise(function (resolve) { Module.onRuntimeInitialized = resolve; });
 
@@ -184,6 +192,7 @@
       loading.hidden = true;
       progress(0, 1);
       var size = surfaceSize();
+      state.surface = size;
       var text = results[2], textAt = 0;
       if (text !== null) {
         var bytes = Module.lengthBytesUTF8(text) + 1;
