@@ -3,6 +3,9 @@
 // SDL_RenderGeometry in one call, the floor. Report engine / floor as a ratio. Building the
 // draw list alone is the engine's share of a frame, the part every backend has in common.
 //
+// Also one upright opaque picture over the whole window (a background), through the engine
+// and as its single quad straight to SDL.
+//
 // Run by hand from a release build:  build-release/bench/draw_bench
 
 #include <benchmark/benchmark.h>
@@ -13,6 +16,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/backends/headless/OffscreenDisplay.h"
@@ -30,6 +34,8 @@ namespace {
 
 using namespace engine;
 
+std::string wallFile(int width, int height) { return "wall" + std::to_string(width) + "x" + std::to_string(height) + ".png"; }
+
 std::string assetFolder() {
     static const std::string folder = [] {
         const std::string path = std::filesystem::temp_directory_path().string() + "/sleuth_draw_bench";
@@ -38,16 +44,28 @@ std::string assetFolder() {
         SDL_FillRect(card, nullptr, SDL_MapRGBA(card->format, 200, 120, 40, 255));
         IMG_SavePNG(card, (path + "/card.png").c_str());
         SDL_FreeSurface(card);
+        for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{2048, 1536}}) {
+            // A background: opaque, with texels that differ, the size of the window.
+            SDL_Surface* wall = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+            for (int y = 0; y < height; ++y) {
+                auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(wall->pixels) + y * wall->pitch);
+                for (int x = 0; x < width; ++x) row[x] = SDL_MapRGBA(wall->format, x & 255, y & 255, (x ^ y) & 255, 255);
+            }
+            IMG_SavePNG(wall, (path + "/" + wallFile(width, height)).c_str());
+            SDL_FreeSurface(wall);
+        }
         return path;
     }();
     return folder;
 }
 
 struct Stage {
+    // `sprites` turned, scaled and faded cards; with `sprites` 0, one upright opaque picture
+    // over the whole window instead.
     Stage(int width, int height, int sprites) : size{static_cast<float>(width), static_cast<float>(height)} {
         SdlPlatform::Options options;
         options.assetFolder = assetFolder();
-        options.audioDevice = SdlAudio::Device::None;
+        options.openAudio = false;
         options.logToStandardError = false;
         platform = std::make_unique<SdlPlatform>(options);
         std::string error;
@@ -69,6 +87,11 @@ struct Stage {
             sprite->setScale(static_cast<float>(0.5 + random.unit()));
             sprite->setOpacity(static_cast<int>(128 + random.unit() * 127));
             layer->addChild(sprite);
+        }
+        if (sprites == 0) {
+            Sprite* wall = Sprite::create(wallFile(width, height));
+            wall->setPosition(size.width / 2, size.height / 2);
+            layer->addChild(wall);
         }
         director->runWithScene(scene);
         director->update(1.0 / 60.0);
@@ -143,6 +166,29 @@ void StraightToSdl(benchmark::State& state) {
     }
 }
 
+// The floor of the full-window picture: its one upright quad, corners in the order the
+// software renderer copies as a rectangle, blending off.
+void StraightToSdlWall(benchmark::State& state) {
+    const int width = static_cast<int>(state.range(0));
+    const int height = static_cast<int>(state.range(1));
+    Stage stage(width, height, 0);
+    const float w = static_cast<float>(width);
+    const float h = static_cast<float>(height);
+    const SDL_Color white{255, 255, 255, 255};
+    const SDL_Vertex vertices[4] = {{{0, 0}, white, {0, 0}}, {{w, 0}, white, {1, 0}}, {{w, h}, white, {1, 1}},
+                                    {{0, h}, white, {0, 1}}};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_Renderer* renderer = stage.display.renderer();
+    SDL_Texture* texture = stage.graphics->picture(wallFile(width, height)).texture;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    for (auto _ : state) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderGeometry(renderer, texture, vertices, 4, indices, 6);
+        SDL_RenderFlush(renderer);
+    }
+}
+
 void Sizes(benchmark::internal::Benchmark* b) {
     for (int sprites : {100, 1000}) {
         b->Args({1024, 768, sprites});
@@ -154,6 +200,9 @@ void Sizes(benchmark::internal::Benchmark* b) {
 BENCHMARK(ThroughTheEngine)->Apply(Sizes);
 BENCHMARK(StraightToSdl)->Apply(Sizes);
 BENCHMARK(BuildingTheDrawList)->Apply(Sizes);
+// sprites 0: the full-window opaque picture.
+BENCHMARK(ThroughTheEngine)->Args({1024, 768, 0})->Args({2048, 1536, 0})->ArgNames({"w", "h", "sprites"})->Unit(benchmark::kMillisecond);
+BENCHMARK(StraightToSdlWall)->Args({1024, 768})->Args({2048, 1536})->ArgNames({"w", "h"})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -60,6 +60,13 @@ void ActionManager::resumeTarget(Node* target) {
     }
 }
 
+bool ActionManager::hasRunning() const {
+    for (const auto& entry : targets_) {
+        if (entry->target && !entry->paused && !entry->actions.empty()) return true;
+    }
+    return false;
+}
+
 void ActionManager::update() {
     const double now = clock_.now();
     // Index loops: nothing an action does adds or removes actions, but stay safe if a

@@ -28,6 +28,8 @@ public:
     void removeAll(Node* target);
     std::size_t count(const Node* target) const;
     std::size_t totalCount() const;
+    // Whether any action of a running node is under way.
+    bool hasRunning() const;
 
     // The node left or joined the running scene.
     void pauseTarget(Node* target);

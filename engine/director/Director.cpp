@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <limits>
 
 #include "engine/platform/Platform.h"
 #include "engine/scene/Scene.h"
@@ -109,6 +110,14 @@ void Director::backKey() {
     if (acceptsInput()) router_.backKey(running_.get());
 }
 
+double Director::secondsUntilNextChange() const {
+    if (ended_) return std::numeric_limits<double>::infinity();
+    if (pending_) return 0.0;
+    if (isPaused()) return std::numeric_limits<double>::infinity();
+    if (isTransitioning() || actions_.hasRunning()) return 0.0;
+    return scheduler_.secondsUntilNextDue();
+}
+
 void Director::update(double dt) {
     assert(dt >= 0.0);
     if (ended_) return;
@@ -175,6 +184,10 @@ float Director::fadeToBlack() const {
     const double half = fadeDuration_ * 0.5;
     const double shade = fadeElapsed_ < half ? fadeElapsed_ / half : 1.0 - (fadeElapsed_ - half) / half;
     return static_cast<float>(std::clamp(shade, 0.0, 1.0));
+}
+
+void Director::hitAreas(std::vector<HitArea>& areas) const {
+    if (acceptsInput()) router_.hitAreas(running_.get(), areas);
 }
 
 void Director::reloadDrawingResources() {

@@ -86,6 +86,11 @@ public:
     void enterBackground();
     void enterForeground();
     bool isPaused() const { return paused_ || inBackground_; }
+    // Seconds until a frame can change anything on its own: 0 while an action, a particle
+    // effect, a screen change or a fade is under way, else until the next due timer;
+    // infinity when nothing is waiting (paused, ended, or no timer). Input can change
+    // things sooner.
+    double secondsUntilNextChange() const;
     bool isInBackground() const { return inBackground_; }
     // The application ends: frames do nothing more and the shell leaves its loop.
     void end();
@@ -107,6 +112,14 @@ public:
     // What to draw this frame: the scene, and the black drawn over it (0 none, 1 all black).
     Scene* sceneToDraw() const;
     float fadeToBlack() const;
+
+    // The hit-area overlay for designers and testers: while it is on, every frame's drawing
+    // ends with outlines of where a touch would count (off at first).
+    void setShowHitAreas(bool show) { showHitAreas_ = show; }
+    bool showsHitAreas() const { return showHitAreas_; }
+    // Appends where a touch that begins now would count; nothing while input is dropped
+    // (a screen change asked for or under way, or the application ended).
+    void hitAreas(std::vector<HitArea>& areas) const;
 
     // The drawing surface was re-created: the platform reloads every texture and label,
     // and "event_come_to_foreground" is posted.
@@ -131,6 +144,7 @@ private:
     bool paused_ = false;        // the screen's hold
     bool inBackground_ = false;  // the application's hold
     bool ended_ = false;
+    bool showHitAreas_ = false;
     std::uint64_t frames_ = 0;
 
     RefPtr<Scene> running_;

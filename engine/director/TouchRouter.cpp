@@ -1,7 +1,6 @@
 #include "engine/director/TouchRouter.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "engine/director/Director.h"
 #include "engine/menu/Menu.h"
@@ -14,10 +13,12 @@ namespace {
 
 bool takesPart(const Node& node) { return node.isVisible() && node.scaleX() != 0.0f && node.scaleY() != 0.0f; }
 
-// Depth first in drawing order, skipping every subtree that `enter` refuses.
-void walkInDrawOrder(Node& node, const std::function<bool(Node&)>& enter, const std::function<void(Node&)>& visit) {
+// Depth first in drawing order over the nodes that are or hold a menu or a layer, skipping
+// every subtree that `enter` refuses. `visit` sees every menu and layer so reached.
+template <class Enter, class Visit>
+void walkInDrawOrder(Node& node, const Enter& enter, const Visit& visit) {
     if (!enter(node)) return;
-    const auto& children = node.children();
+    const std::vector<Node*>& children = node.routedChildren();
     std::size_t i = 0;
     for (; i < children.size() && children[i]->zOrder() < 0; ++i) walkInDrawOrder(*children[i], enter, visit);
     visit(node);
@@ -105,6 +106,27 @@ void TouchRouter::backKey(Scene* scene) {
     if (!scene) return;
     for (const RefPtr<Layer>& layer : layersFrontFirst(scene)) {
         if (layer->isBackKeyEnabled()) layer->onBackKey();
+    }
+}
+
+void TouchRouter::hitAreas(Scene* scene, std::vector<HitArea>& areas) const {
+    if (!scene) return;
+    for (const RefPtr<Menu>& menu : menusFrontFirst(scene)) {
+        // The menu tests a touch against its items' boxes in its own space.
+        const AffineTransform toWorld = menu->nodeToWorldTransform();
+        for (const RefPtr<Node>& child : menu->children()) {
+            if (child->kind() != NodeKind::Item) continue;
+            const auto& item = static_cast<const MenuItemImage&>(*child);
+            if (!item.isEnabled() || !takesPart(item)) continue;
+            areas.push_back({toWorld.applyToRect(item.boundingBox()), HitArea::Source::MenuItem});
+        }
+    }
+    std::vector<Rect> boxes;
+    for (const RefPtr<Layer>& layer : layersFrontFirst(scene)) {
+        if (!layer->isTouchEnabled()) continue;
+        boxes.clear();
+        layer->hitAreas(boxes);
+        for (const Rect& box : boxes) areas.push_back({box, HitArea::Source::Layer});
     }
 }
 

@@ -15,11 +15,16 @@
 // Moves, ends and cancels follow the touch to where it began; a layer gets them only while
 // its touch input is on. The back key goes to the layers with back-key input on. Layers are
 // called front-most first.
+//
+// Where a touch would count right now follows from the same rules: the enabled items (scale
+// not 0, visible) of the menus that take part, and the areas each touch-enabled layer
+// reports for itself (Layer::hitAreas).
 
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
+#include "engine/base/Geometry.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Touch.h"
 
@@ -29,6 +34,14 @@ class Director;
 class Layer;
 class Menu;
 class Scene;
+
+// A box where a touch that begins counts, in world coordinates (origin bottom left, y up).
+struct HitArea {
+    enum class Source { MenuItem, Layer };
+
+    Rect box;
+    Source source = Source::Layer;
+};
 
 class TouchRouter {
 public:
@@ -42,6 +55,10 @@ public:
     // Forgets every touch in progress (the scene changed); menus drop their selection and
     // nothing runs.
     void reset();
+
+    // Appends to `areas` every box where a touch that begins now would reach a menu item or
+    // do something on a layer: menu items front-most menu first, then the layers' areas.
+    void hitAreas(Scene* scene, std::vector<HitArea>& areas) const;
 
 private:
     std::vector<RefPtr<Menu>> menusFrontFirst(Scene* scene) const;

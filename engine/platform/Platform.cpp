@@ -13,7 +13,7 @@ void Platform::setReportListener(ReportListener listener) {
 }
 
 void Platform::report(const std::string& line) {
-    log(line);
+    writeReport(line);
     if (reportListener_) {
         reportListener_(line);
     } else if (waitingReports_.size() < kWaitingReportsKept) {

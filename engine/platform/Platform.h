@@ -23,6 +23,12 @@ public:
     // Size in pixels of a picture file. A file that is missing or does not decode is logged
     // once, by name, and has the size of the placeholder the backend draws instead.
     virtual Size pictureSize(const std::string& file) = 0;
+    // True when every pixel of the picture is fully opaque, so drawing it at full opacity
+    // needs no blending. A platform that cannot tell answers false, which is always safe.
+    virtual bool pictureIsOpaque(const std::string& file) {
+        (void)file;
+        return false;
+    }
     // Size in pixels of `text` in `font` at `fontSize` points (points are pixels at scale 1).
     virtual Size textSize(const std::string& text, const std::string& font, float fontSize) = 0;
     // The bytes of an asset file, or nothing when it cannot be read.
@@ -46,8 +52,11 @@ public:
     void setReportListener(ReportListener listener);
 
 protected:
-    // Logs `line` on the platform's own output and hands it to the listener.
+    // Writes `line` on the platform's own output (writeReport) and hands it to the listener.
     void report(const std::string& line);
+    // Where a report goes on this platform: the log by default. A platform that shows its
+    // problems apart from the debug lines (the desktop, on standard error) says so here.
+    virtual void writeReport(const std::string& line) { log(line); }
 
 private:
     // Reports kept for a listener that has not come yet; a damaged file reports a few

@@ -33,6 +33,17 @@ bool isText(const TextureKey& key, const std::string& text, const std::string& f
 
 }  // namespace
 
+bool DrawList::drawsTheSameAs(const DrawList& other) const {
+    if (!(surface_ == other.surface_) || quads_ != other.quads_ || batches_ != other.batches_ ||
+        textureCount_ != other.textureCount_) {
+        return false;
+    }
+    for (std::size_t i = 0; i < textureCount_; ++i) {
+        if (!(textures_[i] == other.textures_[i])) return false;
+    }
+    return true;
+}
+
 void DrawList::clear(Size surface) {
     surface_ = surface;
     quads_.clear();

@@ -37,14 +37,18 @@ struct TextureKey {
     std::string font;
     float fontSize = 0.0f;
     Color3 color;
+
+    bool operator==(const TextureKey& o) const {
+        return kind == o.kind && file == o.file && text == o.text && font == o.font && fontSize == o.fontSize &&
+               color == o.color;
+    }
 };
 
 enum class BlendMode {
     Alpha,     // colour * alpha + destination * (1 - alpha)
     Additive,  // colour * alpha + destination
     // Colour replaces destination: for pictures without transparent pixels drawn at full
-    // opacity, where blending is wasted work. The builder does not know yet which pictures
-    // those are, so it never chooses it.
+    // opacity, where blending is wasted work.
     Opaque,
 };
 
@@ -61,6 +65,13 @@ struct Quad {
     Vec2 position[4];  // surface pixels, y down
     Vec2 uv[4];        // texture coordinates
     QuadColor color;
+
+    bool operator==(const Quad& o) const {
+        for (int i = 0; i < 4; ++i) {
+            if (!(position[i] == o.position[i]) || !(uv[i] == o.uv[i])) return false;
+        }
+        return color == o.color;
+    }
 };
 
 struct DrawBatch {
@@ -70,6 +81,10 @@ struct DrawBatch {
     BlendMode blend = BlendMode::Alpha;
     std::size_t firstQuad = 0;
     std::size_t quadCount = 0;
+
+    bool operator==(const DrawBatch& o) const {
+        return texture == o.texture && blend == o.blend && firstQuad == o.firstQuad && quadCount == o.quadCount;
+    }
 };
 
 class DrawList {
@@ -89,6 +104,10 @@ public:
     // The distinct textures this frame's batches use, in order of first use.
     std::size_t textureCount() const { return textureCount_; }
     const TextureKey& texture(std::size_t index) const { return textures_[index]; }
+
+    // Whether drawing `other` would put the same pixels on the surface as this list: the same
+    // surface, batches, quads and textures.
+    bool drawsTheSameAs(const DrawList& other) const;
 
 private:
     // The index of the texture with `hash` that `matches`, added by `fill` when it is new.

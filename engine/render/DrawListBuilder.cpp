@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "engine/director/Director.h"
 #include "engine/menu/MenuItemImage.h"
@@ -44,7 +45,8 @@ struct Builder {
     void picture(const Sprite& image, const AffineTransform& toWorld, QuadColor tint) const {
         const Size size = image.contentSize();
         Quad quad;
-        if (quadOf(toWorld, size.width, size.height, tint, quad)) list.addPicture(image.file(), BlendMode::Alpha, quad);
+        const BlendMode blend = image.isOpaque() && tint.a == 255 ? BlendMode::Opaque : BlendMode::Alpha;
+        if (quadOf(toWorld, size.width, size.height, tint, quad)) list.addPicture(image.file(), blend, quad);
     }
 
     void particles(const ParticleSystem& effect, const AffineTransform& toWorld, std::uint8_t opacity) const {
@@ -72,6 +74,17 @@ struct Builder {
             Quad quad;
             if (quadOf(toWorld * local, width, height, color, quad)) list.addPicture(effect.texture(), blend, quad);
         }
+    }
+
+    // Depth first in drawing order over what can show: nodes that cannot show are passed
+    // over with their subtrees, their transforms never worked out.
+    void walk(Node& node, const AffineTransform& parentToWorld) const {
+        const AffineTransform toWorld = parentToWorld * node.nodeToParentTransform();
+        const std::vector<Node*>& children = node.shownChildren();
+        std::size_t i = 0;
+        for (; i < children.size() && children[i]->zOrder() < 0; ++i) walk(*children[i], toWorld);
+        this->node(node, toWorld);
+        for (; i < children.size(); ++i) walk(*children[i], toWorld);
     }
 
     void node(Node& node, const AffineTransform& toWorld) const {
@@ -103,22 +116,53 @@ struct Builder {
     }
 };
 
+// Four bars along the inside of `box` (world coordinates, y up), so that the outline of a
+// box at the surface's edge stays on the surface.
+void outline(const Rect& box, QuadColor color, float surfaceHeight, DrawList& list) {
+    const float line = std::min({kHitAreaLine, box.size.width * 0.5f, box.size.height * 0.5f});
+    if (line <= 0.0f) return;
+    // Surface pixels, y down.
+    const float left = box.left();
+    const float right = box.right();
+    const float top = surfaceHeight - box.top();
+    const float bottom = surfaceHeight - box.bottom();
+    const auto bar = [&](float x0, float y0, float x1, float y1) {
+        if (x1 <= x0 || y1 <= y0) return;
+        Quad quad;
+        quad.position[0] = {x0, y0};
+        quad.position[1] = {x1, y0};
+        quad.position[2] = {x1, y1};
+        quad.position[3] = {x0, y1};
+        quad.color = color;
+        list.addUntextured(BlendMode::Alpha, quad);
+    };
+    bar(left, top, right, top + line);
+    bar(left, bottom - line, right, bottom);
+    bar(left, top + line, left + line, bottom - line);
+    bar(right - line, top + line, right, bottom - line);
+}
+
 }  // namespace
 
 void buildDrawList(Director& director, Size surface, DrawList& list) {
     list.clear(surface);
     const Builder builder{list, surface.height};
-    if (Scene* scene = director.sceneToDraw()) {
-        // One pointer of capture: std::function keeps it inline, with no allocation a frame.
-        const Builder* walk = &builder;
-        scene->visitInDrawOrder([walk](Node& node, const AffineTransform& toWorld) { walk->node(node, toWorld); },
-                                AffineTransform::identity());
+    if (Scene* scene = director.sceneToDraw(); scene && scene->canShow()) {
+        builder.walk(*scene, AffineTransform::identity());
     }
     if (const float black = director.fadeToBlack(); black > 0.0f) {
         const QuadColor shade{0, 0, 0, channel(black)};
         Quad quad;
         if (builder.quadOf(AffineTransform::identity(), surface.width, surface.height, shade, quad)) {
             list.addUntextured(BlendMode::Alpha, quad);
+        }
+    }
+    if (director.showsHitAreas()) {
+        std::vector<HitArea> areas;
+        director.hitAreas(areas);
+        for (const HitArea& area : areas) {
+            outline(area.box, area.source == HitArea::Source::MenuItem ? kMenuItemOutline : kLayerAreaOutline,
+                    surface.height, list);
         }
     }
 }

@@ -4,6 +4,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/base/Geometry.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Touch.h"
 
@@ -35,6 +36,11 @@ public:
     virtual void onTouchesEnded(const std::vector<Touch>& touches) { (void)touches; }
     virtual void onTouchesCancelled(const std::vector<Touch>& touches) { (void)touches; }
     virtual void onBackKey() {}
+
+    // Where a touch that reaches this layer does something right now, as boxes in world
+    // coordinates (origin bottom left, y up), appended to `areas`: the boxes its own touch
+    // handling tests. None by default. The hit-area overlay draws them.
+    virtual void hitAreas(std::vector<Rect>& areas) const { (void)areas; }
 
     // The screen's own members for a trace's dump, in a fixed order; none by default.
     virtual std::vector<StateEntry> traceState() const { return {}; }

@@ -37,7 +37,76 @@ Node::~Node() {
     for (RefPtr<Node>& child : children_) child->parent_ = nullptr;
 }
 
-void Node::setOpacity(int opacity) { opacity_ = static_cast<std::uint8_t>(std::clamp(opacity, 0, 255)); }
+void Node::setOpacity(int opacity) {
+    opacity_ = static_cast<std::uint8_t>(std::clamp(opacity, 0, 255));
+    refreshShowable();
+}
+
+void Node::setScaleX(float scale) {
+    scaleX_ = scale;
+    refreshShowable();
+}
+
+void Node::setScaleY(float scale) {
+    scaleY_ = scale;
+    refreshShowable();
+}
+
+void Node::setScale(float scale) {
+    scaleX_ = scaleY_ = scale;
+    refreshShowable();
+}
+
+void Node::setVisible(bool visible) {
+    visible_ = visible;
+    refreshShowable();
+}
+
+void Node::refreshShowable() {
+    const bool showable =
+        visible_ && scaleX_ != 0.0f && scaleY_ != 0.0f && (opacity_ > 0 || showableChildren_ > 0);
+    if (showable == showable_) return;
+    showable_ = showable;
+    if (!parent_) return;
+    parent_->showableChildren_ += showable ? 1 : -1;
+    parent_->shownStale_ = true;
+    parent_->refreshShowable();
+}
+
+int Node::routedCount() const {
+    const NodeKind own = kind();
+    return routedBelow_ + (own == NodeKind::Menu || own == NodeKind::Layer ? 1 : 0);
+}
+
+void Node::addRouted(int count) {
+    if (count == 0) return;
+    for (Node* node = this; node; node = node->parent_) {
+        node->routedBelow_ += count;
+        node->routedStale_ = true;
+    }
+}
+
+const std::vector<Node*>& Node::shownChildren() {
+    if (shownStale_) {
+        shownChildren_.clear();
+        for (const RefPtr<Node>& child : children_) {
+            if (child->showable_) shownChildren_.push_back(child.get());
+        }
+        shownStale_ = false;
+    }
+    return shownChildren_;
+}
+
+const std::vector<Node*>& Node::routedChildren() {
+    if (routedStale_) {
+        routedChildren_.clear();
+        for (const RefPtr<Node>& child : children_) {
+            if (child->routedCount() > 0) routedChildren_.push_back(child.get());
+        }
+        routedStale_ = false;
+    }
+    return routedChildren_;
+}
 
 void Node::addChild(Node* child, int zOrder) {
     assert(child && child != this);
@@ -49,6 +118,12 @@ void Node::addChild(Node* child, int zOrder) {
     auto at = std::upper_bound(children_.begin(), children_.end(), zOrder,
                                [](int z, const RefPtr<Node>& c) { return z < c->zOrder_; });
     children_.insert(at, RefPtr<Node>(child));
+    addRouted(child->routedCount());
+    if (child->showable_) {
+        ++showableChildren_;
+        shownStale_ = true;
+        refreshShowable();
+    }
     if (running_) child->onEnter();
 }
 
@@ -62,6 +137,12 @@ void Node::detachChild(Node* child) {
     if (it == children_.end()) return;
     if (child->running_) child->onExit();
     child->parent_ = nullptr;
+    addRouted(-child->routedCount());
+    if (child->showable_) {
+        --showableChildren_;
+        shownStale_ = true;
+        refreshShowable();
+    }
     // The pool keeps the child until the frame ends: nothing is freed under a running callback.
     child->retain();
     child->autorelease();
@@ -94,6 +175,8 @@ void Node::setZOrder(int zOrder) {
     auto at = std::upper_bound(siblings.begin(), siblings.end(), zOrder,
                                [](int z, const RefPtr<Node>& c) { return z < c->zOrder_; });
     siblings.insert(at, keep);
+    if (showable_) parent->shownStale_ = true;
+    if (routedCount() > 0) parent->routedStale_ = true;
 }
 
 AffineTransform Node::nodeToParentTransform() const {

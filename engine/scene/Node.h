@@ -54,17 +54,17 @@ public:
     void setPosition(float x, float y) { position_ = {x, y}; }
     float scaleX() const { return scaleX_; }
     float scaleY() const { return scaleY_; }
-    void setScaleX(float scale) { scaleX_ = scale; }
-    void setScaleY(float scale) { scaleY_ = scale; }
+    void setScaleX(float scale);
+    void setScaleY(float scale);
     // Sets both axes.
-    void setScale(float scale) { scaleX_ = scaleY_ = scale; }
+    void setScale(float scale);
     float rotation() const { return rotation_; }
     void setRotation(float degrees) { rotation_ = degrees; }
     // 0 (transparent) to 255 (opaque); values outside are clamped.
     std::uint8_t opacity() const { return opacity_; }
     void setOpacity(int opacity);
     bool isVisible() const { return visible_; }
-    void setVisible(bool visible) { visible_ = visible; }
+    void setVisible(bool visible);
     Vec2 anchorPoint() const { return anchor_; }
     void setAnchorPoint(Vec2 anchor) { anchor_ = anchor; }
     Size contentSize() const { return contentSize_; }
@@ -138,6 +138,16 @@ public:
         return isScheduled(TimerKey::method(method));
     }
 
+    // Whether anything of this node or under it can appear: it is visible, its scale is not 0
+    // on either axis, and it is not fully transparent, unless something under it can appear.
+    bool canShow() const { return showable_; }
+    // The children that can show, in drawing order. Drawing walks these alone, so nodes that
+    // stay in the tree but cannot appear (a faded label) cost nothing a frame.
+    const std::vector<Node*>& shownChildren();
+    // The children that are or hold a menu or a layer, in drawing order: touch routing walks
+    // these alone.
+    const std::vector<Node*>& routedChildren();
+
     // Calls `visit` for this node and every visible descendant, in drawing order, with
     // the node's world transform. An invisible node is skipped with its subtree.
     void visitInDrawOrder(const std::function<void(Node&, const AffineTransform&)>& visit);
@@ -148,6 +158,12 @@ public:
 
 private:
     void detachChild(Node* child);
+    // Re-derives showable_ and passes a change on to the parent's counts and lists.
+    void refreshShowable();
+    // Menus and layers at and under this node.
+    int routedCount() const;
+    // Adds `count` menus and layers to the counts of this node and its ancestors.
+    void addRouted(int count);
 
     Director* director_;
     Node* parent_ = nullptr;
@@ -164,6 +180,16 @@ private:
     int zOrder_ = 0;
     int tag_ = -1;
     std::string name_;
+
+    // Kept up to date by every change of a child's visibility, scale, opacity, z-order and
+    // membership; the lists themselves are made again when next asked for after a change.
+    bool showable_ = true;
+    int showableChildren_ = 0;
+    std::vector<Node*> shownChildren_;
+    bool shownStale_ = false;
+    int routedBelow_ = 0;  // menus and layers under this node, itself not counted
+    std::vector<Node*> routedChildren_;
+    bool routedStale_ = false;
 };
 
 // Makes a node of type T, runs its `init` and hands it to the frame's pool; nothing when

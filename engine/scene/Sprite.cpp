@@ -11,6 +11,7 @@ Sprite::Sprite(std::string file) : file_(std::move(file)) { setAnchorPoint({0.5f
 
 bool Sprite::init() {
     setContentSize(director().platform().pictureSize(file_));
+    opaque_ = director().platform().pictureIsOpaque(file_);
     return true;
 }
 

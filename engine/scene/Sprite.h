@@ -14,12 +14,15 @@ public:
     NodeKind kind() const override { return NodeKind::Sprite; }
 
     const std::string& file() const { return file_; }
+    // Every pixel of the picture is opaque (as the platform reported when the sprite was made).
+    bool isOpaque() const { return opaque_; }
 
     explicit Sprite(std::string file);
     bool init() override;
 
 private:
     std::string file_;
+    bool opaque_ = false;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <limits>
 
 #include "engine/scene/Node.h"
 
@@ -158,6 +159,14 @@ void Scheduler::resumeTarget(Node* target) {
             update.lastTime = now_;
         }
     }
+}
+
+double Scheduler::secondsUntilNextDue() const {
+    for (const Update& update : updates_) {
+        if (!update.removed && !update.paused) return 0.0;
+    }
+    if (queue_.empty()) return std::numeric_limits<double>::infinity();
+    return std::max(0.0, queue_.top().time - now_);
 }
 
 void Scheduler::update(double dt) {

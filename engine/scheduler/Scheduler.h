@@ -62,6 +62,10 @@ public:
     void pauseTarget(Node* target);
     void resumeTarget(Node* target);
 
+    // Seconds from now until the next timer falls due, 0 while a per-frame call is active,
+    // infinity when nothing is waiting. Never late; it may be early (a timer just stopped).
+    double secondsUntilNextDue() const;
+
     // Advances the clock by `dt` seconds (dt >= 0) and runs what falls due.
     void update(double dt);
 

@@ -45,6 +45,9 @@ public:
     // pause it keeps).
     void onBackKey() override;
     std::vector<engine::StateEntry> traceState() const override;
+    // The hint button, and the objects of the open round not yet found, each as far as it
+    // lies in the play area.
+    void hitAreas(std::vector<engine::Rect>& areas) const override;
 
     const CaseContent& content() const { return content_; }
 

@@ -1,6 +1,8 @@
 // The search: the touch dispatcher, finds and misses, the change of rounds and the
 // found-animations.
 
+#include <algorithm>
+
 #include "engine/actions/Action.h"
 #include "engine/log/Log.h"
 #include "engine/particles/ParticleSystem.h"
@@ -22,6 +24,24 @@ constexpr float kStripTop = 123.0f;
 std::string animationKey(int index) { return "Animation_" + std::to_string(index + 1); }
 
 }  // namespace
+
+void CaseScene::hitAreas(std::vector<Rect>& areas) const {
+    if (hintButton) areas.push_back(hintButton->boundingBox());
+    const float left = 0.0f;
+    const float right = kDesignWidth * scaleX;
+    const float bottom = kStripTop * scaleY;
+    const float top = kDesignHeight * scaleY;
+    const int first = foundInRound1 == kRoundTwoOpen ? kRoundSize : 0;
+    for (int k = first; k < first + kRoundSize; ++k) {
+        if (objectState[k] == kFound || !object[k]) continue;
+        const Rect box = object[k]->boundingBox();
+        const float x0 = std::max(box.left(), left);
+        const float x1 = std::min(box.right(), right);
+        const float y0 = std::max(box.bottom(), bottom);
+        const float y1 = std::min(box.top(), top);
+        if (x1 > x0 && y1 > y0) areas.push_back({x0, y0, x1 - x0, y1 - y0});
+    }
+}
 
 bool CaseScene::outsidePlayArea() const {
     return touchPoint.x <= 0 || touchPoint.x >= kDesignWidth * scaleX || touchPoint.y <= kStripTop * scaleY ||

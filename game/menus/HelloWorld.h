@@ -16,6 +16,7 @@ public:
     bool init() override;
     void onTouchesBegan(const std::vector<engine::Touch>& touches) override;
     void onBackKey() override;
+    void hitAreas(std::vector<engine::Rect>& areas) const override { areas.push_back(playButton->boundingBox()); }
     std::vector<engine::StateEntry> traceState() const override { return commonState(); }
 
     // 2 s after initialisation, when the swing-in ends: the endless pulse.

@@ -99,6 +99,13 @@ void LevelScene::onTouchesBegan(const std::vector<Touch>& touches) {
     }
 }
 
+void LevelScene::hitAreas(std::vector<Rect>& areas) const {
+    for (const Sprite* button : {homeButton, nextButton, prevButton}) areas.push_back(button->boundingBox());
+    for (int k = 1; k <= kCaseCount; ++k) {
+        if (isUnlocked(k)) areas.push_back(casePictures[k - 1]->boundingBox());
+    }
+}
+
 void LevelScene::onBackKey() { director().replaceScene(HelloWorld::scene()); }
 
 std::vector<StateEntry> LevelScene::traceState() const {

@@ -34,6 +34,8 @@ public:
     bool init() override;
     void onTouchesBegan(const std::vector<engine::Touch>& touches) override;
     void onBackKey() override;
+    // Home, Next, Prev and the pictures of the unlocked cases.
+    void hitAreas(std::vector<engine::Rect>& areas) const override;
     std::vector<engine::StateEntry> traceState() const override;
 
     int currentCase = 0;  // 1..10

@@ -39,7 +39,52 @@ bool parseSeed(const std::string& text, std::uint64_t& seed) {
 
 const char* usage() {
     return "usage: sleuth [--window WxH] [--fullscreen] [--headless] [--script FILE|-] [--trace FILE|-]\n"
-           "              [--store FILE] [--assets DIR] [--seed N]\n";
+           "              [--store FILE] [--assets DIR] [--seed N] [--show-hit-areas] [--verbose]\n"
+           "       sleuth --help | --version\n";
+}
+
+std::string helpText(const std::string& defaultStore) {
+    return std::string(
+               "Sleuth: a detective game. Find the hidden evidence, then the culprit.\n"
+               "\n") +
+           usage() +
+           "\n"
+           "Options:\n"
+           "  --window WxH       the picture's size in pixels (default 1024x768); a resized window\n"
+           "                     scales it, with black bars where the shapes differ\n"
+           "  --fullscreen       start fullscreen (F11 switches at any time)\n"
+           "  --headless         no window and no sound: draw into memory on a simulated clock\n"
+           "                     of 60 frames a second; needs --script\n"
+           "  --script FILE      play the session commands in FILE (- reads standard input);\n"
+           "                     headless, the program ends after the last one\n"
+           "  --trace FILE       write the event trace to FILE as JSON Lines (- for standard output)\n"
+           "  --store FILE       keep the progress and settings in FILE (headless default: memory only)\n"
+           "  --assets DIR       the folder of pictures and sounds (default: the installed one)\n"
+           "  --seed N           seed of the random generator (default 1), so runs repeat exactly\n"
+           "  --show-hit-areas   outline every place where a tap counts right now\n"
+           "  --verbose          also print the game's debug lines and the sound and video\n"
+           "                     libraries' messages on standard error\n"
+           "  -h, --help         print this text and exit\n"
+           "  -V, --version      print the version and exit\n"
+           "\n"
+           "Keys in a window:\n"
+           "  mouse, touch       tap\n"
+           "  Escape, Backspace  back\n"
+           "  F11                fullscreen on or off\n"
+           "  H                  hit areas on or off\n"
+           "\n"
+           "In a window, progress and settings are kept in " +
+           defaultStore +
+           "\n"
+           "($XDG_DATA_HOME/sleuth/store.txt, else ~/.local/share/sleuth/store.txt).\n"
+           "Problems (a missing file, a damaged store, no sound device) are always printed.\n";
+}
+
+std::string versionText() {
+    std::string text = std::string("sleuth ") + SLEUTH_VERSION;
+    const std::string checkout = SLEUTH_GIT_DESCRIPTION;
+    if (!checkout.empty()) text += " (" + checkout + ")";
+    return text + "\n";
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& arguments, std::string& error) {
@@ -59,6 +104,14 @@ std::optional<Options> parseOptions(const std::vector<std::string>& arguments, s
             return true;
         };
         std::string value;
+        if (option == "--help" || option == "-h") {
+            options.help = true;
+            return options;
+        }
+        if (option == "--version" || option == "-V") {
+            options.version = true;
+            return options;
+        }
         if (option == "--window") {
             if (!takesValue(value)) return std::nullopt;
             if (!parseSize(value, options.width, options.height)) {
@@ -67,6 +120,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& arguments, s
             }
         } else if (option == "--fullscreen") {
             options.fullscreen = true;
+        } else if (option == "--verbose") {
+            options.verbose = true;
+        } else if (option == "--show-hit-areas") {
+            options.showHitAreas = true;
         } else if (option == "--headless") {
             options.headless = true;
         } else if (option == "--script") {

@@ -18,12 +18,22 @@ struct Options {
     std::string store;   // empty: the default (a file in a window, memory when headless)
     std::string assets;  // empty: the assets folder beside the program
     std::uint64_t seed = 1;
+    bool verbose = false;        // the game's debug lines and SDL's own messages on standard error too
+    bool showHitAreas = false;   // outline where a touch counts, from the first frame
+    // --help or --version: print that and run nothing; the other arguments are not checked.
+    bool help = false;
+    bool version = false;
 };
 
 // Reads the arguments after the program's name; on a fault, nothing and the message in `error`.
 std::optional<Options> parseOptions(const std::vector<std::string>& arguments, std::string& error);
 
-// The usage text.
+// The usage text: one line for each option, for a bad command line.
 const char* usage();
+// What --help prints: every option, the keys in a window, and where the store lives by
+// default (`defaultStore`, the file this machine would use).
+std::string helpText(const std::string& defaultStore);
+// What --version prints: "sleuth 1.0.0", and the checkout it was built from when known.
+std::string versionText();
 
 }  // namespace sleuth

@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
+#include "FramePacing.h"
 #include "engine/app/Application.h"
 #include "engine/backends/sdl/SceneRenderer.h"
 #include "engine/backends/sdl/SdlInput.h"
@@ -86,6 +89,8 @@ void Session::headlessFrame() {
     seconds_ = static_cast<double>(frames_) * kHeadlessFrame;
     parts_.platform.setTime(seconds_);
     parts_.director.update(kHeadlessFrame);
+    // Frames are drawn only for screenshots; pictures go with their screens all the same.
+    parts_.renderer.releaseUnusedPictures(parts_.director);
 }
 
 int Session::reasonToStop() const {
@@ -136,22 +141,39 @@ int Session::runWindow(const std::vector<Command>& script) {
     handlers.surfaceLost = [this] {
         parts_.surfaceReady(static_cast<int>(parts_.surface.width), static_cast<int>(parts_.surface.height));
     };
+    handlers.toggleHitAreas = [&director] { director.setShowHitAreas(!director.showsHitAreas()); };
     handlers.quit = [&quit] { quit = true; };
     engine::SdlInput input(window, std::move(handlers));
 
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     const Uint64 start = SDL_GetPerformanceCounter();
+    const auto secondsSince = [frequency](Uint64 then) {
+        return static_cast<double>(SDL_GetPerformanceCounter() - then) / static_cast<double>(frequency);
+    };
     Uint64 last = start;
     parts_.platform.setTime(0.0);
     parts_.surfaceReady(static_cast<int>(parts_.surface.width), static_cast<int>(parts_.surface.height));
 
     std::size_t next = 0;
     long long waitFrames = 0;  // a script's wait counts out frames as they are shown
+    double wait = 0.0;         // seconds the loop means to wait for input before this frame
+    bool repaint = true;
+    engine::Letterbox drawnPlacement;
     while (!quit && !director.hasEnded()) {
         if (const int status = reasonToStop(); status != 0) return status;
-        const Uint64 frameStart = SDL_GetPerformanceCounter();
+        // A stop signal is only seen between frames: never wait longer than this at a time.
+        constexpr double kLongestWait = 0.25;
+        const double plannedWait = std::min(wait, kLongestWait);
         SDL_Event event;
-        while (SDL_PollEvent(&event)) input.handle(event);
+        const auto handle = [&](const SDL_Event& happened) {
+            repaint = repaint || pacing::asksForRepaint(happened);
+            input.handle(happened);
+        };
+        if (plannedWait > 0.0 && SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(plannedWait * 1000.0)))) {
+            handle(event);
+        }
+        while (SDL_PollEvent(&event)) handle(event);
+        const Uint64 frameStart = SDL_GetPerformanceCounter();
 
         while (waitFrames == 0 && next < script.size()) {
             const Command& command = script[next++];
@@ -166,21 +188,28 @@ int Session::runWindow(const std::vector<Command>& script) {
             }
         }
 
-        const Uint64 now = SDL_GetPerformanceCounter();
-        const double dt = static_cast<double>(now - last) / static_cast<double>(frequency);
-        last = now;
-        seconds_ = static_cast<double>(now - start) / static_cast<double>(frequency);
+        const double elapsed = secondsSince(last);
+        last = SDL_GetPerformanceCounter();
+        // After a wait the clock catches up in steps the director takes whole, so that a
+        // timer falls due at its time and not at the end of the wait.
+        const double advance = pacing::secondsToAdvance(
+            elapsed, wait == pacing::kForever ? pacing::kForever : plannedWait, engine::Director::kMaxFrameDelta);
+        seconds_ = static_cast<double>(last - start) / static_cast<double>(frequency);
         parts_.platform.setTime(seconds_);
-        director.update(dt);
-        parts_.renderer.drawFrame(director, parts_.surface);
-        window.present();
+        pacing::advance(director, advance);
+        // A new placement (the window resized, or fullscreen) puts every pixel elsewhere.
+        const engine::Letterbox placement = window.placement();
+        repaint = repaint || !(placement.scale == drawnPlacement.scale && placement.offset == drawnPlacement.offset);
+        drawnPlacement = placement;
+        parts_.renderer.setPlacement(placement);
+        if (parts_.renderer.drawFrameIfChanged(director, parts_.surface, repaint)) window.present();
+        repaint = false;
         // In real time the trace is followed as it grows; a frame's lines go out together.
         parts_.trace.flush();
         if (waitFrames > 0) --waitFrames;
 
-        // Without vertical sync (a software renderer) keep to about 60 frames a second.
-        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / static_cast<double>(frequency);
-        if (spent < kHeadlessFrame) SDL_Delay(static_cast<Uint32>((kHeadlessFrame - spent) * 1000.0));
+        const bool scriptPlaying = waitFrames > 0 || next < script.size();
+        wait = pacing::waitBeforeNextFrame(director.secondsUntilNextChange(), secondsSince(frameStart), scriptPlaying);
     }
     return reasonToStop();
 }

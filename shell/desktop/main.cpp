@@ -18,6 +18,7 @@
 #include "engine/backends/headless/OffscreenDisplay.h"
 #include "engine/backends/recording/RecordingPlatform.h"
 #include "engine/backends/file/FileStore.h"
+#include "engine/backends/sdl/LibraryMessages.h"
 #include "engine/backends/sdl/SceneRenderer.h"
 #include "engine/backends/sdl/SdlGraphics.h"
 #include "engine/backends/sdl/SdlPlatform.h"
@@ -29,11 +30,20 @@ namespace {
 
 constexpr int kBadUsage = 2;
 
+// Where the assets are when none are named: beside the program in its build folder, or
+// where `cmake --install` puts them (<prefix>/share/sleuth/assets for <prefix>/bin/sleuth).
+// The first folder that exists; the installed one when neither does, since that is where a
+// player's copy should have them.
 std::string defaultAssetFolder() {
     char* base = SDL_GetBasePath();
-    std::string folder = base ? std::string(base) + "assets" : std::string("assets");
+    const std::string programFolder = base ? std::string(base) : std::string();
     SDL_free(base);
-    return folder;
+    const std::string candidates[] = {programFolder + "assets", programFolder + SLEUTH_INSTALLED_ASSETS};
+    for (const std::string& folder : candidates) {
+        std::error_code failure;
+        if (std::filesystem::is_directory(folder, failure)) return folder;
+    }
+    return candidates[1];
 }
 
 // The whole script, or false with the reason: a path that does not open, a folder, or a
@@ -88,7 +98,10 @@ int run(const sleuth::Options& options, const std::vector<sleuth::Command>& scri
     }
     engine::SdlPlatform::Options platformOptions;
     platformOptions.assetFolder = assetFolder;
-    platformOptions.audioDevice = options.headless ? engine::SdlAudio::Device::None : engine::SdlAudio::Device::System;
+    platformOptions.logToStandardError = options.verbose;
+    // Headless runs are heard by nobody: no audio device, not even SDL's dummy one, whose
+    // thread would cost more than the rest of a short run. The trace still has every call.
+    platformOptions.openAudio = !options.headless;
     platformOptions.storePath = !options.store.empty()  ? options.store
                                 : options.headless       ? std::string()
                                                          : engine::FileStore::defaultPath();
@@ -111,9 +124,11 @@ int run(const sleuth::Options& options, const std::vector<sleuth::Command>& scri
     {
         engine::Director director(recording);
         director.random().seed(options.seed);
+        director.setShowHitAreas(options.showHitAreas);
         sleuth::Session::Parts parts{director, recording, sceneRenderer, surface, options.headless ? nullptr : &window,
                                      trace, sleuth::surfaceReady, nullptr, sleuth::stopSignal};
         parts.screenshot = [&](const std::string& path, std::string& reason) {
+            if (!options.headless) sceneRenderer.setPlacement(window.placement());
             sceneRenderer.drawFrame(director, surface);
             return options.headless ? offscreen.savePng(path, reason) : window.savePng(path, reason);
         };
@@ -138,6 +153,12 @@ int main(int argc, char** argv) {
         return kBadUsage;
     }
     const sleuth::Options& options = *parsed;
+    if (options.help || options.version) {
+        const std::string text = options.help ? sleuth::helpText(engine::FileStore::defaultPath()) : sleuth::versionText();
+        std::fputs(text.c_str(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+    engine::showLibraryMessages(options.verbose);
 
     std::vector<sleuth::Command> script;
     if (!options.script.empty()) {

@@ -10,8 +10,11 @@
 #include <unistd.h>
 
 #include <array>
+#include <cmath>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 
@@ -50,6 +53,20 @@ void writeQuarters(const std::string& path, int width, int height) {
 void writeDot(const std::string& path) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 255, 255, 255, 255));
+    IMG_SavePNG(surface, path.c_str());
+    SDL_FreeSurface(surface);
+}
+
+// A picture whose every pixel differs from its neighbours, so that a texel out of place shows.
+void writeNoise(const std::string& path, int width, int height) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < width; ++x) {
+            row[x] = SDL_MapRGBA(surface->format, static_cast<Uint8>(x * 37 + y * 11), static_cast<Uint8>(x * 5 ^ y * 23),
+                                 static_cast<Uint8>((x + y) * 13), 255);
+        }
+    }
     IMG_SavePNG(surface, path.c_str());
     SDL_FreeSurface(surface);
 }
@@ -189,6 +206,30 @@ TEST_F(GoldenPicture, HalfWayIntoTheFadeTheOldSceneIsHalfDark) {
     expectLooksLike("engine_scene_fade.png");
 }
 
+// A layer that takes touches on two boxes of its own, one of them at the surface's corner.
+class TwoSpots : public Layer {
+public:
+    bool init() override {
+        setTouchEnabled(true);
+        return true;
+    }
+    void hitAreas(std::vector<Rect>& areas) const override {
+        areas.push_back({20, 150, 80, 60});
+        areas.push_back({0, 0, 40, 30});
+    }
+};
+
+TEST_F(GoldenPicture, HitAreasOutlineTheMenuItemAndTheLayersOwnBoxes) {
+    SceneRenderer drawing(*graphics);
+    renderer = &drawing;
+    Scene* scene = sceneWithEverything();
+    scene->addChild(createNode<TwoSpots>());
+    director->runWithScene(scene);
+    director->setShowHitAreas(true);
+    for (int i = 0; i < 30; ++i) director->update(1.0 / 60.0);
+    expectLooksLike("engine_scene_hit_areas.png");
+}
+
 TEST_F(GoldenPicture, AFullWindowPictureDrawsWholeAndInPlace) {
     // Larger than the software renderer draws in one piece at this window size.
     writeQuarters(assets + "/wall.png", 1024, 768);
@@ -221,6 +262,137 @@ TEST_F(GoldenPicture, AFullWindowPictureDrawsWholeAndInPlace) {
     EXPECT_EQ(at(1000, 740), (std::array<int, 3>{240, 200, 40})) << "the far corner of the last quarter";
     SDL_FreeSurface(frame);
     platform->setGraphics(graphics.get());
+}
+
+TEST_F(GoldenPicture, AnUprightPictureLandsOnTheSourcePixels) {
+    // Each window pixel must be the picture's texel under it: exactly, at 1:1, doubled (each
+    // texel a 2 x 2 block) and mirrored, and for a picture larger than a piece of a turned quad.
+    const struct {
+        int width, height;
+        float scaleX, scaleY;
+        const char* what;
+    } cases[] = {
+        {64, 48, 1, 1, "as it is"},
+        {64, 48, 2, 2, "doubled"},
+        {64, 48, -1, 1, "mirrored"},
+        {320, 240, 1, 1, "the whole window"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string file = "noise" + std::to_string(c.width) + ".png";
+        writeNoise(assets + "/" + file, c.width, c.height);
+        SDL_Surface* source = IMG_Load((assets + "/" + file).c_str());
+        ASSERT_NE(source, nullptr);
+        SDL_Surface* texels = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGB24, 0);
+        SDL_FreeSurface(source);
+
+        Scene* scene = Scene::create();
+        Sprite* picture = Sprite::create(file);
+        // Whole-pixel corners: the centre is the window's centre.
+        picture->setPosition(kSurface.width / 2, kSurface.height / 2);
+        picture->setScaleX(c.scaleX);
+        picture->setScaleY(c.scaleY);
+        scene->addChild(picture);
+        director->runWithScene(scene);
+        director->update(1.0 / 60.0);
+        SceneRenderer drawing(*graphics);
+        drawing.drawFrame(*director, kSurface);
+        SDL_RenderFlush(display.renderer());
+        SDL_Surface* frame = SDL_ConvertSurfaceFormat(display.surface(), SDL_PIXELFORMAT_RGB24, 0);
+
+        const int shownWidth = static_cast<int>(c.width * std::abs(c.scaleX));
+        const int shownHeight = static_cast<int>(c.height * std::abs(c.scaleY));
+        const int left = static_cast<int>(kSurface.width - shownWidth) / 2;
+        const int top = static_cast<int>(kSurface.height - shownHeight) / 2;
+        int wrong = 0;
+        std::string firstWrong;
+        for (int y = 0; y < shownHeight; ++y) {
+            for (int x = 0; x < shownWidth; ++x) {
+                int u = static_cast<int>(x / std::abs(c.scaleX));
+                if (c.scaleX < 0) u = c.width - 1 - u;
+                const int v = static_cast<int>(y / std::abs(c.scaleY));
+                const auto* got = static_cast<const Uint8*>(frame->pixels) + (top + y) * frame->pitch + (left + x) * 3;
+                const auto* want = static_cast<const Uint8*>(texels->pixels) + v * texels->pitch + u * 3;
+                if (std::memcmp(got, want, 3) != 0 && wrong++ == 0) {
+                    firstWrong = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+                }
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "of " << shownWidth * shownHeight << " pixels, first at " << firstWrong;
+        SDL_FreeSurface(frame);
+        SDL_FreeSurface(texels);
+    }
+}
+
+TEST_F(GoldenPicture, AfterAScreenChangeOnlyThePicturesOfTheScenesOnShowStayLoaded) {
+    writeQuarters(assets + "/only-first.png", 16, 16);
+    writeQuarters(assets + "/hidden.png", 16, 16);
+    SceneRenderer drawing(*graphics);
+    Scene* first = Scene::create();
+    first->addChild(Sprite::create("card.png"));
+    first->addChild(Sprite::create("only-first.png"));
+    director->runWithScene(first);
+    director->update(1.0 / 60.0);
+    drawing.drawFrame(*director, kSurface);
+    SDL_Texture* shared = graphics->picture("card.png").texture;
+
+    Scene* second = Scene::create();
+    second->addChild(Sprite::create("card.png"));
+    Sprite* hidden = Sprite::create("hidden.png");
+    hidden->setVisible(false);  // not drawn now, but it may be shown later
+    second->addChild(hidden);
+    MenuItemImage* item = MenuItemImage::create("button.png", "dot.png", nullptr);
+    second->addChild(Menu::create({item}));
+    director->replaceScene(second, TransitionFade{1.0});
+    director->update(1.0 / 60.0);
+    drawing.drawFrame(*director, kSurface);
+    EXPECT_EQ(graphics->pictureCount(), 5u) << "while the first scene fades out, both scenes' pictures stay";
+    for (int i = 0; i < 70; ++i) director->update(1.0 / 60.0);
+    drawing.drawFrame(*director, kSurface);
+    EXPECT_EQ(graphics->pictureCount(), 4u) << "card, hidden, button and dot: only-first is freed";
+    EXPECT_EQ(graphics->picture("card.png").texture, shared) << "a picture both scenes use is not made again";
+}
+
+TEST_F(GoldenPicture, AFrameIsDrawnOnlyWhenSomethingOnItChangedOrARepaintIsAsked) {
+    SceneRenderer drawing(*graphics);
+    Scene* scene = sceneWithEverything();
+    director->runWithScene(scene);
+    director->update(1.0 / 60.0);
+    Layer* layer = static_cast<Layer*>(scene->children().front().get());
+    Sprite* plain = nullptr;
+    Label* label = nullptr;
+    ParticleSystem* sparks = nullptr;
+    for (const RefPtr<Node>& child : layer->children()) {
+        if (!plain && child->kind() == NodeKind::Sprite) plain = static_cast<Sprite*>(child.get());
+        if (child->kind() == NodeKind::Label) label = static_cast<Label*>(child.get());
+        if (child->kind() == NodeKind::Particles) sparks = static_cast<ParticleSystem*>(child.get());
+    }
+    ASSERT_TRUE(plain && label && sparks);
+    sparks->removeFromParent();  // a live effect changes every frame
+    director->update(1.0 / 60.0);
+    EXPECT_TRUE(drawing.drawFrameIfChanged(*director, kSurface, false)) << "the first frame";
+
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool drawn;
+    } steps[] = {
+        {"nothing", [] {}, false},
+        {"a repaint asked for", [] {}, true},
+        {"a move", [&] { plain->setPosition(61, 180); }, true},
+        {"the same position again", [&] { plain->setPosition(61, 180); }, false},
+        {"a fade", [&] { plain->setOpacity(200); }, true},
+        {"hidden", [&] { plain->setVisible(false); }, true},
+        {"a hidden node moves", [&] { plain->setPosition(90, 90); }, false},
+        {"a new text", [&] { label->setText("Case 7: 01:58"); }, true},
+        {"shown again", [&] { plain->setVisible(true); }, true},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        director->update(1.0 / 60.0);
+        const bool repaint = std::string(step.what) == "a repaint asked for";
+        EXPECT_EQ(drawing.drawFrameIfChanged(*director, kSurface, repaint), step.drawn) << step.what;
+    }
 }
 
 }  // namespace

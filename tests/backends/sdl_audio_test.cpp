@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/backends/sdl/SdlAudio.h"
+#include "engine/backends/sdl/SdlPlatform.h"
 
 namespace engine {
 namespace {
@@ -137,6 +138,25 @@ TEST_F(SdlAudioTest, DeviceNoneRunsOnTheDummyDriverWhateverTheEnvironmentNames) 
     EXPECT_STREQ(SDL_GetHint(SDL_HINT_AUDIODRIVER), "no-such-driver");
 }
 
+TEST_F(SdlAudioTest, APlatformWithoutAudioStartsNoAudioAtAllAndAnswersEverySoundCall) {
+    writeAsset("ding.wav", wavBytes(0.1));
+    SdlPlatform::Options options;
+    options.assetFolder = folder_;
+    options.openAudio = false;
+    options.logToStandardError = false;
+    SdlPlatform platform(options);
+    Audio& audio = platform.audio();
+    audio.playMusic("ding.wav", true);
+    audio.playEffect("ding.wav");
+    audio.playEffect("missing.wav");
+    audio.pauseAllEffects();
+    audio.resumeAllEffects();
+    audio.stopAllEffects();
+    audio.stopMusic();
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "the audio subsystem was started";
+    EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0) << "the mixer was opened";
+}
+
 TEST_F(SdlAudioTest, AMixerThatCannotOpenLogsOneLineAndEveryCallIsSilent) {
     ScopedAudioDriverVariable variable("no-such-driver");
     writeAsset("BGM.wav", wavBytes(0.3));
@@ -154,7 +174,9 @@ TEST_F(SdlAudioTest, AMixerThatCannotOpenLogsOneLineAndEveryCallIsSilent) {
             audio.resumeAllEffects();
             audio.stopAllEffects();
         }
-        EXPECT_EQ(logs_.size(), 1u);
+        ASSERT_EQ(logs_.size(), 1u);
+        // A player reads one plain line, not SDL's reasons.
+        EXPECT_EQ(logs_[0], "sound is off: no audio device");
     }
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -277,6 +278,37 @@ TEST_F(DirectorTest, ReloadingDrawingResourcesPostsTheForegroundNotification) {
     EXPECT_EQ(heard, 1);
     ASSERT_EQ(platform.recordsOf("notify").size(), 2u);
     EXPECT_EQ(platform.recordsOf("notify")[0].text("name"), "event_come_to_foreground");
+}
+
+TEST_F(DirectorTest, TheTimeUntilAFrameCanChangeAnythingFollowsTimersActionsFadesAndPauses) {
+    // What the window loop sleeps by: never past a due timer, never while anything moves.
+    constexpr double kForever = std::numeric_limits<double>::infinity();
+    Scene* scene = makeScene("rest");
+    director.runWithScene(scene);
+    frames(1);
+    EXPECT_EQ(director.secondsUntilNextChange(), kForever) << "no timer, nothing moving";
+
+    scene->scheduleOnce("later", 2.0, [] {});
+    EXPECT_NEAR(director.secondsUntilNextChange(), 2.0, 1e-9);
+    frames(30);
+    EXPECT_NEAR(director.secondsUntilNextChange(), 1.5, 1e-9);
+
+    Node* mover = Node::create();
+    scene->addChild(mover);
+    mover->runAction(MoveTo::create(0.5, {100, 0}));
+    EXPECT_EQ(director.secondsUntilNextChange(), 0.0) << "an action under way";
+    frames(31);
+    EXPECT_NEAR(director.secondsUntilNextChange(), 1.5 - 31 * kFrame, 1e-9) << "the action is over";
+
+    director.pause();
+    EXPECT_EQ(director.secondsUntilNextChange(), kForever) << "paused: only input changes anything";
+    director.resume();
+    director.replaceScene(makeScene("next"), TransitionFade{1.0});
+    EXPECT_EQ(director.secondsUntilNextChange(), 0.0) << "a screen change asked for";
+    frames(1);
+    EXPECT_EQ(director.secondsUntilNextChange(), 0.0) << "fading";
+    frames(60);
+    EXPECT_EQ(director.secondsUntilNextChange(), kForever) << "the new screen has no timer";
 }
 
 }  // namespace

@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "EngineFixture.h"
+#include "engine/base/Random.h"
 #include "engine/menu/Menu.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/DrawList.h"
@@ -138,6 +140,95 @@ TEST_F(DrawListTest, NodesThatShowNothingGiveNothingAndOpacityStaysWithItsNode) 
     EXPECT_EQ(drawn.quads()[0].color, (QuadColor{255, 255, 255, 100}));
     EXPECT_EQ(drawn.quads()[1].color, (QuadColor{255, 255, 255, 255}));
     EXPECT_EQ(drawn.quads()[2].color, (QuadColor{255, 255, 255, 255}));
+}
+
+TEST_F(DrawListTest, OnlyPicturesWithoutTransparencyAtFullOpacityAreDrawnWithoutBlending) {
+    platform.setPictureOpaque("other.png");
+    platform.setPictureOpaque("button.png");
+    Scene* scene = Scene::create();
+    sprite(scene, "other.png", {100, 100});
+    sprite(scene, "other.png", {200, 100})->setOpacity(254);
+    sprite(scene, "card.png", {300, 100});  // has transparent pixels
+    MenuItemImage* item = MenuItemImage::create("button.png", "button-down.png", nullptr);
+    item->setPosition(400, 100);
+    scene->addChild(Menu::create({item}));
+    Label* label = Label::create("Hi", "Arial", 20);
+    scene->addChild(label);
+
+    const DrawList& drawn = show(scene);
+    std::vector<BlendMode> blends;
+    for (const DrawBatch& batch : drawn.batches()) blends.insert(blends.end(), batch.quadCount, batch.blend);
+    EXPECT_EQ(blends, (std::vector<BlendMode>{BlendMode::Opaque, BlendMode::Alpha, BlendMode::Alpha,
+                                              BlendMode::Opaque, BlendMode::Alpha}));
+    item->setSelected(true);
+    EXPECT_EQ(build().batches()[3].blend, BlendMode::Alpha) << "the selected picture has transparent pixels";
+}
+
+TEST_F(DrawListTest, AfterAnyRunOfTreeChangesTheListIsWhatAFullWalkOfTheTreeShows) {
+    // Drawing passes over what cannot show by lists it keeps per node; a full walk of every
+    // visible node is the reference. Seeded edits: adds, removals, z changes, hiding,
+    // squashing and fading, at every depth.
+    Scene* scene = Scene::create();
+    std::vector<Node*> nodes{scene};
+    std::vector<RefPtr<Node>> kept;  // removed nodes come back later
+    Random random;
+    random.seed(11);
+    const auto attached = [&](const Node* node) {
+        while (node && node != scene) node = node->parent();
+        return node == scene;
+    };
+    const auto pick = [&](std::size_t count) { return static_cast<std::size_t>(random.unit() * count) % count; };
+    director.runWithScene(scene);
+    std::size_t shownAtMost = 0;
+    for (int step = 0; step < 600; ++step) {
+        Node* node = nodes[pick(nodes.size())];
+        switch (pick(7)) {
+            case 0:
+            case 1: {
+                Sprite* child = Sprite::create(pick(2) ? "card.png" : "other.png");
+                child->setPosition(static_cast<float>(pick(900)), static_cast<float>(pick(700)));
+                node->addChild(child, static_cast<int>(pick(5)) - 2);
+                nodes.push_back(child);
+                break;
+            }
+            case 2:
+                if (node != scene && node->parent()) {
+                    kept.emplace_back(node);
+                    node->removeFromParent();
+                } else if (!kept.empty() && attached(node)) {
+                    node->addChild(kept.back().get());
+                    kept.pop_back();
+                }
+                break;
+            case 3:
+                if (node != scene) node->setZOrder(static_cast<int>(pick(5)) - 2);
+                break;
+            // Mostly back on, so that much of the tree shows.
+            case 4: node->setVisible(node == scene || pick(3) != 0); break;
+            case 5: node->setScaleY(node == scene || pick(3) != 0 ? 1.0f : 0.0f); break;
+            case 6: node->setOpacity(pick(3) != 0 ? 255 : 0); break;
+        }
+        // Edits of detached nodes count too: they show when their subtree comes back.
+        std::vector<std::string> expected;
+        std::vector<Vec2> expectedCentres;
+        scene->visitInDrawOrder(
+            [&](Node& shown, const AffineTransform& toWorld) {
+                if (shown.kind() != NodeKind::Sprite || shown.opacity() == 0) return;
+                if (toWorld.a * toWorld.d - toWorld.b * toWorld.c == 0.0) return;  // squashed flat
+                expected.push_back(static_cast<Sprite&>(shown).file());
+                const Vec2 centre = toWorld.apply({shown.contentSize().width / 2, shown.contentSize().height / 2});
+                expectedCentres.push_back({centre.x, kSurface.height - centre.y});
+            },
+            AffineTransform::identity());
+        const DrawList& drawn = build();
+        shownAtMost = std::max(shownAtMost, expected.size());
+        ASSERT_EQ(quadTextures(drawn), expected) << "after step " << step;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            ASSERT_NEAR(centreOf(drawn.quads()[i]).x, expectedCentres[i].x, 0.01) << "after step " << step;
+            ASSERT_NEAR(centreOf(drawn.quads()[i]).y, expectedCentres[i].y, 0.01) << "after step " << step;
+        }
+    }
+    EXPECT_GT(shownAtMost, 10u) << "the edits left too little on show to check anything";
 }
 
 TEST(DrawList, CornersAreTheTransformedPictureInSurfacePixelsFromTheTopLeft) {

@@ -174,5 +174,50 @@ TEST_F(MenuTest, ASecondFingerOnABusyMenuFallsThrough) {
     EXPECT_EQ(layer->events, (std::vector<std::string>{"began 2", "ended 2"}));
 }
 
+TEST_F(MenuTest, RoutingFollowsMenusAndLayersAddedMovedHiddenAndRemovedAfterEarlierTouches) {
+    // Each step changes the tree after touches have been routed, then taps on the left button.
+    // Held here: nodes not yet in the tree would be freed at the end of a frame.
+    const RefPtr<Node> front(Node::create());
+    const RefPtr<Node> inner(Node::create());
+    Menu* deep = nullptr;
+    const RefPtr<RecordingLayer> second(RecordingLayer::create());
+    second->setTouchEnabled(true);
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        std::vector<std::string> runs;  // callbacks run by the tap, in order
+        bool layerHears;
+        bool secondLayerHears;
+    } steps[] = {
+        {"the menu as it is", [] {}, {"left"}, false, false},
+        {"a holder in front, empty", [&] { layer->addChild(front.get(), 20); front->addChild(inner.get()); }, {"left"}, false, false},
+        {"a menu put into the holder afterwards",
+         [&] {
+             deep = Menu::create({item("deep", {200, 200})});
+             inner->addChild(deep);
+         },
+         {"deep"}, false, false},
+        {"the holder hidden", [&] { front->setVisible(false); }, {"left"}, false, false},
+        {"shown again but squashed", [&] { front->setVisible(true); front->setScaleX(0); }, {"left"}, false, false},
+        {"unsquashed", [&] { front->setScaleX(1); }, {"deep"}, false, false},
+        {"the holder behind the first menu", [&] { front->setZOrder(-1); }, {"left"}, false, false},
+        {"the first menu removed", [&] { menu->removeFromParent(); }, {"deep"}, false, false},
+        {"the inner holder removed", [&] { inner->removeFromParent(); }, {}, true, false},
+        {"a second layer added", [&] { director.runningScene()->addChild(second.get()); }, {}, true, true},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        ran.clear();
+        layer->events.clear();
+        second->events.clear();
+        tapAt({200, 200});
+        EXPECT_EQ(ran, step.runs);
+        EXPECT_EQ(!layer->events.empty(), step.layerHears);
+        EXPECT_EQ(!second->events.empty(), step.secondLayerHears);
+        frames(1);
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -215,6 +216,64 @@ TEST(SessionRunner, AFileNotWrittenIsAMessageAndAFailedExit) {
         EXPECT_EQ(run.status, 1) << c.what;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << c.what << " gave: " << run.err;
     }
+}
+
+TEST(SessionRunner, HelpAndVersionPrintAndRunNothing) {
+    for (const char* option : {"--help", "-h"}) {
+        // --help wins over everything after it, even what would be refused.
+        const Outcome run = sleuth(std::string(option) + " --headless --colour red", "");
+        EXPECT_EQ(run.status, 0) << option;
+        EXPECT_EQ(run.err, "") << option;
+        for (const char* part : {"--window", "--fullscreen", "--headless", "--script", "--trace", "--store", "--assets",
+                                 "--seed", "--show-hit-areas", "--verbose", "--version", "F11", "Escape", "store.txt"}) {
+            EXPECT_NE(run.out.find(part), std::string::npos) << option << " does not mention " << part;
+        }
+    }
+    for (const char* option : {"--version", "-V"}) {
+        const Outcome run = sleuth(option, "");
+        EXPECT_EQ(run.status, 0) << option;
+        EXPECT_EQ(run.out.rfind("sleuth 1.", 0), 0u) << run.out;
+        EXPECT_EQ(lines(run.out).size(), 1u) << run.out;
+    }
+}
+
+TEST(SessionRunner, DebugLinesReachStandardErrorOnlyWhenVerboseAndProblemsAlwaysOnce) {
+    // Every tap logs its point; an asset folder without pictures gives problems to report,
+    // and the surface made anew asks for every picture again.
+    const std::string empty = folder() + "/" + std::to_string(getpid()) + "-no-assets";
+    std::filesystem::create_directories(empty);
+    const std::string script = "wait 0.2\ntap 100 100\nsurface\nwait 0.2\ntap 100 100\n";
+    for (const bool verbose : {false, true}) {
+        const Outcome run =
+            sleuth("--headless --script - --trace - --assets '" + empty + "'" + (verbose ? " --verbose" : ""), script);
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err.find("x==>") != std::string::npos, verbose) << run.err;
+        EXPECT_NE(run.out.find("x==>100.000000"), std::string::npos) << "the trace always has the debug lines";
+        int problems = 0;
+        std::vector<std::string> seen;
+        for (const std::string& line : lines(run.err)) {
+            if (line.find("picture \"") == std::string::npos) continue;
+            ++problems;
+            EXPECT_EQ(std::count(seen.begin(), seen.end(), line), 0) << "said twice: " << line;
+            seen.push_back(line);
+        }
+        EXPECT_GT(problems, 0) << "no missing picture was reported: " << run.err;
+        EXPECT_NE(run.out.find("\"ev\": \"log\", \"text\": \"picture"), std::string::npos) << "problems go to the trace too";
+    }
+    std::filesystem::remove_all(empty);
+}
+
+TEST(SessionRunner, ShowHitAreasOutlinesTheTitlesPlayButtonInAScreenshot) {
+    const std::string stem = folder() + "/" + std::to_string(getpid());
+    const std::string plain = stem + "-plain.png";
+    const std::string outlined = stem + "-outlined.png";
+    const std::string script = "wait 2.5\nscreenshot " + plain + "\n";
+    ASSERT_EQ(sleuth("--headless --script -", script).status, 0);
+    std::string shown = script;
+    shown.replace(shown.find(plain), plain.size(), outlined);
+    ASSERT_EQ(sleuth("--headless --show-hit-areas --script -", shown).status, 0);
+    EXPECT_NE(readFile(plain), readFile(outlined)) << "--show-hit-areas drew nothing";
+    EXPECT_GT(readFile(outlined).size(), 8u);
 }
 
 // Starts the program with standard output and error in files; the environment is this

@@ -23,6 +23,7 @@ public:
 
     SilentPlatform& silentPlatform() { return silent; }
     void setPictureSize(const std::string& file, Size size) { silent.setPictureSize(file, size); }
+    void setPictureOpaque(const std::string& file) { silent.setPictureOpaque(file); }
     void addAsset(const std::string& name, std::string content) { silent.addAsset(name, std::move(content)); }
     const std::map<std::string, int>& storedValues() const { return silent.storedValues(); }
     void setStoredValue(const std::string& key, int value) { silent.setStoredValue(key, value); }

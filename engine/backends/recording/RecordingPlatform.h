@@ -61,6 +61,7 @@ public:
 
     // Platform
     Size pictureSize(const std::string& file) override { return inner_.pictureSize(file); }
+    bool pictureIsOpaque(const std::string& file) override { return inner_.pictureIsOpaque(file); }
     Size textSize(const std::string& text, const std::string& font, float fontSize) override {
         return inner_.textSize(text, font, fontSize);
     }

@@ -2,9 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <unordered_set>
 
 #include "engine/backends/sdl/SdlGraphics.h"
+#include "engine/director/Director.h"
+#include "engine/menu/MenuItemImage.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/DrawListBuilder.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 
 namespace engine {
 
@@ -19,11 +26,51 @@ SDL_BlendMode sdlBlend(BlendMode blend) {
     return SDL_BLENDMODE_BLEND;
 }
 
+// Every picture file a node at or under `node` may draw, shown or not.
+void collectPictures(Node& node, std::unordered_set<std::string>& files) {
+    switch (node.kind()) {
+        case NodeKind::Sprite: files.insert(static_cast<Sprite&>(node).file()); break;
+        case NodeKind::Item: {
+            const auto& item = static_cast<MenuItemImage&>(node);
+            if (item.normalImage()) files.insert(item.normalImage()->file());
+            if (item.selectedImage()) files.insert(item.selectedImage()->file());
+            break;
+        }
+        case NodeKind::Particles: files.insert(static_cast<ParticleSystem&>(node).texture()); break;
+        default: break;
+    }
+    for (const RefPtr<Node>& child : node.children()) collectPictures(*child, files);
+}
+
 }  // namespace
 
+void SceneRenderer::releaseUnusedPictures(Director& director) {
+    Scene* running = director.runningScene();
+    Scene* shown = director.sceneToDraw();
+    if (running == lastRunning_ && shown == lastShown_) return;
+    lastRunning_ = running;
+    lastShown_ = shown;
+    std::unordered_set<std::string> used;
+    if (running) collectPictures(*running, used);
+    if (shown) collectPictures(*shown, used);
+    graphics_.releasePicturesExcept(used);
+}
+
 void SceneRenderer::drawFrame(Director& director, Size surface) {
+    releaseUnusedPictures(director);
     buildDrawList(director, surface, list_);
     draw(list_);
+}
+
+bool SceneRenderer::drawFrameIfChanged(Director& director, Size surface, bool repaint) {
+    releaseUnusedPictures(director);
+    buildDrawList(director, surface, list_);
+    if (!repaint && drewPrevious_ && list_.drawsTheSameAs(previous_)) return false;
+    draw(list_);
+    // Swapping keeps both lists' storage: no allocation a frame.
+    std::swap(list_, previous_);
+    drewPrevious_ = true;
+    return true;
 }
 
 void SceneRenderer::draw(const DrawList& list) {
@@ -51,43 +98,68 @@ void SceneRenderer::draw(const DrawList& list) {
     flush();
 }
 
+bool SceneRenderer::isUpright(const Quad& quad) {
+    // Texture order TL, TR, BR, BL: the top and bottom edges level, the sides plumb. A mirrored
+    // picture is upright too; a quarter turn is not (its texture's rows would run down).
+    const Vec2* p = quad.position;
+    return p[0].y == p[1].y && p[2].y == p[3].y && p[0].x == p[3].x && p[1].x == p[2].x;
+}
+
 void SceneRenderer::addQuad(const Quad& quad) {
+    const SDL_Color color{quad.color.r, quad.color.g, quad.color.b, quad.color.a};
+    const int first = static_cast<int>(vertices_.size());
+    if (isUpright(quad)) {
+        // The software renderer copies two triangles as one rectangle (a plain or scaled blit,
+        // exact to the texel) when they are (TL, TR, BR) and (TL, BR, BL) of an upright quad;
+        // other orders go through its triangle filler, slower and a texel off in places. A
+        // rectangle also needs no pieces: the filler's fault below is not on this path.
+        // A mirrored picture is the same rectangle with its texture flipped: the corners go out
+        // in the order they have on screen.
+        const bool mirroredAcross = quad.position[1].x < quad.position[0].x;
+        const bool mirroredUpDown = quad.position[3].y < quad.position[0].y;
+        const int topLeft = (mirroredAcross ? 1 : 0) ^ (mirroredUpDown ? 3 : 0);
+        for (int onScreen = 0; onScreen < 4; ++onScreen) {
+            // Mirroring across swaps 0 with 1 and 3 with 2 (x ^ 1); up-down swaps 0 with 3 and
+            // 1 with 2 (x ^ 3).
+            const int i = onScreen ^ topLeft;
+            const Vec2 at = placement_.toOutput(quad.position[i]);
+            vertices_.push_back({{at.x, at.y}, color, {quad.uv[i].x, quad.uv[i].y}});
+        }
+        for (int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + corner);
+        return;
+    }
     // Large triangles overflow the software renderer's fixed-point arithmetic (it draws them
-    // shifted, or crashes): a quad larger than kLargestPiece on screen goes out as a grid of
-    // smaller ones. The grid starts at the texture's bottom-left corner (corner 3) and runs
-    // along its bottom edge and up its left edge.
-    const Vec2 origin = quad.position[3];
-    const Vec2 alongBottom = quad.position[2] - origin;
-    const Vec2 upLeft = quad.position[0] - origin;
-    const Vec2 uvOrigin = quad.uv[3];
-    const Vec2 uvAlongBottom = quad.uv[2] - uvOrigin;
-    const Vec2 uvUpLeft = quad.uv[0] - uvOrigin;
+    // shifted, or crashes): a turned or skewed quad larger than kLargestPiece on screen goes
+    // out as a grid of smaller ones. The grid starts at the texture's top-left corner and runs
+    // along its top edge and down its left edge. Sizes on screen are output pixels, after the
+    // placement.
+    const Vec2 origin = placement_.toOutput(quad.position[0]);
+    const Vec2 alongTop = placement_.toOutput(quad.position[1]) - origin;
+    const Vec2 downLeft = placement_.toOutput(quad.position[3]) - origin;
+    const Vec2 uvOrigin = quad.uv[0];
+    const Vec2 uvAlongTop = quad.uv[1] - uvOrigin;
+    const Vec2 uvDownLeft = quad.uv[3] - uvOrigin;
     const auto pieces = [](Vec2 edge) {
         return std::max(1, static_cast<int>(std::ceil(std::hypot(edge.x, edge.y) / kLargestPiece)));
     };
-    const int columns = pieces(alongBottom);
-    const int rows = pieces(upLeft);
-    const SDL_Color color{quad.color.r, quad.color.g, quad.color.b, quad.color.a};
-    const int first = static_cast<int>(vertices_.size());
+    const int columns = pieces(alongTop);
+    const int rows = pieces(downLeft);
     for (int row = 0; row <= rows; ++row) {
-        const float up = static_cast<float>(row) / static_cast<float>(rows);
+        const float down = static_cast<float>(row) / static_cast<float>(rows);
         for (int column = 0; column <= columns; ++column) {
             const float along = static_cast<float>(column) / static_cast<float>(columns);
-            const Vec2 at = origin + alongBottom * along + upLeft * up;
-            const Vec2 uv = uvOrigin + uvAlongBottom * along + uvUpLeft * up;
+            const Vec2 at = origin + alongTop * along + downLeft * down;
+            const Vec2 uv = uvOrigin + uvAlongTop * along + uvDownLeft * down;
             vertices_.push_back({{at.x, at.y}, color, {uv.x, uv.y}});
         }
     }
-    // Each piece as two triangles sharing its bottom-left to top-right diagonal. The software
-    // renderer draws upright pictures a texel apart when the triangles share the other
-    // diagonal: changing the order changes the golden pictures.
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
-            const int bottomLeft = first + row * (columns + 1) + column;
-            const int bottomRight = bottomLeft + 1;
-            const int topRight = bottomLeft + columns + 2;
-            const int topLeft = bottomLeft + columns + 1;
-            for (int corner : {bottomLeft, bottomRight, topRight, bottomLeft, topRight, topLeft}) {
+            const int topLeft = first + row * (columns + 1) + column;
+            const int topRight = topLeft + 1;
+            const int bottomRight = topLeft + columns + 2;
+            const int bottomLeft = topLeft + columns + 1;
+            for (int corner : {topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft}) {
                 indices_.push_back(corner);
             }
         }

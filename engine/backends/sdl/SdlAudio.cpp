@@ -44,8 +44,12 @@ bool staysInAssetFolder(const std::string& name) {
 
 SdlAudio::SdlAudio(std::string assetFolder, Device device, LogLine log)
     : assetFolder_(std::move(assetFolder)), log_(std::move(log)) {
+    // Without a sound device a player hears one plain line, not SDL's reasons; a failure on
+    // the dummy driver is ours to explain.
     if (!startAudioSubsystem(device)) {
-        log_(std::string("sound: SDL audio cannot start (") + SDL_GetError() + "); the game goes on silent");
+        log_(device == Device::System
+                 ? std::string(kNoDevice)
+                 : std::string("sound: SDL audio cannot start (") + SDL_GetError() + "); the game goes on silent");
         return;
     }
     audioStarted_ = true;
@@ -54,7 +58,9 @@ SdlAudio::SdlAudio(std::string assetFolder, Device device, LogLine log)
     const int decoders = Mix_Init(MIX_INIT_MP3);
     mixerStarted_ = true;
     if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kOutputChannels, kBufferFrames) != 0) {
-        log_(std::string("sound: the mixer cannot open (") + Mix_GetError() + "); the game goes on silent");
+        log_(device == Device::System
+                 ? std::string(kNoDevice)
+                 : std::string("sound: the mixer cannot open (") + Mix_GetError() + "); the game goes on silent");
         return;
     }
     open_ = true;

@@ -29,6 +29,8 @@ class SdlAudio : public Audio {
 public:
     using LogLine = std::function<void(const std::string& line)>;
     enum class Device { System, None };
+    // What is logged when the system has no sound device the mixer can open.
+    static constexpr const char* kNoDevice = "sound is off: no audio device";
 
     SdlAudio(std::string assetFolder, Device device, LogLine log);
     ~SdlAudio() override;

@@ -26,6 +26,28 @@ bool safeAssetName(const std::string& name) {
     return true;
 }
 
+// True when no pixel of `surface` lets what is below show through.
+bool isOpaque(SDL_Surface* surface) {
+    if (SDL_HasColorKey(surface)) return false;
+    const SDL_PixelFormat* format = surface->format;
+    if (format->palette) {
+        for (int i = 0; i < format->palette->ncolors; ++i) {
+            if (format->palette->colors[i].a != 255) return false;
+        }
+        return true;
+    }
+    if (format->Amask == 0) return true;
+    if (format->BytesPerPixel != 4 || SDL_MUSTLOCK(surface)) return false;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) +
+                                                                 static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            if ((row[x] & format->Amask) != format->Amask) return false;
+        }
+    }
+    return true;
+}
+
 std::uint32_t packColor(Color3 c) { return (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b; }
 
 }  // namespace
@@ -59,6 +81,17 @@ void SdlGraphics::dropTextures() {
     placeholder_ = {};
 }
 
+void SdlGraphics::releasePicturesExcept(const std::unordered_set<std::string>& keep) {
+    for (auto it = pictures_.begin(); it != pictures_.end();) {
+        if (keep.count(it->first)) {
+            ++it;
+            continue;
+        }
+        if (it->second.texture && it->second.texture != placeholder_.texture) SDL_DestroyTexture(it->second.texture);
+        it = pictures_.erase(it);
+    }
+}
+
 void SdlGraphics::reload() { dropTextures(); }
 
 void SdlGraphics::setRenderer(SDL_Renderer* renderer) {
@@ -77,6 +110,7 @@ const SdlGraphics::Texture& SdlGraphics::placeholder() {
         placeholder_.texture = SDL_CreateTextureFromSurface(renderer_, surface);
         SDL_FreeSurface(surface);
     }
+    placeholder_.opaque = true;
     placeholder_.width = kPlaceholderSize;
     placeholder_.height = kPlaceholderSize;
     return placeholder_;
@@ -88,6 +122,7 @@ SdlGraphics::Texture SdlGraphics::upload(SDL_Surface* surface) {
     made.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     made.width = surface->w;
     made.height = surface->h;
+    made.opaque = isOpaque(surface);
     SDL_FreeSurface(surface);
     if (made.texture) SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
     return made;
@@ -137,6 +172,8 @@ Size SdlGraphics::pictureSize(const std::string& file) {
     const Texture& texture = picture(file);
     return {static_cast<float>(texture.width), static_cast<float>(texture.height)};
 }
+
+bool SdlGraphics::pictureIsOpaque(const std::string& file) { return picture(file).opaque; }
 
 std::string SdlGraphics::fontFile(const std::string& font) {
     (void)font;  // every font the game names is drawn as Liberation Sans

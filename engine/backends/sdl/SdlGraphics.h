@@ -20,6 +20,7 @@
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
@@ -38,6 +39,7 @@ public:
         SDL_Texture* texture = nullptr;  // null: nothing to draw (an empty text)
         int width = 0;
         int height = 0;
+        bool opaque = false;  // every pixel fully opaque: it may be drawn without blending
     };
 
     SdlGraphics(SDL_Renderer* renderer, std::string assetFolder, LogLine log);
@@ -49,8 +51,13 @@ public:
 
     const Texture& picture(const std::string& file);
     Size pictureSize(const std::string& file);
+    bool pictureIsOpaque(const std::string& file);
     const Texture& text(const std::string& text, const std::string& font, float fontSize, Color3 color);
     Size textSize(const std::string& text, const std::string& font, float fontSize);
+
+    // Frees every picture whose file is not in `keep`; it is decoded again if drawn later.
+    void releasePicturesExcept(const std::unordered_set<std::string>& keep);
+    std::size_t pictureCount() const { return pictures_.size(); }
 
     // The renderer lost its textures: every picture and text is made again when next drawn.
     void reload();

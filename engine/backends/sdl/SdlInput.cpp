@@ -8,6 +8,10 @@ void SdlInput::touch(TouchRouter::Phase phase, int id, Vec2 viewPoint) {
     if (handlers_.touches) handlers_.touches(phase, {Touch{id, viewPoint}});
 }
 
+Vec2 SdlInput::onWindow(int windowX, int windowY) const {
+    return display_.windowToSurface(static_cast<float>(windowX), static_cast<float>(windowY));
+}
+
 bool SdlInput::onSurface(Vec2 viewPoint) const {
     const Size surface = display_.surfaceSize();
     return viewPoint.x >= 0 && viewPoint.y >= 0 && viewPoint.x <= surface.width && viewPoint.y <= surface.height;
@@ -44,7 +48,7 @@ void SdlInput::handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
-                const Vec2 point{static_cast<float>(event.button.x), static_cast<float>(event.button.y)};
+                const Vec2 point = onWindow(event.button.x, event.button.y);
                 if (!onSurface(point)) break;
                 mouseDown_ = true;
                 touch(Phase::Began, 0, point);
@@ -52,12 +56,12 @@ void SdlInput::handle(const SDL_Event& event) {
             break;
         case SDL_MOUSEMOTION:
             if (mouseDown_ && event.motion.which != SDL_TOUCH_MOUSEID)
-                touch(Phase::Moved, 0, {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
+                touch(Phase::Moved, 0, onWindow(event.motion.x, event.motion.y));
             break;
         case SDL_MOUSEBUTTONUP:
             if (mouseDown_ && event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
                 mouseDown_ = false;
-                touch(Phase::Ended, 0, {static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+                touch(Phase::Ended, 0, onWindow(event.button.x, event.button.y));
             }
             break;
         case SDL_FINGERDOWN:
@@ -85,6 +89,9 @@ void SdlInput::handle(const SDL_Event& event) {
                     if (handlers_.backKey) handlers_.backKey();
                     break;
                 case SDLK_F11: display_.toggleFullscreen(); break;
+                case SDLK_h:
+                    if (handlers_.toggleHitAreas) handlers_.toggleHitAreas();
+                    break;
                 default: break;
             }
             break;

@@ -11,6 +11,7 @@
 //   | window restored, app back in the foreground      | entering foreground          |
 //   | the rendering device was reset                   | the surface was re-created   |
 //   | F11                                              | fullscreen on or off         |
+//   | H                                                | hit areas shown or not       |
 //   | window closed                                    | quit                         |
 //
 // Points are mapped from the window onto the drawing surface (which keeps its size when the
@@ -38,6 +39,7 @@ public:
         std::function<void()> enteredBackground;
         std::function<void()> willEnterForeground;
         std::function<void()> surfaceLost;
+        std::function<void()> toggleHitAreas;
         std::function<void()> quit;
     };
 
@@ -47,6 +49,8 @@ public:
 
 private:
     void touch(TouchRouter::Phase phase, int id, Vec2 viewPoint);
+    // A mouse position (window units) on the surface.
+    Vec2 onWindow(int windowX, int windowY) const;
     bool onSurface(Vec2 viewPoint) const;
     int fingerId(SDL_FingerID finger, bool release);
     void toBackground();

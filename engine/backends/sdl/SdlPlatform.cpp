@@ -11,7 +11,11 @@ SdlPlatform::SdlPlatform(const Options& options) : options_(options), measure_(o
     // log lines like any other: written out, and heard by the trace when there is one.
     measure_.setReportListener([this](const std::string& line) { report(line); });
     auto problem = [this](const std::string& line) { report(line); };
-    audio_ = std::make_unique<SdlAudio>(options.assetFolder, options.audioDevice, problem);
+    if (options.openAudio) {
+        audio_ = std::make_unique<SdlAudio>(options.assetFolder, options.audioDevice, problem);
+    } else {
+        audio_ = std::make_unique<SilentAudio>();
+    }
     if (!options.storePath.empty()) fileStore_ = std::make_unique<FileStore>(options.storePath, problem);
 }
 
@@ -19,6 +23,10 @@ SdlPlatform::~SdlPlatform() = default;
 
 Size SdlPlatform::pictureSize(const std::string& file) {
     return graphics_ ? graphics_->pictureSize(file) : measure_.pictureSize(file);
+}
+
+bool SdlPlatform::pictureIsOpaque(const std::string& file) {
+    return graphics_ ? graphics_->pictureIsOpaque(file) : measure_.pictureIsOpaque(file);
 }
 
 Size SdlPlatform::textSize(const std::string& text, const std::string& font, float fontSize) {
@@ -40,6 +48,11 @@ KeyValueStore& SdlPlatform::store() {
 
 void SdlPlatform::log(const std::string& line) {
     if (options_.logToStandardError) std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+void SdlPlatform::writeReport(const std::string& line) {
+    if (!options_.reportToStandardError || !reported_.insert(line).second) return;
+    std::fprintf(stderr, "sleuth: %s\n", line.c_str());
 }
 
 }  // namespace engine

@@ -1,16 +1,22 @@
 #pragma once
 
 // The platform of the desktop program, in a window or headless: pictures and text from SDL,
-// sound through the mixer, the store in a file (or in memory), the log on standard error.
-// The program wraps it in the recording platform when it writes a trace.
+// sound through the mixer, the store in a file (or in memory).
+//
+// Standard error carries what a player needs to see: each problem the backend finds (a
+// missing or broken file, store trouble, no sound device) once, always. The game's debug
+// lines go there only when asked for (`logToStandardError`); the recording platform that the
+// program wraps around this one writes both into the trace.
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/backends/file/FileStore.h"
 #include "engine/backends/sdl/SdlAudio.h"
 #include "engine/backends/silent/MemoryStore.h"
+#include "engine/backends/silent/SilentAudio.h"
 #include "engine/backends/silent/SilentPlatform.h"
 #include "engine/platform/Platform.h"
 
@@ -23,8 +29,12 @@ public:
     struct Options {
         std::string assetFolder;
         SdlAudio::Device audioDevice = SdlAudio::Device::System;
+        // False: no audio subsystem, no mixer, no device; every sound call is answered
+        // silently and no sound file is opened (audioDevice is then not used).
+        bool openAudio = true;
         std::string storePath;  // empty: the store lives in memory only
-        bool logToStandardError = true;
+        bool logToStandardError = false;  // the game's debug lines
+        bool reportToStandardError = true;  // the backend's problems, each once
     };
 
     explicit SdlPlatform(const Options& options);
@@ -35,6 +45,7 @@ public:
     void setGraphics(SdlGraphics* graphics) { graphics_ = graphics; }
 
     Size pictureSize(const std::string& file) override;
+    bool pictureIsOpaque(const std::string& file) override;
     Size textSize(const std::string& text, const std::string& font, float fontSize) override;
     std::optional<std::string> readAsset(const std::string& name) override;
     void reloadDrawingResources() override;
@@ -47,12 +58,16 @@ public:
     // For the backend's own parts (graphics, audio, store): a problem they find.
     void reportProblem(const std::string& line) { report(line); }
 
+protected:
+    void writeReport(const std::string& line) override;
+
 private:
     Options options_;
+    std::set<std::string> reported_;  // problems already on standard error
     SdlGraphics* graphics_ = nullptr;
     // Measures before the graphics exist; it reports through this platform.
     SilentPlatform measure_;
-    std::unique_ptr<SdlAudio> audio_;
+    std::unique_ptr<Audio> audio_;
     std::unique_ptr<FileStore> fileStore_;
     MemoryStore memoryStore_;
 };

@@ -2,7 +2,46 @@
 
 #include "engine/backends/sdl/PngFile.h"
 
+#ifdef SLEUTH_HAVE_X11
+#include <SDL_syswm.h>
+#include <X11/Xatom.h>
+#endif
+
 namespace engine {
+
+namespace {
+
+// Whether a window manager looks after the window's screen. SDL's desktop fullscreen asks
+// the window manager to make the window cover the screen; on an X server without one nobody
+// does, and SDL takes the unchanged window for screen-sized. A window manager says it runs
+// by the _NET_SUPPORTING_WM_CHECK property of the root window. Other systems (Wayland, a
+// phone) always have something that places windows.
+bool windowManagerRuns(SDL_Window* window) {
+#ifdef SLEUTH_HAVE_X11
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return true;
+    Display* display = info.info.x11.display;
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+    if (check == None) return false;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    const int status = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type,
+                                          &format, &count, &after, &data);
+    if (data) XFree(data);
+    return status == Success && type == XA_WINDOW && count == 1;
+#else
+    (void)window;
+    return true;
+#endif
+}
+
+Size sizeOf(int width, int height) { return {static_cast<float>(width), static_cast<float>(height)}; }
+
+}  // namespace
 
 WindowDisplay::~WindowDisplay() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -30,8 +69,8 @@ bool WindowDisplay::open(const std::string& title, Size surface, bool fullscreen
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     // Asking for a renderer by name turns batching off unless it is asked for too.
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    Uint32 flags = SDL_WINDOW_RESIZABLE;
-    if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // A high-DPI screen gives the renderer all its pixels; the picture is placed on them.
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                static_cast<int>(surface.width), static_cast<int>(surface.height), flags);
     if (!window_) {
@@ -44,14 +83,48 @@ bool WindowDisplay::open(const std::string& title, Size surface, bool fullscreen
         error = std::string("no renderer for the window: ") + SDL_GetError();
         return false;
     }
-    SDL_RenderSetLogicalSize(renderer_, static_cast<int>(surface.width), static_cast<int>(surface.height));
+    if (fullscreen) setFullscreen(true);
     return true;
 }
 
-void WindowDisplay::toggleFullscreen() {
-    const bool isFullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window_, isFullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+bool WindowDisplay::isFullscreen() const {
+    return screenCovered_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
 }
+
+void WindowDisplay::setFullscreen(bool on) {
+    if (on == isFullscreen()) return;
+    if (on) {
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+    }
+    if (windowManagerRuns(window_)) {
+        SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        if (!on) SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+        return;
+    }
+    // No window manager: the window itself is moved over its whole screen, and back.
+    if (on) {
+        SDL_Rect screen;
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &screen) != 0) return;
+        SDL_SetWindowBordered(window_, SDL_FALSE);
+        SDL_SetWindowPosition(window_, screen.x, screen.y);
+        SDL_SetWindowSize(window_, screen.w, screen.h);
+    } else {
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    }
+    screenCovered_ = on;
+}
+
+Size WindowDisplay::outputSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    return sizeOf(width, height);
+}
+
+Letterbox WindowDisplay::placement() const { return fitSurface(surface_, outputSize()); }
 
 bool WindowDisplay::savePng(const std::string& path, std::string& error) const {
     int width = 0;
@@ -62,12 +135,8 @@ bool WindowDisplay::savePng(const std::string& path, std::string& error) const {
         error = SDL_GetError();
         return false;
     }
-    // Read the whole output, bars included: the logical viewport would crop it.
-    SDL_Rect viewport;
-    SDL_RenderGetViewport(renderer_, &viewport);
-    SDL_RenderSetViewport(renderer_, nullptr);
+    // The whole output, bars included.
     bool saved = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0;
-    SDL_RenderSetViewport(renderer_, &viewport);
     if (!saved) error = SDL_GetError();
     if (saved) saved = writePngFile(shot, path, error);
     SDL_FreeSurface(shot);
@@ -75,10 +144,10 @@ bool WindowDisplay::savePng(const std::string& path, std::string& error) const {
 }
 
 Vec2 WindowDisplay::windowToSurface(float windowX, float windowY) const {
-    float x = windowX;
-    float y = windowY;
-    SDL_RenderWindowToLogical(renderer_, static_cast<int>(windowX), static_cast<int>(windowY), &x, &y);
-    return {x, y};
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    return engine::windowToSurface({windowX, windowY}, sizeOf(width, height), outputSize(), surface_);
 }
 
 }  // namespace engine

@@ -1,14 +1,16 @@
 #pragma once
 
 // A desktop window to draw into. The drawing surface keeps the size it was opened with;
-// when the window is resized or made fullscreen the picture is scaled to fit, with black
-// bars where the shapes differ, and input is mapped back onto the surface.
+// when the window is resized or made fullscreen the picture is scaled to fit the renderer's
+// output (all the screen's pixels on a high-DPI screen), with black bars where the shapes
+// differ, and input is mapped back onto the surface.
 
 #include <SDL.h>
 
 #include <string>
 
 #include "engine/base/Geometry.h"
+#include "engine/render/Letterbox.h"
 
 namespace engine {
 
@@ -25,13 +27,20 @@ public:
     SDL_Renderer* renderer() const { return renderer_; }
     SDL_Window* window() const { return window_; }
     Size surfaceSize() const { return surface_; }
-    void toggleFullscreen();
+    // Fullscreen covers the screen the window is on, at the screen's own resolution; leaving
+    // it gives the window back its size and place from before.
+    void setFullscreen(bool on);
+    bool isFullscreen() const;
+    void toggleFullscreen() { setFullscreen(!isFullscreen()); }
+    // The renderer's output in pixels, and where the surface goes on it this frame.
+    Size outputSize() const;
+    Letterbox placement() const;
     void present() { SDL_RenderPresent(renderer_); }
     // Writes what has been drawn since the last present (the whole window) as a PNG file.
     bool savePng(const std::string& path, std::string& error) const;
 
-    // A point of the window (pixels from its top-left corner) on the surface, in view
-    // coordinates (origin top left, y down).
+    // A point of the window (window units from its top-left corner, as mouse and touch
+    // events give them) on the surface, in view coordinates (origin top left, y down).
     Vec2 windowToSurface(float windowX, float windowY) const;
 
 private:
@@ -39,6 +48,9 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     Size surface_;
     bool videoStarted_ = false;
+    // Fullscreen done by moving the window over the screen (no window manager).
+    bool screenCovered_ = false;
+    SDL_Rect windowed_{0, 0, 0, 0};  // the window's place and size before fullscreen
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/backends/silent/AssetFile.h"
@@ -30,6 +31,8 @@ public:
     const std::string& assetFolder() const { return folder_; }
 
     void setPictureSize(const std::string& file, Size size) { pictureSizes_[file] = size; }
+    // Marks `file` as a picture with no transparent pixel (pictures are not, unless marked).
+    void setPictureOpaque(const std::string& file) { opaquePictures_.insert(file); }
     void addAsset(const std::string& name, std::string content) { assets_[name] = std::move(content); }
 
     // The in-memory store, as the game left it.
@@ -38,6 +41,7 @@ public:
 
     // Platform
     Size pictureSize(const std::string& file) override;
+    bool pictureIsOpaque(const std::string& file) override { return opaquePictures_.count(file) != 0; }
     // Width: characters (UTF-8 code points) x size x kTextWidthPerCharacterPoint; height: size.
     Size textSize(const std::string& text, const std::string& font, float fontSize) override;
     std::optional<std::string> readAsset(const std::string& name) override;
@@ -53,6 +57,7 @@ private:
 
     std::string folder_;
     std::map<std::string, Size> pictureSizes_;
+    std::set<std::string> opaquePictures_;
     std::map<std::string, std::string> assets_;
     SilentAudio audio_;
     MemoryStore store_;

@@ -1,0 +1,237 @@
+// One frame of each of the ten case scenes with SDL's software renderer, as the headless
+// program draws it: the director's update, the draw list, its submission and the flush.
+// The floor is the same frame's visible quads handed straight to SDL: one upright
+// four-corner quad each, one call per run of equal texture and blend mode, no blending for
+// pictures without transparent pixels. Report engine / floor per case and size.
+//
+// Also: one miss in case 1, and the engine's share of a frame (update and draw list), fresh
+// and after 10,000 misses, whose faded labels stay in the tree.
+//
+// Run by hand from a release build (the game's pictures must have been built):
+//     build-release/bench/scene_bench
+
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/backends/headless/OffscreenDisplay.h"
+#include "engine/backends/sdl/SceneRenderer.h"
+#include "engine/backends/sdl/SdlGraphics.h"
+#include "engine/backends/sdl/SdlPlatform.h"
+#include "engine/director/Director.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/DrawListBuilder.h"
+#include "engine/scene/Scene.h"
+#include "game/app/Entries.h"
+#include "game/case/CaseContent.h"
+#include "game/case/CaseScene.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr double kFrame = 1.0 / 60.0;  // seconds
+
+struct CaseStage {
+    CaseStage(int width, int height, int caseNumber) : size{static_cast<float>(width), static_cast<float>(height)} {
+        SdlPlatform::Options options;
+        options.assetFolder = SLEUTH_ASSETS;
+        options.openAudio = false;
+        options.logToStandardError = false;
+        platform = std::make_unique<SdlPlatform>(options);
+        std::string error;
+        display.open(size, error);
+        graphics = std::make_unique<SdlGraphics>(display.renderer(), options.assetFolder, [](const std::string&) {});
+        platform->setGraphics(graphics.get());
+        renderer = std::make_unique<SceneRenderer>(*graphics);
+        director = std::make_unique<Director>(*platform);
+        sleuth::surfaceReady(width, height);
+        director->replaceScene(sleuth::caseScene(caseNumber));
+        // Into the case and through its opening animations.
+        for (int i = 0; i < 120; ++i) director->update(kFrame);
+        name = director->runningScene()->name();
+    }
+
+    ~CaseStage() {
+        director.reset();
+        platform->setGraphics(nullptr);
+    }
+
+    Size size;
+    std::unique_ptr<SdlPlatform> platform;
+    OffscreenDisplay display;
+    std::unique_ptr<SdlGraphics> graphics;
+    std::unique_ptr<SceneRenderer> renderer;
+    std::unique_ptr<Director> director;
+    std::string name;
+};
+
+// The clock must not have run out during the run: the frames would be the game-over popup's.
+void checkStillInTheCase(benchmark::State& state, const CaseStage& stage) {
+    auto* screen = dynamic_cast<sleuth::CaseScene*>(stage.director->runningScene()->children().front().get());
+    if (stage.director->runningScene()->name() != stage.name || !screen || screen->timeLeft <= 0) {
+        state.SkipWithError("the case ended during the run");
+    }
+}
+
+void CaseFrame(benchmark::State& state) {
+    CaseStage stage(static_cast<int>(state.range(1)), static_cast<int>(state.range(2)), static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        stage.director->update(kFrame);
+        stage.renderer->drawFrame(*stage.director, stage.size);
+        SDL_RenderFlush(stage.display.renderer());
+    }
+    checkStillInTheCase(state, stage);
+    state.counters["calls"] = stage.renderer->lastBatchCount();
+}
+
+void CaseFloor(benchmark::State& state) {
+    CaseStage stage(static_cast<int>(state.range(1)), static_cast<int>(state.range(2)), static_cast<int>(state.range(0)));
+    DrawList list;
+    buildDrawList(*stage.director, stage.size, list);
+    struct Run {
+        SDL_Texture* texture;
+        SDL_BlendMode blend;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+    };
+    std::vector<Run> runs;
+    for (const DrawBatch& batch : list.batches()) {
+        SDL_Texture* texture = nullptr;
+        if (batch.texture != DrawBatch::kUntextured) {
+            const TextureKey& key = list.texture(static_cast<std::size_t>(batch.texture));
+            texture = key.kind == TextureKey::Kind::Picture
+                          ? stage.graphics->picture(key.file).texture
+                          : stage.graphics->text(key.text, key.font, key.fontSize, key.color).texture;
+            if (!texture) continue;
+        }
+        const SDL_BlendMode blend = batch.blend == BlendMode::Opaque     ? SDL_BLENDMODE_NONE
+                                    : batch.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD
+                                                                         : SDL_BLENDMODE_BLEND;
+        if (runs.empty() || runs.back().texture != texture || runs.back().blend != blend) {
+            runs.push_back({texture, blend, {}, {}});
+        }
+        Run& run = runs.back();
+        for (std::size_t q = batch.firstQuad; q < batch.firstQuad + batch.quadCount; ++q) {
+            const Quad& quad = list.quads()[q];
+            const int first = static_cast<int>(run.vertices.size());
+            const SDL_Color color{quad.color.r, quad.color.g, quad.color.b, quad.color.a};
+            for (int i = 0; i < 4; ++i) {
+                run.vertices.push_back({{quad.position[i].x, quad.position[i].y}, color, {quad.uv[i].x, quad.uv[i].y}});
+            }
+            for (int corner : {0, 1, 2, 0, 2, 3}) run.indices.push_back(first + corner);
+        }
+    }
+    SDL_Renderer* renderer = stage.display.renderer();
+    for (auto _ : state) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        for (const Run& run : runs) {
+            if (run.texture) {
+                SDL_SetTextureBlendMode(run.texture, run.blend);
+            } else {
+                SDL_SetRenderDrawBlendMode(renderer, run.blend);
+            }
+            SDL_RenderGeometry(renderer, run.texture, run.vertices.data(), static_cast<int>(run.vertices.size()),
+                               run.indices.data(), static_cast<int>(run.indices.size()));
+        }
+        SDL_RenderFlush(renderer);
+    }
+    state.counters["calls"] = static_cast<double>(runs.size());
+    state.counters["quads"] = static_cast<double>(list.quads().size());
+}
+
+// A point of case 1's play area, in window pixels from the top left, far from every object and
+// button, where a touch is a miss.
+Vec2 missPoint(CaseStage& stage) {
+    auto* screen = dynamic_cast<sleuth::CaseScene*>(stage.director->runningScene()->children().front().get());
+    const sleuth::CaseContent& content = screen->content();
+    Vec2 best;
+    float bestDistance = -1.0f;
+    for (float x = 100; x <= 924; x += 8) {
+        for (float y = 200; y <= 700; y += 8) {
+            float nearest = 1e9f;
+            for (const Vec2& object : content.objectPositions) nearest = std::min(nearest, std::hypot(object.x - x, object.y - y));
+            if (nearest > bestDistance) {
+                bestDistance = nearest;
+                best = {x, y};
+            }
+        }
+    }
+    return {best.x, stage.size.height - best.y};
+}
+
+void tap(CaseStage& stage, Vec2 at) {
+    const std::vector<Touch> touch{{1, at}};
+    stage.director->touchesBegan(touch);
+    stage.director->touchesEnded(touch);
+}
+
+sleuth::CaseScene* caseScreen(CaseStage& stage) {
+    return dynamic_cast<sleuth::CaseScene*>(stage.director->runningScene()->children().front().get());
+}
+
+// Case 1 after `range(0)` misses, each of whose faded labels stays in the layer.
+struct AfterMisses {
+    explicit AfterMisses(benchmark::State& state) : stage(1024, 768, 1) {
+        at = missPoint(stage);
+        const int before = caseScreen(stage)->score;
+        for (long long i = 0; i < state.range(0); ++i) {
+            tap(stage, at);
+            // A frame every few misses: the labels fade out, the clock hardly moves.
+            if (i % 100 == 99) stage.director->update(kFrame);
+        }
+        for (int i = 0; i < 180; ++i) stage.director->update(kFrame);
+        if (caseScreen(stage)->score != before - 5 * static_cast<int>(state.range(0))) {
+            state.SkipWithError("the touches were not all misses");
+        }
+    }
+    CaseStage stage;
+    Vec2 at;
+};
+
+// One miss: the touch routed and the game's answer (a label, a sound, the score).
+void Miss(benchmark::State& state) {
+    AfterMisses world(state);
+    for (auto _ : state) tap(world.stage, world.at);
+    state.counters["nodes"] = static_cast<double>(caseScreen(world.stage)->children().size());
+}
+
+// The engine's share of a frame: timers, actions and the building of what is drawn.
+void EngineFrame(benchmark::State& state) {
+    AfterMisses world(state);
+    DrawList list;
+    for (auto _ : state) {
+        world.stage.director->update(kFrame);
+        buildDrawList(*world.stage.director, world.stage.size, list);
+        benchmark::DoNotOptimize(list.quads().data());
+    }
+    checkStillInTheCase(state, world.stage);
+}
+
+BENCHMARK(Miss)->Arg(0)->Arg(10000)->ArgName("misses")->Iterations(1000)->Repetitions(5)->Unit(benchmark::kMicrosecond);
+// 3,000 frames: 50 s of the case's two minutes.
+BENCHMARK(EngineFrame)->Arg(0)->Arg(10000)->ArgName("misses")->Iterations(3000)->Repetitions(5)->Unit(benchmark::kMicrosecond);
+
+void Cases(benchmark::internal::Benchmark* b) {
+    for (int caseNumber = 1; caseNumber <= 10; ++caseNumber) {
+        b->Args({caseNumber, 1024, 768});
+        b->Args({caseNumber, 2048, 1536});
+    }
+    b->ArgNames({"case", "w", "h"})->Unit(benchmark::kMillisecond);
+}
+
+// Engine and floor of one case side by side, so that each ratio comes from one stretch of
+// the run.
+BENCHMARK(CaseFrame)->Apply(Cases);
+BENCHMARK(CaseFloor)->Apply(Cases);
+
+}  // namespace
+
+BENCHMARK_MAIN();
