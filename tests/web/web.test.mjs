@@ -197,10 +197,13 @@ test("the title and case 1 look as they do on the desktop", { skip: skip || (des
     }, [ours, theirs]);
     assert.equal(difference.size, undefined, `${file}: sizes differ ${difference.size}`);
     console.log(`${file}: mean difference ${difference.mean.toFixed(3)}, far off ${(difference.farShare * 100).toFixed(3)}%`);
-    // Measured: the title 1.4 and 0.2 %, case 1 3.2 and 1.0 % (its labels: the desktop's
-    // text is hinted, ours is not). A missing sprite or a shifted layout goes far past both.
-    assert.ok(difference.mean < 4, `${file}: mean channel difference ${difference.mean.toFixed(3)}`);
-    assert.ok(difference.farShare < 0.02, `${file}: ${(difference.farShare * 100).toFixed(2)}% of 8 x 8 blocks far off`);
+    // Measured: the title 0.18 and 0.04 %, case 1 0.27 and 0.01 %. Upright pictures land
+    // pixel for pixel on both; what remains is scaled sprites (the pulsing play button, the
+    // thumbnails' frames), which the two renderers sample a little differently, and text
+    // (the desktop's is hinted, ours is not). A missing sprite or the whole picture a pixel
+    // off (the desktop once drew its pictures so: 1.3 and 3.1) goes past both.
+    assert.ok(difference.mean < 1, `${file}: mean channel difference ${difference.mean.toFixed(3)}`);
+    assert.ok(difference.farShare < 0.003, `${file}: ${(difference.farShare * 100).toFixed(2)}% of 8 x 8 blocks far off`);
   }
   rmSync(folder, { recursive: true, force: true });
   await context.close();
