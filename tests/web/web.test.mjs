@@ -304,8 +304,9 @@ test("a lost drawing context is made again: the game goes on and draws the same 
   await context.close();
 });
 
-test("at a pixel ratio of 2 the canvas draws twice the pixels and touches land where they are seen", { skip }, async () => {
-  const context = await harness.context({ deviceScaleFactor: 2 });
+test("at a pixel ratio of 2 in a wide window the canvas draws twice the pixels and touches land where they are seen", { skip }, async () => {
+  // 1200 x 768 CSS pixels: bars of 88 CSS pixels left and right of the 4:3 picture.
+  const context = await harness.context({ deviceScaleFactor: 2, viewport: { width: 1200, height: 768 } });
   const page = await context.newPage();
   await page.goto(harness.address);
   await page.waitForFunction(() => window.sleuth.complete);
@@ -313,11 +314,15 @@ test("at a pixel ratio of 2 the canvas draws twice the pixels and touches land w
     const canvas = document.getElementById("canvas");
     return { width: canvas.width, height: canvas.height, css: [canvas.clientWidth, canvas.clientHeight], surface: window.sleuth.surface };
   });
-  assert.deepEqual(size, { width: 2048, height: 1536, css: [1024, 768], surface: [2048, 1536] });
+  assert.deepEqual(size, { width: 2400, height: 1536, css: [1200, 768], surface: [2048, 1536] });
   const tree = await settled(page, "HelloWorld", "playButton");
   const at = await centreOf(page, node(tree, "playButton"));
-  // The button's centre is where the desktop's 1024 x 768 picture has it, in CSS pixels.
-  assert.ok(Math.abs(at.x - 691) < 20 && Math.abs(at.y - 547) < 20, `the play button is at ${at.x}, ${at.y}`);
+  // The button's centre is where the desktop's 1024 x 768 picture has it, right of the bar.
+  assert.ok(Math.abs(at.x - (88 + 691)) < 20 && Math.abs(at.y - 547) < 20, `the play button is at ${at.x}, ${at.y}`);
+  // A touch on a bar is nobody's.
+  await page.touchscreen.tap(40, 547);
+  await page.waitForTimeout(300);
+  assert.equal(sceneName(await dump(page)), "HelloWorld");
   await page.touchscreen.tap(at.x, at.y);
   await until(page, (t) => sceneName(t) === "LevelScene", "the case selection at a pixel ratio of 2");
   await context.close();
