@@ -15,7 +15,7 @@
   // What tests and curious players can read: window.sleuth.
   var state = window.sleuth = {
     trace: [], screenshots: {}, ended: false, status: null, error: "",
-    startedAt: performance.now(), firstFrameAt: null, titleBytes: 0, totalBytes: 0, complete: false
+    startedAt: performance.now(), firstFrameAt: null, surface: null, titleBytes: 0, totalBytes: 0, complete: false
   };
 
   function fatal(text) {
@@ -45,11 +45,26 @@
     fatal("This browser cannot run the game: it has no WebAssembly.");
     return;
   }
-  var probe = document.createElement("canvas");
-  if (!(probe.getContext("webgl") || probe.getContext("experimental-webgl"))) {
-    fatal("This browser cannot draw the game: WebGL is turned off or missing.");
-    return;
-  }
+
+  // Everything the title needs is asked for at once: the file list, the program and its
+  // compiled code (compiled while it streams in), before anything else runs.
+  var fileList = fetch("assets.json").then(function (response) {
+    if (!response.ok) throw new Error("assets.json: " + response.status);
+    return response.json();
+  });
+  var wasmResponse = fetch("sleuth.wasm", { credentials: "same-origin" });
+  var wasmModule = wasmResponse.then(function (response) {
+    if (!response.ok) throw new Error("sleuth.wasm: " + response.status);
+    // A server that does not say application/wasm rules out streaming; compile the bytes.
+    if (WebAssembly.compileStreaming && /^application\/wasm/.test(response.headers.get("Content-Type") || "")) {
+      return WebAssembly.compileStreaming(response);
+    }
+    return response.arrayBuffer().then(function (bytes) { return WebAssembly.compile(bytes); });
+  });
+  var program = document.createElement("script");
+  program.src = "sleuth.js";
+  program.onerror = function () { fatal("The game's program did not load. Check the connection and reload the page."); };
+  document.body.appendChild(program);
 
   // The surface: the largest 4:3 picture the window holds at the device's pixel ratio (a
   // script's is the desktop's default, 1024 x 768).
@@ -78,7 +93,15 @@
     sleuthKeepScreenshot: function (file) { state.screenshots[file] = canvas.toDataURL("image/png"); },
     sleuthScriptEnded: scriptEnded,
     sleuthFirstFrame: function () { state.firstFrameAt = performance.now(); },
-    onAbort: function (what) { fatal("The game stopped: " + what); }
+    onAbort: function (what) { fatal("The game stopped: " + what); },
+    instantiateWasm: function (imports, receiveInstance) {
+      wasmModule.then(function (module) {
+        return WebAssembly.instantiate(module, imports).then(function (instance) { receiveInstance(instance, module); });
+      }).catch(function (error) {
+        fatal("The game's program did not load (" + error.message + "). Check the connection and reload the page.");
+      });
+      return {};  // the exports arrive through receiveInstance
+    }
   };
   Module.lengthBytesUTF8 = function (s) { return new TextEncoder().encode(s).length; };
   Module.stringToUTF8 = function (s, at, size) {
@@ -90,6 +113,14 @@
   // The running scene as a script's dump writes it, and the frame costs so far.
   state.dump = function () { return JSON.parse(Module.UTF8ToString(Module._sleuth_dump())); };
   state.frameCosts = function () { return JSON.parse(Module.UTF8ToString(Module._sleuth_frame_costs())); };
+  // The sound as the page has it: the context's state ("running" once sound may play), the
+  // music's file and state, and how many music and effect sources have started so far.
+  state.sound = function () {
+    var audio = Module.sleuthAudio;
+    if (!audio) return null;
+    return { context: audio.context ? audio.context.state : "none", music: audio.music.file, musicState: audio.music.state,
+      started: { music: audio.started.music, effects: audio.started.effects } };
+  };
 
   var runtimeReady = new Promise(function (resolve) { Module.onRuntimeInitialized = resolve; });
 
@@ -113,6 +144,15 @@
     return Promise.all(workers);
   }
 
+  // The drawing context is made on the game's canvas with the attributes the program asks
+  // for (shell/web/main.cpp), once the title's files are on their way: making it takes the
+  // page a while, and the program then finds it made.
+  var contextAttributes = { alpha: false, depth: false, stencil: false, antialias: false, premultipliedAlpha: false,
+    preserveDrawingBuffer: false };
+  function makeContext() {
+    return canvas.getContext("webgl", contextAttributes) || canvas.getContext("experimental-webgl", contextAttributes);
+  }
+
   var runtimeIsReady = false;
   var arrived = {};  // files fetched before the program's file system exists
   function keep(name, bytes) {
@@ -120,10 +160,7 @@
     else arrived[name] = bytes;
   }
 
-  fetch("assets.json").then(function (response) {
-    if (!response.ok) throw new Error("assets.json: " + response.status);
-    return response.json();
-  }).then(function (list) {
+  fileList.then(function (list) {
     var sizes = list.sizes || {};
     var sum = function (names) { return names.reduce(function (total, n) { return total + (sizes[n] || 0); }, 0); };
     var first = scriptAddress ? list.title.concat(list.rest) : list.title;
@@ -137,16 +174,15 @@
       return response.text();
     }) : Promise.resolve(null);
 
-    var script_ = document.createElement("script");
-    script_.src = "sleuth.js";
-    script_.onerror = function () { fatal("The game's program did not load. Check the connection and reload the page."); };
-    document.body.appendChild(script_);
-
     var firstFiles = fetchAll(first, function (name, bytes) {
       keep(name, bytes);
       firstDone += sizes[name] || 0;
       progress(firstDone, firstTotal);
     });
+    if (!makeContext()) {
+      fatal("This browser cannot draw the game: WebGL is turned off or missing.");
+      return;
+    }
 
     return Promise.all([runtimeReady, firstFiles, script]).then(function (results) {
       runtimeIsReady = true;
@@ -156,6 +192,7 @@
       loading.hidden = true;
       progress(0, 1);
       var size = surfaceSize();
+      state.surface = size;
       var text = results[2], textAt = 0;
       if (text !== null) {
         var bytes = Module.lengthBytesUTF8(text) + 1;

@@ -114,6 +114,10 @@ bool openContext() {
     attributes.antialias = EM_FALSE;
     attributes.premultipliedAlpha = EM_FALSE;
     attributes.majorVersion = 1;
+    // The renderer needs no extension; turning every one on costs the first start about 100 ms
+    // in some browsers. The attributes above are also the loader's (loader.js makes the
+    // context early with them), so that both ask for the same context.
+    attributes.enableExtensionsByDefault = EM_FALSE;
     program->context = emscripten_webgl_create_context(kCanvas, &attributes);
     if (program->context <= 0) return false;
     emscripten_webgl_make_context_current(program->context);

@@ -9,8 +9,7 @@ var CACHE = "sleuth-" + VERSION;
 self.addEventListener("install", function (event) {
   event.waitUntil(
     fetch("assets.json", { cache: "no-store" }).then(function (response) { return response.json(); }).then(function (list) {
-      var files = ["./", "index.html", "loader.js", "page.css", "sleuth.js", "sleuth.wasm", "assets.json",
-        "manifest.webmanifest", "icon-192.png", "icon-512.png"];
+      var files = list.page.slice();
       list.title.concat(list.rest, list.sounds || []).forEach(function (name) {
         files.push("assets/" + encodeURIComponent(name));
       });

@@ -21,12 +21,15 @@ function chromiumPath() {
   throw new Error("no chromium on PATH (scripts/test installs Debian's chromium)");
 }
 
-export async function start() {
+// `soundNeedsGesture`: the browser's own rule for sound (a context starts only in a player's
+// gesture) instead of sound allowed from the start.
+export async function start({ soundNeedsGesture = false } = {}) {
   const server = await serve(site, { mounts: { "/scripts/": join(here, "scripts") } });
   const browser = await chromium.launch({
     executablePath: chromiumPath(),
     args: ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--disable-background-networking",
-      "--disable-component-update", "--disable-sync", "--no-first-run", "--autoplay-policy=no-user-gesture-required"],
+      "--disable-component-update", "--disable-sync", "--no-first-run",
+      ...(soundNeedsGesture ? [] : ["--autoplay-policy=no-user-gesture-required"])],
   });
   const address = `http://127.0.0.1:${server.address().port}/`;
   return {
@@ -66,15 +69,16 @@ export async function dump(page) {
   return page.evaluate(() => window.sleuth.dump());
 }
 
-// A node's centre in the page's CSS pixels, from its box (window pixels, y up) and the
+// A node's centre in the page's CSS pixels, from its box (surface pixels, y up) and the
 // letterbox of the surface in the canvas.
 export async function centreOf(page, node) {
   const [left, bottom, right, top] = node.box;
   return page.evaluate(({ x, y }) => {
     const canvas = document.getElementById("canvas");
+    const [surfaceWidth, surfaceHeight] = window.sleuth.surface;
     const width = canvas.clientWidth, height = canvas.clientHeight;
-    const scale = Math.min(width / 1024, height / 768);
-    return { x: (width - 1024 * scale) / 2 + x * scale, y: (height - 768 * scale) / 2 + (768 - y) * scale };
+    const scale = Math.min(width / surfaceWidth, height / surfaceHeight);
+    return { x: (width - surfaceWidth * scale) / 2 + x * scale, y: (height - surfaceHeight * scale) / 2 + (surfaceHeight - y) * scale };
   }, { x: (left + right) / 2, y: (bottom + top) / 2 });
 }
 

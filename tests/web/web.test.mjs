@@ -197,11 +197,207 @@ test("the title and case 1 look as they do on the desktop", { skip: skip || (des
     }, [ours, theirs]);
     assert.equal(difference.size, undefined, `${file}: sizes differ ${difference.size}`);
     console.log(`${file}: mean difference ${difference.mean.toFixed(3)}, far off ${(difference.farShare * 100).toFixed(3)}%`);
-    // Measured: the title 1.4 and 0.2 %, case 1 3.2 and 1.0 % (its labels: the desktop's
-    // text is hinted, ours is not). A missing sprite or a shifted layout goes far past both.
-    assert.ok(difference.mean < 4, `${file}: mean channel difference ${difference.mean.toFixed(3)}`);
-    assert.ok(difference.farShare < 0.02, `${file}: ${(difference.farShare * 100).toFixed(2)}% of 8 x 8 blocks far off`);
+    // Measured: the title 0.18 and 0.04 %, case 1 0.27 and 0.01 %. Upright pictures land
+    // pixel for pixel on both; what remains is scaled sprites (the pulsing play button, the
+    // thumbnails' frames), which the two renderers sample a little differently, and text
+    // (the desktop's is hinted, ours is not). A missing sprite or the whole picture a pixel
+    // off (the desktop once drew its pictures so: 1.3 and 3.1) goes past both.
+    assert.ok(difference.mean < 1, `${file}: mean channel difference ${difference.mean.toFixed(3)}`);
+    assert.ok(difference.farShare < 0.003, `${file}: ${(difference.farShare * 100).toFixed(2)}% of 8 x 8 blocks far off`);
   }
   rmSync(folder, { recursive: true, force: true });
   await context.close();
+});
+
+// A PNG's first bytes (signature, IHDR length and type, width, height) claiming a size.
+function pngHeader(width, height) {
+  const bytes = Buffer.alloc(33);
+  Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0, 13]).copy(bytes, 0);
+  bytes.write("IHDR", 12, "latin1");
+  bytes.writeUInt32BE(width, 16);
+  bytes.writeUInt32BE(height, 20);
+  bytes[24] = 8;  // bit depth
+  bytes[25] = 6;  // RGBA
+  return bytes;
+}
+
+test("a picture over the limits is a placeholder and one log line, as on the desktop", { skip }, async () => {
+  const context = await harness.context();
+  const page = await context.newPage();
+  await page.route("**/assets/play.png", (route) => route.fulfill({ body: pngHeader(30000, 30000), contentType: "image/png" }));
+  const run = await runScript(page, harness.address, "case-selection.txt");
+  assert.equal(run.status, 0, run.error);
+  const logs = run.lines.filter((l) => l.ev === "log" && /^picture /.test(l.text)).map((l) => l.text);
+  assert.deepEqual(logs, [
+    "picture \"play.png\" is 30000 x 30000 pixels, larger than we load (at most 4096 wide, 4096 high and 16777216 pixels); drawing a placeholder",
+  ]);
+  // The play button was still there to tap: its placeholder is the button.
+  assert.equal(sceneName(run.lines.find((l) => l.ev === "tree")), "LevelScene");
+  await context.close();
+});
+
+// The mean channel difference of two page screenshots (PNG) over their 8 x 8 blocks, in the page.
+async function blockDifference(page, a, b) {
+  return page.evaluate(async ([a, b]) => {
+    const pixels = async (data) => {
+      const image = await createImageBitmap(await (await fetch("data:image/png;base64," + data)).blob());
+      const canvas = new OffscreenCanvas(image.width, image.height);
+      const context = canvas.getContext("2d");
+      context.drawImage(image, 0, 0);
+      return context.getImageData(0, 0, image.width, image.height);
+    };
+    const x = await pixels(a), y = await pixels(b);
+    let sum = 0;
+    for (let i = 0; i < x.data.length; i += 4) {
+      for (let c = 0; c < 3; ++c) sum += Math.abs(x.data[i + c] - y.data[i + c]);
+    }
+    return sum / (x.width * x.height * 3);
+  }, [a.toString("base64"), b.toString("base64")]);
+}
+
+// The page's own pixels: the title's top half (its logo and sky; the play button below pulses).
+const titleTop = (page) => page.screenshot({ clip: { x: 0, y: 0, width: 1024, height: 300 } });
+const brightness = async (page, png) => page.evaluate(async (data) => {
+  const image = await createImageBitmap(await (await fetch("data:image/png;base64," + data)).blob());
+  const canvas = new OffscreenCanvas(image.width, image.height);
+  const context = canvas.getContext("2d");
+  context.drawImage(image, 0, 0);
+  const pixels = context.getImageData(0, 0, image.width, image.height).data;
+  let sum = 0;
+  for (let i = 0; i < pixels.length; i += 4) sum += pixels[i] + pixels[i + 1] + pixels[i + 2];
+  return sum / (pixels.length / 4) / 3;
+}, png.toString("base64"));
+
+test("a lost drawing context is made again: the game goes on and draws the same picture", { skip }, async () => {
+  const context = await harness.context();
+  const page = await context.newPage();
+  const problems = [];
+  page.on("pageerror", (error) => problems.push(String(error)));
+  await page.goto(harness.address);
+  await page.waitForFunction(() => window.sleuth.complete);
+  await settled(page, "HelloWorld", "playButton");
+  const before = await titleTop(page);
+
+  await page.evaluate(() => {
+    window.lossOfContext = document.getElementById("canvas").getContext("webgl").getExtension("WEBGL_lose_context");
+    window.lossOfContext.loseContext();
+  });
+  await page.waitForTimeout(300);
+  assert.ok(await page.evaluate(() => document.getElementById("canvas").getContext("webgl").isContextLost()));
+  const framesWhileLost = (await page.evaluate(() => window.sleuth.frameCosts())).frames;
+  await page.waitForTimeout(300);
+  assert.equal((await page.evaluate(() => window.sleuth.frameCosts())).frames, framesWhileLost, "nothing is drawn into a lost context");
+
+  await page.evaluate(() => window.lossOfContext.restoreContext());
+  await page.waitForFunction((frames) => window.sleuth.frameCosts().frames > frames + 10, framesWhileLost);
+  const after = await titleTop(page);
+  assert.ok(await brightness(page, after) > 20, "the restored canvas is not black");
+  const difference = await blockDifference(page, before, after);
+  assert.ok(difference < 2, `the title after the restored context differs by ${difference.toFixed(3)} on average`);
+
+  // And it still plays.
+  const tree = await dump(page);
+  const at = await centreOf(page, node(tree, "playButton"));
+  await page.touchscreen.tap(at.x, at.y);
+  await until(page, (t) => sceneName(t) === "LevelScene", "the case selection after the restored context");
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test("at a pixel ratio of 2 in a wide window the canvas draws twice the pixels and touches land where they are seen", { skip }, async () => {
+  // 1200 x 768 CSS pixels: bars of 88 CSS pixels left and right of the 4:3 picture.
+  const context = await harness.context({ deviceScaleFactor: 2, viewport: { width: 1200, height: 768 } });
+  const page = await context.newPage();
+  await page.goto(harness.address);
+  await page.waitForFunction(() => window.sleuth.complete);
+  const size = await page.evaluate(() => {
+    const canvas = document.getElementById("canvas");
+    return { width: canvas.width, height: canvas.height, css: [canvas.clientWidth, canvas.clientHeight], surface: window.sleuth.surface };
+  });
+  assert.deepEqual(size, { width: 2400, height: 1536, css: [1200, 768], surface: [2048, 1536] });
+  const tree = await settled(page, "HelloWorld", "playButton");
+  const at = await centreOf(page, node(tree, "playButton"));
+  // The button's centre is where the desktop's 1024 x 768 picture has it, right of the bar.
+  assert.ok(Math.abs(at.x - (88 + 691)) < 20 && Math.abs(at.y - 547) < 20, `the play button is at ${at.x}, ${at.y}`);
+  // A touch on a bar is nobody's.
+  await page.touchscreen.tap(40, 547);
+  await page.waitForTimeout(300);
+  assert.equal(sceneName(await dump(page)), "HelloWorld");
+  await page.touchscreen.tap(at.x, at.y);
+  await until(page, (t) => sceneName(t) === "LevelScene", "the case selection at a pixel ratio of 2");
+  await context.close();
+});
+
+test("a tap before the rest of the files are in waits behind a progress bar, then goes through", { skip }, async () => {
+  const context = await harness.context();
+  const page = await context.newPage();
+  let release;
+  const held = new Promise((resolve) => { release = resolve; });
+  // One file of the rest is slow to come.
+  await page.route("**/assets/L1_bg.png", async (route) => { await held; await route.continue(); });
+  await page.goto(harness.address);
+  const tree = await settled(page, "HelloWorld", "playButton");
+  assert.equal(await page.evaluate(() => window.sleuth.complete), false);
+  assert.equal(await page.isVisible("#loading"), false, "no bar while nobody waits");
+  const at = await centreOf(page, node(tree, "playButton"));
+  await page.touchscreen.tap(at.x, at.y);
+  await page.waitForTimeout(500);
+  assert.equal(await page.isVisible("#loading"), true, "the bar shows while the tap waits");
+  assert.equal(sceneName(await dump(page)), "HelloWorld", "the tap waits for the files");
+  release();
+  await page.waitForFunction(() => window.sleuth.complete);
+  await until(page, (t) => sceneName(t) === "LevelScene", "the case selection once the files are in");
+  assert.equal(await page.isVisible("#loading"), false);
+  await context.close();
+});
+
+test("after the first visit the game starts offline", { skip }, async () => {
+  const context = await harness.context();
+  const page = await context.newPage();
+  await page.goto(harness.address);
+  await page.waitForFunction(() => window.sleuth.complete);
+  // The service worker keeps every file of the build before it takes over.
+  await page.waitForFunction(async () => (await navigator.serviceWorker.ready).active.state === "activated", null, { timeout: 60000 });
+  await context.setOffline(true);
+  await page.reload();
+  await page.waitForFunction(() => window.sleuth.complete, null, { timeout: 30000 });
+  assert.equal(await page.evaluate(() => navigator.onLine), false);
+  const tree = await settled(page, "HelloWorld", "playButton");
+  const at = await centreOf(page, node(tree, "playButton"));
+  await page.touchscreen.tap(at.x, at.y);
+  await until(page, (t) => sceneName(t) === "LevelScene", "the case selection offline");
+  assert.equal(await page.isVisible("#message"), false);
+  await context.close();
+});
+
+test("sound starts on the first touch, and the music and the effects reach Web Audio", { skip }, async () => {
+  // The browser's own rule: no sound before a gesture.
+  const strict = await start({ soundNeedsGesture: true });
+  try {
+    const context = await strict.context();
+    const page = await context.newPage();
+    await page.goto(strict.address);
+    await page.waitForFunction(() => window.sleuth.complete);
+    const tree = await settled(page, "HelloWorld", "playButton");
+    const before = await page.evaluate(() => window.sleuth.sound());
+    assert.equal(before.context, "suspended");
+    assert.deepEqual(before.started, { music: 0, effects: 0 }, "nothing sounds before a touch");
+    const at = await centreOf(page, node(tree, "playButton"));
+    await page.touchscreen.tap(at.x, at.y);
+    await page.waitForFunction(() => {
+      const sound = window.sleuth.sound();
+      return sound.context === "running" && sound.started.music > 0;
+    }, null, { timeout: 10000 });
+    await page.waitForTimeout(500);
+    const after = await page.evaluate(() => window.sleuth.sound());
+    assert.equal(after.musicState, "playing");
+    assert.ok(after.music, "a music file is named");
+    // One tap brings several events that each may resume the context: one track still sounds.
+    assert.equal(after.started.music, 1, "the music started once");
+    // The play button's tap sounds, though the context was still resuming when it came.
+    assert.ok(after.started.effects >= 1);
+    await context.close();
+  } finally {
+    await strict.stop();
+  }
 });

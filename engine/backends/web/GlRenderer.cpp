@@ -3,27 +3,33 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdio>
 #include <string>
 
 #include "engine/backends/web/WebGraphics.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Letterbox.h"
 
 namespace engine {
 
 namespace {
 
-// Surface pixels (y down) to clip space (y up); texture colour times the quad's colour.
+// Surface pixels (y down) placed on the canvas by the letterbox (scale, then offset, in canvas
+// pixels), then to clip space (y up); texture colour times the quad's colour.
 const char* const kVertexShader = R"(
 attribute vec2 position;
 attribute vec2 uv;
 attribute vec4 color;
-uniform vec2 surface;
+uniform vec2 canvas;
+uniform float scale;
+uniform vec2 offset;
 varying vec2 textureUv;
 varying vec4 tint;
 void main() {
-    gl_Position = vec4(position.x / surface.x * 2.0 - 1.0, 1.0 - position.y / surface.y * 2.0, 0.0, 1.0);
+    vec2 placed = position * scale + offset;
+    gl_Position = vec4(placed.x / canvas.x * 2.0 - 1.0, 1.0 - placed.y / canvas.y * 2.0, 0.0, 1.0);
     textureUv = uv;
     tint = color;
 }
@@ -91,7 +97,12 @@ bool GlRenderer::create() {
     GLint linked = GL_FALSE;
     glGetProgramiv(program_, GL_LINK_STATUS, &linked);
     if (linked != GL_TRUE) return false;
-    surfaceUniform_ = glGetUniformLocation(program_, "surface");
+    GLint largestTexture = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestTexture);
+    graphics_.setLargestTexture(largestTexture);
+    canvasUniform_ = glGetUniformLocation(program_, "canvas");
+    scaleUniform_ = glGetUniformLocation(program_, "scale");
+    offsetUniform_ = glGetUniformLocation(program_, "offset");
     textureUniform_ = glGetUniformLocation(program_, "picture");
 
     // The index pattern of every quad, made once: corners 0 1 2 and 0 2 3.
@@ -135,18 +146,22 @@ void GlRenderer::draw(const DrawList& list, Size canvas) {
     glClear(GL_COLOR_BUFFER_BIT);
     if (!program_) return;
 
-    // The letterbox, in whole device pixels (GL counts rows from the bottom).
+    // The letterbox: the rule every backend places the surface by, in device pixels. The
+    // bars stay black: nothing is drawn outside the surface's rectangle.
     const Size surface = list.surface();
     if (surface.width <= 0 || surface.height <= 0) return;
-    const float scale = std::min(canvas.width / surface.width, canvas.height / surface.height);
-    const auto width = static_cast<GLsizei>(surface.width * scale + 0.5f);
-    const auto height = static_cast<GLsizei>(surface.height * scale + 0.5f);
-    const auto left = static_cast<GLint>((canvas.width - static_cast<float>(width)) / 2.0f);
-    const auto bottom = static_cast<GLint>((canvas.height - static_cast<float>(height)) / 2.0f);
-    glViewport(left, bottom, width, height);
+    const Letterbox placement = fitSurface(surface, canvas);
+    const auto left = static_cast<GLint>(placement.offset.x);
+    const auto top = static_cast<GLint>(placement.offset.y);
+    const auto width = static_cast<GLsizei>(std::lround(surface.width * placement.scale));
+    const auto height = static_cast<GLsizei>(std::lround(surface.height * placement.scale));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(left, static_cast<GLint>(canvas.height) - top - height, width, height);  // GL counts rows from the bottom
 
     glUseProgram(program_);
-    glUniform2f(surfaceUniform_, surface.width, surface.height);
+    glUniform2f(canvasUniform_, canvas.width, canvas.height);
+    glUniform1f(scaleUniform_, placement.scale);
+    glUniform2f(offsetUniform_, placement.offset.x, placement.offset.y);
     glUniform1i(textureUniform_, 0);
     glActiveTexture(GL_TEXTURE0);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);

@@ -1,7 +1,8 @@
 #pragma once
 
 // Submits the frame's draw list through OpenGL ES 2 (WebGL 1 in the browser): one draw call
-// per batch, the surface drawn into the letterboxed rectangle of the canvas, black around it.
+// per batch, the surface placed on the canvas by the shared letterbox rule
+// (engine/render/Letterbox.h), black around it.
 // Quads become two triangles sharing their corner 0 - corner 2 diagonal; an untextured quad
 // samples a white texel, so one program draws everything.
 
@@ -50,7 +51,9 @@ private:
     unsigned vertexBuffer_ = 0;
     unsigned indexBuffer_ = 0;
     unsigned white_ = 0;
-    int surfaceUniform_ = -1;
+    int canvasUniform_ = -1;
+    int scaleUniform_ = -1;
+    int offsetUniform_ = -1;
     int textureUniform_ = -1;
     std::vector<Vertex> vertices_;
     int calls_ = 0;

@@ -10,7 +10,9 @@ EM_JS(void, sleuth_audio_start, (const char* address), {
     var audio = Module.sleuthAudio = {
         folder: UTF8ToString(address), context: null, buffers: {}, reported: {},
         music: { file: null, loop: false, state: "stopped", source: null, offset: 0, startedAt: 0 },
-        effects: [], pausedEffects: null
+        resuming: null,
+        effects: [], pausedEffects: null,
+        started: { music: 0, effects: 0 }  // sources started, for the page's tests
     };
     if (!Context) {
         if (Module.sleuthNotice) Module.sleuthNotice("This browser has no Web Audio: the game plays without sound.");
@@ -20,12 +22,16 @@ EM_JS(void, sleuth_audio_start, (const char* address), {
         if (Module.sleuthNotice) Module.sleuthNotice("Sound could not start in this browser: the game plays without sound.");
         return;
     }
-    // Browsers start a context only inside a player's gesture.
+    // Browsers start a context only inside a player's gesture. One tap brings several of the
+    // events below; `resuming` is the one resume they share until it settles (an effect
+    // asked for meanwhile waits for it).
     var unlock = function() {
-        if (!audio.context || audio.context.state === "running") return;
-        audio.context.resume().then(function() {
-            if (audio.music.state === "waiting") Module.sleuthAudioStartMusic(0);
+        if (!audio.context || audio.context.state === "running" || audio.resuming) return;
+        audio.resuming = audio.context.resume().then(function() {
+            audio.resuming = null;
+            if (audio.music.state === "waiting") Module.sleuthAudioStartMusic(audio.music.offset);
         }, function() {
+            audio.resuming = null;
             if (Module.sleuthNotice) Module.sleuthNotice("This browser blocked the sound: the game plays without it.");
         });
     };
@@ -56,11 +62,14 @@ EM_JS(void, sleuth_audio_start, (const char* address), {
         audio.buffer(file).then(function(buffer) {
             if (music.file !== file || (music.state !== "playing" && music.state !== "waiting") || !buffer) return;
             if (audio.context.state !== "running") { music.state = "waiting"; music.offset = offset; return; }
+            // At most one track sounds: a start that overtook this one gives way.
+            if (music.source) { try { music.source.stop(); } catch (e) {} music.source.disconnect(); }
             var source = audio.context.createBufferSource();
             source.buffer = buffer;
             source.loop = music.loop;
             source.connect(audio.context.destination);
             source.start(0, offset % buffer.duration);
+            ++audio.started.music;
             music.source = source;
             music.state = "playing";
             music.startedAt = audio.context.currentTime - offset;
@@ -113,6 +122,7 @@ EM_JS(void, sleuth_audio_effects, (int op, const char* fileText), {
             if (at >= 0) audio.effects.splice(at, 1);
         };
         source.start(0, offset);
+        ++audio.started.effects;
         audio.effects.push(effect);
     };
     var halt = function(effect) {
@@ -121,8 +131,12 @@ EM_JS(void, sleuth_audio_effects, (int op, const char* fileText), {
         effect.source.disconnect();
     };
     if (op === 0) {  // play once
-        if (audio.context.state !== "running") return;
-        audio.buffer(UTF8ToString(fileText)).then(function(buffer) { if (buffer) start(buffer, 0); });
+        // Before the player's first gesture an effect is dropped; during the resume that the
+        // gesture began it plays once the resume is done.
+        if (audio.context.state !== "running" && !audio.resuming) return;
+        Promise.all([audio.buffer(UTF8ToString(fileText)), audio.resuming]).then(function(ready) {
+            if (ready[0] && audio.context.state === "running") start(ready[0], 0);
+        });
     } else if (op === 1) {  // stop all
         audio.effects.forEach(halt);
         audio.effects = [];

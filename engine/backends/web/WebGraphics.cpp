@@ -49,7 +49,7 @@ WebGraphics::~WebGraphics() = default;
 const TextRasterizer& WebGraphics::font() {
     if (!fontTried_) {
         fontTried_ = true;
-        const std::optional<std::string> bytes = readAsset_(kFontFile);
+        const std::optional<std::string> bytes = readAsset_(kFontFile, 0).bytes;
         if (!bytes || !rasterizer_.load(*bytes)) {
             log_(std::string("font \"") + kFontFile + "\" is missing or not a TrueType file; text is not drawn");
         }
@@ -57,23 +57,27 @@ const TextRasterizer& WebGraphics::font() {
     return rasterizer_;
 }
 
-void WebGraphics::reportPicture(const std::string& file) {
+void WebGraphics::reportPicture(const std::string& file, const std::string& problem) {
     if (reportedPictures_[file]) return;
     reportedPictures_[file] = true;
-    log_("picture \"" + file + "\" is missing or does not decode; drawing a placeholder");
+    log_("picture \"" + file + "\" " + problem + "; drawing a placeholder");
+}
+
+std::string WebGraphics::headerProblem(const std::string& file, PictureDimensions& size) {
+    const AssetFileRead head = readAsset_(file, kPictureHeaderBytes);
+    if (!head.bytes) return head.problem;
+    const PictureHeaderCheck check = checkPictureHeader(*head.bytes, limits_);
+    size = check.size;
+    return check.problem;
 }
 
 Size WebGraphics::pictureSize(const std::string& file) {
     if (auto known = sizes_.find(file); known != sizes_.end()) return known->second;
-    const std::optional<std::string> bytes = readAsset_(file);
-    int width = 0, height = 0, channels = 0;
+    PictureDimensions header;
+    const std::string problem = headerProblem(file, header);
     Size size{static_cast<float>(kPlaceholderSize), static_cast<float>(kPlaceholderSize)};
-    if (bytes && stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes->data()), static_cast<int>(bytes->size()),
-                                       &width, &height, &channels)) {
-        size = {static_cast<float>(width), static_cast<float>(height)};
-    } else {
-        reportPicture(file);
-    }
+    if (problem.empty()) size = {static_cast<float>(header.width), static_cast<float>(header.height)};
+    else reportPicture(file, problem);
     sizes_[file] = size;
     return size;
 }
@@ -103,17 +107,27 @@ const WebGraphics::Texture& WebGraphics::placeholder() {
 
 const WebGraphics::Texture& WebGraphics::picture(const std::string& file) {
     if (auto known = pictures_.find(file); known != pictures_.end()) return known->second;
-    const std::optional<std::string> bytes = readAsset_(file);
-    int width = 0, height = 0, channels = 0;
-    stbi_uc* pixels = bytes ? stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes->data()),
-                                                    static_cast<int>(bytes->size()), &width, &height, &channels, 4)
-                            : nullptr;
+    // The header first: decoding allocates the whole picture at the size the header claims
+    // before it reads any pixel, and the context cannot take a texture over its limits.
+    PictureDimensions header;
+    std::string problem = headerProblem(file, header);
     Texture made;
-    if (pixels) {
-        made = {upload(width, height, pixels), width, height};
-        stbi_image_free(pixels);
-    } else {
-        reportPicture(file);
+    if (problem.empty()) {
+        const AssetFileRead read = readAsset_(file, 0);
+        int width = 0, height = 0, channels = 0;
+        stbi_uc* pixels = read.bytes ? stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(read.bytes->data()),
+                                                             static_cast<int>(read.bytes->size()), &width, &height,
+                                                             &channels, 4)
+                                     : nullptr;
+        if (pixels) {
+            made = {upload(width, height, pixels), width, height};
+            stbi_image_free(pixels);
+        } else {
+            problem = read.bytes ? std::string("does not decode (") + stbi_failure_reason() + ")" : read.problem;
+        }
+    }
+    if (!problem.empty()) {
+        reportPicture(file, problem);
         made = placeholder();
     }
     return pictures_.emplace(file, made).first->second;

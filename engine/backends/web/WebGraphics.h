@@ -4,8 +4,10 @@
 // WebGL 1).
 //
 // A picture is decoded once per file (stb_image, from the asset bytes) and shared by every
-// quad that shows it; a missing or undecodable picture is logged once, by name, and draws as
-// a magenta 64 x 64 placeholder. Text is rendered by TextRasterizer with the Liberation Sans
+// quad that shows it. Its header is checked first against the limits every renderer applies
+// (engine/picture/PictureHeader.h), lowered to this context's largest texture; a missing,
+// undecodable or too large picture is logged once, by name, and draws as a magenta 64 x 64
+// placeholder. Text is rendered by TextRasterizer with the Liberation Sans
 // file that ships with the assets ("Arial", and any font we do not ship, is Liberation Sans),
 // a font size in points being pixels at scale 1; rendered texts are shared per text, size and
 // colour, the least recently drawn let go when there are many.
@@ -22,16 +24,19 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "engine/backends/silent/AssetFile.h"
 #include "engine/backends/web/TextRasterizer.h"
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
+#include "engine/picture/PictureHeader.h"
 
 namespace engine {
 
 class WebGraphics {
 public:
     using LogLine = std::function<void(const std::string& line)>;
-    using ReadAsset = std::function<std::optional<std::string>(const std::string& name)>;
+    // Up to `count` bytes of an asset (all of it for 0), or why it cannot be read.
+    using ReadAsset = std::function<AssetFileRead(const std::string& name, std::size_t count)>;
 
     static constexpr int kPlaceholderSize = 64;
     static constexpr std::size_t kTextCacheSize = 256;
@@ -49,8 +54,11 @@ public:
     WebGraphics(const WebGraphics&) = delete;
     WebGraphics& operator=(const WebGraphics&) = delete;
 
+    // The context's largest texture side (GL_MAX_TEXTURE_SIZE), once a context exists.
+    void setLargestTexture(int side) { limits_ = PictureLimits{}.tighterSides(side, side); }
+
     // Size from the file's header, without decoding it; the placeholder's when it is not a
-    // picture.
+    // picture or is over the limits.
     Size pictureSize(const std::string& file);
     Size textSize(const std::string& text, const std::string& font, float fontSize);
 
@@ -71,10 +79,13 @@ private:
 
     const TextRasterizer& font();
     const Texture& placeholder();
-    void reportPicture(const std::string& file);
+    // Empty when the file's header is a PNG within the limits; otherwise what is wrong.
+    std::string headerProblem(const std::string& file, PictureDimensions& size);
+    void reportPicture(const std::string& file, const std::string& problem);
 
     ReadAsset readAsset_;
     LogLine log_;
+    PictureLimits limits_;
     TextRasterizer rasterizer_;
     bool fontTried_ = false;
     std::unordered_map<std::string, Texture> pictures_;

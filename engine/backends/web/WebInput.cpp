@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "engine/render/Letterbox.h"
+
 namespace engine {
 
 namespace {
@@ -108,15 +110,6 @@ EM_BOOL onContextRestored(int type, const void* reserved, void* data) {
 
 }  // namespace
 
-Letterbox Letterbox::fit(Size surface, Size box) {
-    Letterbox fitted;
-    if (surface.width <= 0 || surface.height <= 0 || box.width <= 0 || box.height <= 0) return fitted;
-    fitted.scale = std::min(box.width / surface.width, box.height / surface.height);
-    fitted.left = (box.width - surface.width * fitted.scale) * 0.5f;
-    fitted.top = (box.height - surface.height * fitted.scale) * 0.5f;
-    return fitted;
-}
-
 WebInput::WebInput(std::string canvas, Size surface) : canvas_(std::move(canvas)), surface_(surface) {
     current = this;
     const char* target = canvas_.c_str();
@@ -146,12 +139,17 @@ std::vector<WebEvent> WebInput::take() {
 }
 
 void WebInput::touches(WebEvent::Kind kind, const std::vector<Touch>& canvasPoints) {
+    // Touches come in CSS pixels of the canvas; the picture is placed on its drawing buffer,
+    // in device pixels, by the rule the renderer draws with.
     double cssWidth = 0.0, cssHeight = 0.0;
     emscripten_get_element_css_size(canvas_.c_str(), &cssWidth, &cssHeight);
-    const Letterbox box = Letterbox::fit(surface_, {static_cast<float>(cssWidth), static_cast<float>(cssHeight)});
+    int bufferWidth = 0, bufferHeight = 0;
+    emscripten_get_canvas_element_size(canvas_.c_str(), &bufferWidth, &bufferHeight);
+    const Size window{static_cast<float>(cssWidth), static_cast<float>(cssHeight)};
+    const Size output{static_cast<float>(bufferWidth), static_cast<float>(bufferHeight)};
     std::vector<Touch> mapped;
     for (const Touch& touch : canvasPoints) {
-        const Vec2 point = box.toSurface(touch.location);
+        const Vec2 point = windowToSurface(touch.location, window, output, surface_);
         if (kind == Kind::TouchesBegan) {
             const bool onPicture =
                 point.x >= 0 && point.y >= 0 && point.x <= surface_.width && point.y <= surface_.height;

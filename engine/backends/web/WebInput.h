@@ -30,16 +30,6 @@ struct WebEvent {
     std::vector<Touch> touches;  // the touches whose phase this is
 };
 
-// Where the surface sits in a box: the largest rectangle of the surface's shape, centred.
-struct Letterbox {
-    float left = 0.0f;
-    float top = 0.0f;
-    float scale = 1.0f;  // box pixels per surface pixel
-
-    static Letterbox fit(Size surface, Size box);
-    Vec2 toSurface(Vec2 boxPoint) const { return {(boxPoint.x - left) / scale, (boxPoint.y - top) / scale}; }
-};
-
 class WebInput {
 public:
     // The touch id of the mouse; fingers have the browser's touch identifiers (0 and up).

@@ -3,9 +3,8 @@
 #include <emscripten.h>
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 
+#include "engine/backends/silent/SilentPlatform.h"
 
 // clang-format off
 EM_JS(void, sleuth_open_url, (const char* url), {
@@ -17,24 +16,12 @@ namespace engine {
 
 namespace {
 
-// A name inside the asset folder: not absolute and with no ".." part.
-bool safeAssetName(const std::string& name) {
-    if (name.empty() || name.front() == '/') return false;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = name.find('/', start);
-        if (name.compare(start, end == std::string::npos ? std::string::npos : end - start, "..") == 0) return false;
-        if (end == std::string::npos) return true;
-        start = end + 1;
-    }
-}
-
 bool isWebAddress(const std::string& url) { return url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0; }
 
 }  // namespace
 
 WebPlatform::WebPlatform()
-    : graphics_([this](const std::string& name) { return readAsset(name); },
+    : graphics_([](const std::string& name, std::size_t count) { return readNamedAssetFile(kAssetFolder, name, count); },
                 [this](const std::string& line) { report(line); }) {
     audio_ = std::make_unique<WebAudio>(kAssetAddress);
     store_ = std::make_unique<WebStore>([this](const std::string& line) { report(line); });
@@ -49,10 +36,7 @@ Size WebPlatform::textSize(const std::string& text, const std::string& font, flo
 }
 
 std::optional<std::string> WebPlatform::readAsset(const std::string& name) {
-    if (!safeAssetName(name)) return std::nullopt;
-    std::ifstream file(std::string(kAssetFolder) + "/" + name, std::ios::binary);
-    if (!file) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    return readNamedAssetFile(kAssetFolder, name, 0).bytes;
 }
 
 void WebPlatform::reloadDrawingResources() { graphics_.dropTextures(); }
