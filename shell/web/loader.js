@@ -15,7 +15,7 @@
   // What tests and curious players can read: window.sleuth.
   var state = window.sleuth = {
     trace: [], screenshots: {}, ended: false, status: null, error: "",
-    startedAt: performance.now(), firstFrameAt: null, surface: null, titleBytes: 0, totalBytes: 0, complete: false
+    startedAt: performance.now(), firstFrameAt: null, marks: {}, surface: null, titleBytes: 0, totalBytes: 0, complete: false
   };
 
   function fatal(text) {
@@ -122,7 +122,9 @@
       started: { music: audio.started.music, effects: audio.started.effects } };
   };
 
-  var runtimeReady = new Promise(function (resolve) { Module.onRuntimeInitialized = resolve; });
+  // Milliseconds from the navigation's start to each step of the start (measure.mjs reads them).
+  function mark(name) { return function (value) { state.marks[name] = performance.now(); return value; }; }
+  var runtimeReady = new Promise(function (resolve) { Module.onRuntimeInitialized = resolve; }).then(mark("ready"));
 
   function fetchBytes(name, onBytes) {
     return fetch("assets/" + encodeURIComponent(name)).then(function (response) {
@@ -178,7 +180,7 @@
       keep(name, bytes);
       firstDone += sizes[name] || 0;
       progress(firstDone, firstTotal);
-    });
+    }).then(mark("files"));
     if (!makeContext()) {
       fatal("This browser cannot draw the game: WebGL is turned off or missing.");
       return;
@@ -199,6 +201,7 @@
         textAt = Module._malloc(bytes);
         Module.stringToUTF8(text, textAt, bytes);
       }
+      mark("started")();
       Module._sleuth_start(size[0], size[1], textAt);
       if (textAt) Module._free(textAt);
       if (scriptAddress) { state.complete = true; return; }

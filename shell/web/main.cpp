@@ -181,6 +181,9 @@ EMSCRIPTEN_KEEPALIVE int sleuth_start(int width, int height, const char* scriptT
     } else {
         sleuth::surfaceReady(width, height);
         emscripten_set_main_loop(playFrame, 0, 0);
+        // The title's first frame now, not at the next animation frame (up to 16 ms later):
+        // its files are in, and it shows with the page's next paint.
+        playFrame();
     }
     return 0;
 }

@@ -23,8 +23,9 @@ function chromiumPath() {
 
 // `soundNeedsGesture`: the browser's own rule for sound (a context starts only in a player's
 // gesture) instead of sound allowed from the start.
-export async function start({ soundNeedsGesture = false } = {}) {
-  const server = await serve(site, { mounts: { "/scripts/": join(here, "scripts") } });
+// `folder`: another built site to serve instead of build-web/site (measure.mjs's baseline).
+export async function start({ soundNeedsGesture = false, folder = site } = {}) {
+  const server = await serve(folder, { mounts: { "/scripts/": join(here, "scripts") } });
   const browser = await chromium.launch({
     executablePath: chromiumPath(),
     args: ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--disable-background-networking",

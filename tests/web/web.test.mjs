@@ -380,7 +380,9 @@ test("sound starts on the first touch, and the music and the effects reach Web A
     await page.waitForFunction(() => window.sleuth.complete);
     const tree = await settled(page, "HelloWorld", "playButton");
     const before = await page.evaluate(() => window.sleuth.sound());
-    assert.equal(before.context, "suspended");
+    // The context itself is made at the first touch; the title's music waits for it.
+    assert.equal(before.context, "none");
+    assert.equal(before.musicState, "waiting");
     assert.deepEqual(before.started, { music: 0, effects: 0 }, "nothing sounds before a touch");
     const at = await centreOf(page, node(tree, "playButton"));
     await page.touchscreen.tap(at.x, at.y);

@@ -8,7 +8,7 @@
 EM_JS(void, sleuth_audio_start, (const char* address), {
     var Context = window.AudioContext || window.webkitAudioContext;
     var audio = Module.sleuthAudio = {
-        folder: UTF8ToString(address), context: null, buffers: {}, reported: {},
+        folder: UTF8ToString(address), available: !!Context, context: null, files: {}, buffers: {}, reported: {},
         music: { file: null, loop: false, state: "stopped", source: null, offset: 0, startedAt: 0 },
         resuming: null,
         effects: [], pausedEffects: null,
@@ -18,18 +18,33 @@ EM_JS(void, sleuth_audio_start, (const char* address), {
         if (Module.sleuthNotice) Module.sleuthNotice("This browser has no Web Audio: the game plays without sound.");
         return;
     }
-    try { audio.context = new Context(); } catch (e) {
-        if (Module.sleuthNotice) Module.sleuthNotice("Sound could not start in this browser: the game plays without sound.");
-        return;
-    }
-    // Browsers start a context only inside a player's gesture. One tap brings several of the
-    // events below; `resuming` is the one resume they share until it settles (an effect
-    // asked for meanwhile waits for it).
+    // The context is made at the player's first gesture, not at the start: browsers start one
+    // only inside a gesture anyway, and making it costs the first frame some 15 ms. Until
+    // then the music asked for waits ("waiting") and effects are dropped. One tap brings
+    // several of the events below; `resuming` is the one resume they share until it settles
+    // (an effect asked for meanwhile waits for it).
     var unlock = function() {
-        if (!audio.context || audio.context.state === "running" || audio.resuming) return;
+        if (!audio.available) return;
+        // Only an event that lets sound start may make the context (a touch's end does, its
+        // start does not): one made earlier would stay suspended. Browsers without the
+        // userActivation record take any of the events.
+        if (navigator.userActivation && !navigator.userActivation.isActive) return;
+        var startWaitingMusic = function() {
+            if (audio.music.state === "waiting") Module.sleuthAudioStartMusic(audio.music.offset);
+        };
+        if (!audio.context) {
+            try { audio.context = new Context(); } catch (e) {
+                audio.available = false;
+                if (Module.sleuthNotice) Module.sleuthNotice("Sound could not start in this browser: the game plays without sound.");
+                return;
+            }
+            // Made inside the gesture, it usually runs at once.
+            if (audio.context.state === "running") { startWaitingMusic(); return; }
+        }
+        if (audio.context.state === "running" || audio.resuming) return;
         audio.resuming = audio.context.resume().then(function() {
             audio.resuming = null;
-            if (audio.music.state === "waiting") Module.sleuthAudioStartMusic(audio.music.offset);
+            startWaitingMusic();
         }, function() {
             audio.resuming = null;
             if (Module.sleuthNotice) Module.sleuthNotice("This browser blocked the sound: the game plays without it.");
@@ -38,27 +53,43 @@ EM_JS(void, sleuth_audio_start, (const char* address), {
     ["pointerdown", "touchend", "keydown", "mousedown"].forEach(function(kind) {
         window.addEventListener(kind, unlock, { capture: true, passive: true });
     });
+    var fail = function(file) {
+        if (!audio.reported[file]) {
+            audio.reported[file] = true;
+            Module.sleuthLog("sound \"" + file + "\" is missing or does not decode; it stays silent");
+        }
+        return null;
+    };
+    // A file's bytes, fetched once (also before there is a context to decode them).
+    audio.bytes = function(file) {
+        if (!audio.files[file]) {
+            audio.files[file] = fetch(audio.folder + "/" + encodeURIComponent(file))
+                .then(function(response) { if (!response.ok) throw new Error(response.status); return response.arrayBuffer(); });
+        }
+        return audio.files[file];
+    };
+    // A file decoded, once; only with a context.
     audio.buffer = function(file) {
         if (!audio.buffers[file]) {
-            var fail = function() {
-                if (!audio.reported[file]) {
-                    audio.reported[file] = true;
-                    Module.sleuthLog("sound \"" + file + "\" is missing or does not decode; it stays silent");
-                }
-                return null;
-            };
-            audio.buffers[file] = fetch(audio.folder + "/" + encodeURIComponent(file))
-                .then(function(response) { if (!response.ok) throw new Error(response.status); return response.arrayBuffer(); })
+            audio.buffers[file] = audio.bytes(file)
                 .then(function(bytes) {
+                    delete audio.files[file];  // decoding takes the bytes over
                     return new Promise(function(resolve, reject) { audio.context.decodeAudioData(bytes, resolve, reject); });
                 })
-                .catch(fail);
+                .catch(function() { return fail(file); });
         }
         return audio.buffers[file];
     };
     Module.sleuthAudioStartMusic = function(offset) {
         var music = audio.music;
         var file = music.file;
+        if (!audio.context) {
+            // Before the first gesture: the track is fetched now and starts at the gesture.
+            music.state = "waiting";
+            music.offset = offset;
+            audio.bytes(file).catch(function() { delete audio.files[file]; });
+            return;
+        }
         audio.buffer(file).then(function(buffer) {
             if (music.file !== file || (music.state !== "playing" && music.state !== "waiting") || !buffer) return;
             if (audio.context.state !== "running") { music.state = "waiting"; music.offset = offset; return; }
@@ -80,7 +111,7 @@ EM_JS(void, sleuth_audio_start, (const char* address), {
 
 EM_JS(void, sleuth_audio_music, (int op, const char* fileText, int loop), {
     var audio = Module.sleuthAudio;
-    if (!audio || !audio.context) return;
+    if (!audio || !audio.available) return;
     var music = audio.music;
     var halt = function() {
         if (music.source) { try { music.source.stop(); } catch (e) {} music.source.disconnect(); music.source = null; }
@@ -111,6 +142,7 @@ EM_JS(void, sleuth_audio_music, (int op, const char* fileText, int loop), {
 
 EM_JS(void, sleuth_audio_effects, (int op, const char* fileText), {
     var audio = Module.sleuthAudio;
+    // Before the first gesture there is no context: no effect sounds, none is paused.
     if (!audio || !audio.context) return;
     var start = function(buffer, offset) {
         var source = audio.context.createBufferSource();

@@ -4,12 +4,12 @@
 //
 // Files are fetched from the page's asset address when first played, apart from the pictures
 // (a long track must not hold up the title), and decoded by the browser (decodeAudioData),
-// each once; a file that is missing or does not decode is logged once and
-// stays silent. Browsers keep an audio context suspended until the player first touches the
-// page: calls made before that are kept and sound from that moment (a looping track starts
-// then; effects asked for while silent are dropped, as a player would not expect a pile of
-// them at the first touch). Where the browser has no Web Audio, or refuses to start it, the
-// page says so once and the game goes on without sound.
+// each once; a file that is missing or does not decode is logged once and stays silent.
+// Browsers keep an audio context suspended until the player first touches the page, so the
+// context is made at that touch: calls made before it are kept and sound from that moment (a
+// looping track starts then; effects asked for while silent are dropped, as a player would not
+// expect a pile of them at the first touch). Where the browser has no Web Audio, or refuses to
+// start it, the page says so once and the game goes on without sound.
 
 #include <string>
 
