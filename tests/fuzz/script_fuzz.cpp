@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the session-script parser. Besides not crashing, whatever it
 // accepts must be a script the runners can carry out as it stands, and whatever it refuses
-// must be refused with the number of a line.
+// must be refused with the number of a line, in one short line of printable text whatever the
+// script held.
 
 #include <cmath>
 #include <cstdint>
@@ -29,6 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto script = sleuth::parseScript(text, error);
     if (!script) {
         require(error.rfind("script line ", 0) == 0);
+        require(error.size() < 400);
+        for (const char c : error) require(c >= 0x20 && c < 0x7f);
         return 0;
     }
     int previousLine = 0;
