@@ -13,6 +13,7 @@
 #include "engine/backends/recording/RecordingPlatform.h"
 #include "engine/backends/sdl/WindowDisplay.h"
 #include "engine/director/Director.h"
+#include "engine/director/TouchRouter.h"
 
 namespace sleuth {
 

@@ -11,7 +11,6 @@
 #include "ScriptPlayer.h"
 #include "Trace.h"
 #include "engine/base/Geometry.h"
-#include "engine/director/TouchRouter.h"
 
 namespace engine {
 class Director;

@@ -112,6 +112,18 @@ TEST(SessionRunner, AcceptsEveryCommandAndTracesWhatHappens) {
     EXPECT_EQ(png.substr(1, 3), "PNG");
 }
 
+// The design space is the game's 1024 x 768, stretched over whatever window there is; the
+// same script, saved by an editor with a byte-order mark, plays the same.
+TEST(SessionRunner, TapdStretchesTheDesignSpaceOverTheWindow) {
+    const std::string script = "wait 0.5\ntapd 512 384\ntapd 1024 0\n";
+    for (const std::string& text : {script, "\xef\xbb\xbf" + script}) {
+        const Outcome run = sleuth(kHeadless + " --window 2048x1152", text);
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.out.find("x==>1024.000000,y==>576.000000"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("x==>2048.000000,y==>0.000000"), std::string::npos) << run.out;
+    }
+}
+
 TEST(SessionRunner, RejectsABadLineWithItsNumberBeforeRunningAnything) {
     using namespace std::string_literals;
     struct Case {
