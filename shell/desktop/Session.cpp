@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "FramePacing.h"
-#include "engine/app/Application.h"
+#include "ScriptRecorder.h"
 #include "engine/backends/sdl/SceneRenderer.h"
 #include "engine/backends/sdl/SdlInput.h"
 #include "engine/backends/recording/RecordingPlatform.h"
@@ -29,7 +29,7 @@ bool Session::screenshot(const std::string& file, std::string& error) { return p
 void Session::simulatedFrameDone() { parts_.renderer.releaseUnusedPictures(parts_.director); }
 
 ScriptPlayer Session::player(const std::vector<Command>& script) {
-    return ScriptPlayer({parts_.director, &parts_.platform, parts_.surface, *this}, script);
+    return ScriptPlayer({parts_.director, &parts_.platform, parts_.surface, *this, parts_.recorder}, script);
 }
 
 int Session::failed(const ScriptPlayer& player) {
@@ -41,7 +41,7 @@ int Session::reasonToStop() const {
     if (parts_.stopSignal) {
         if (const int signal = parts_.stopSignal(); signal != 0) return kStoppedBySignal + signal;
     }
-    return parts_.trace.failed() ? kFailed : 0;
+    return parts_.trace.failed() || (parts_.recorder && parts_.recorder->failed()) ? kFailed : 0;
 }
 
 int Session::runHeadless(const std::vector<Command>& script) {
@@ -62,25 +62,17 @@ int Session::runWindow(const std::vector<Command>& script) {
     engine::WindowDisplay& window = *parts_.window;
     engine::Director& director = parts_.director;
     bool quit = false;
+    // The window's input reaches the game through the player, as the script's does, so that
+    // a recording has both.
+    ScriptPlayer played = player(script);
     engine::SdlInput::Handlers handlers;
-    handlers.touches = [&director](TouchRouter::Phase phase, const std::vector<engine::Touch>& set) {
-        switch (phase) {
-            case TouchRouter::Phase::Began: director.touchesBegan(set); break;
-            case TouchRouter::Phase::Moved: director.touchesMoved(set); break;
-            case TouchRouter::Phase::Ended: director.touchesEnded(set); break;
-            case TouchRouter::Phase::Cancelled: director.touchesCancelled(set); break;
-        }
+    handlers.touches = [&played](TouchRouter::Phase phase, const std::vector<engine::Touch>& set) {
+        played.touches(phase, set);
     };
-    handlers.backKey = [&director] { director.backKey(); };
-    handlers.enteredBackground = [] {
-        if (engine::Application* app = engine::Application::instance()) app->enteredBackground();
-    };
-    handlers.willEnterForeground = [] {
-        if (engine::Application* app = engine::Application::instance()) app->willEnterForeground();
-    };
-    handlers.surfaceLost = [this] {
-        parts_.surfaceReady(static_cast<int>(parts_.surface.width), static_cast<int>(parts_.surface.height));
-    };
+    handlers.backKey = [&played] { played.backKey(); };
+    handlers.enteredBackground = [&played] { played.enteredBackground(); };
+    handlers.willEnterForeground = [&played] { played.willEnterForeground(); };
+    handlers.surfaceLost = [&played] { played.surfaceReady(); };
     handlers.toggleHitAreas = [&director] { director.setShowHitAreas(!director.showsHitAreas()); };
     handlers.quit = [&quit] { quit = true; };
     engine::SdlInput input(window, std::move(handlers));
@@ -91,7 +83,6 @@ int Session::runWindow(const std::vector<Command>& script) {
         return static_cast<double>(SDL_GetPerformanceCounter() - then) / static_cast<double>(frequency);
     };
     Uint64 last = start;
-    ScriptPlayer played = player(script);
     played.setTime(0.0);
     parts_.surfaceReady(static_cast<int>(parts_.surface.width), static_cast<int>(parts_.surface.height));
 
@@ -124,7 +115,7 @@ int Session::runWindow(const std::vector<Command>& script) {
         const double advance = pacing::secondsToAdvance(
             elapsed, wait == pacing::kForever ? pacing::kForever : plannedWait, engine::Director::kMaxFrameDelta);
         played.setTime(static_cast<double>(last - start) / static_cast<double>(frequency));
-        pacing::advance(director, advance);
+        pacing::advance(director, advance, [&played](double step) { played.update(step); });
         // A new placement (the window resized, or fullscreen) puts every pixel elsewhere.
         const engine::Letterbox placement = window.placement();
         repaint = repaint || !(placement.scale == drawnPlacement.scale && placement.offset == drawnPlacement.offset);

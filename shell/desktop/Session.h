@@ -41,6 +41,8 @@ public:
         std::function<bool(const std::string& path, std::string& error)> screenshot;
         // The number of a signal that asks the run to end, 0 while none has; null: never.
         std::function<int()> stopSignal;
+        // Writes the session down as a script (--record); null: not recorded.
+        ScriptRecorder* recorder = nullptr;
     };
 
     explicit Session(Parts parts);

@@ -1,11 +1,13 @@
 #include "Script.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <sstream>
 #include <string_view>
 
+#include "engine/director/Director.h"
 #include "engine/log/Excerpt.h"
 
 namespace sleuth {
@@ -29,6 +31,8 @@ std::vector<std::string> words(const std::string& line) {
 
 // The longest wait a script may ask for: a day of play, in seconds.
 constexpr double kLongestWait = 24 * 60 * 60;
+// A touch's finger: 0 or more, as the platforms number them.
+constexpr double kLargestFinger = 2147483647.0;
 // An editor may save a script with a UTF-8 byte-order mark in front, as it may the store file.
 constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
 // The farthest a point may lie from the origin, in pixels, on either axis: far outside any
@@ -37,12 +41,21 @@ constexpr double kFarthestPoint = 1e6;
 
 std::string whole(double limit) { return std::to_string(std::llround(limit)); }
 
+std::string decimal(double limit) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", limit);
+    return text;
+}
+
 }  // namespace
 
 std::optional<std::vector<Command>> parseScript(const std::string& text, std::string& error) {
     using Kind = Command::Kind;
     static const std::map<std::string, Kind> kPointCommands = {
-        {"tap", Kind::Tap}, {"down", Kind::Down}, {"move", Kind::Move}, {"up", Kind::Up}, {"tapd", Kind::TapDesign}};
+        {"tap", Kind::Tap}, {"tapd", Kind::TapDesign}};
+    // The parts of a touch, with a finger after the point (1 when none is named).
+    static const std::map<std::string, Kind> kTouchCommands = {
+        {"down", Kind::Down}, {"move", Kind::Move}, {"up", Kind::Up}, {"cancel", Kind::Cancel}};
     static const std::map<std::string, Kind> kBareCommands = {{"back", Kind::Back},
                                                               {"background", Kind::Background},
                                                               {"foreground", Kind::Foreground},
@@ -84,6 +97,26 @@ std::optional<std::vector<Command>> parseScript(const std::string& text, std::st
                 return fail("frames takes one whole number, from 0 to " + whole(kLongestWait * 60.0) + ": " + quoted());
             command.kind = Kind::Frames;
             command.frames = static_cast<long long>(count);
+        } else if (name == "frame") {
+            // One frame of the given length, as a recording writes a frame of real time; the
+            // director takes no longer frame whole.
+            double seconds = 0.0;
+            if (w.size() != 2 || !number(w[1], seconds) || seconds < 0.0 || seconds > engine::Director::kMaxFrameDelta)
+                return fail("frame takes one length in seconds, from 0 to " + decimal(engine::Director::kMaxFrameDelta) +
+                            ": " + quoted());
+            command.kind = Kind::Frame;
+            command.x = seconds;
+        } else if (auto touch = kTouchCommands.find(name); touch != kTouchCommands.end()) {
+            double finger = 1.0;
+            if ((w.size() != 3 && w.size() != 4) || !number(w[1], command.x) || !number(w[2], command.y) ||
+                std::fabs(command.x) > kFarthestPoint || std::fabs(command.y) > kFarthestPoint ||
+                (w.size() == 4 && (!number(w[3], finger) || finger < 0.0 || finger > kLargestFinger ||
+                                   finger != std::floor(finger))))
+                return fail(name + " takes two numbers, X and Y, each from " + whole(-kFarthestPoint) + " to " +
+                            whole(kFarthestPoint) + ", and a finger from 0 to " + whole(kLargestFinger) +
+                            " if not the first: " + quoted());
+            command.kind = touch->second;
+            command.finger = static_cast<int>(finger);
         } else if (auto point = kPointCommands.find(name); point != kPointCommands.end()) {
             if (w.size() != 3 || !number(w[1], command.x) || !number(w[2], command.y) ||
                 std::fabs(command.x) > kFarthestPoint || std::fabs(command.y) > kFarthestPoint)

@@ -10,6 +10,8 @@
 
 #include "Script.h"
 #include "engine/base/Geometry.h"
+#include "engine/director/TouchRouter.h"
+#include "engine/scene/Touch.h"
 
 namespace engine {
 class Director;
@@ -17,6 +19,8 @@ class RecordingPlatform;
 }  // namespace engine
 
 namespace sleuth {
+
+class ScriptRecorder;
 
 // What a shell does for the player.
 class SessionHost {
@@ -38,26 +42,39 @@ public:
 
     struct Parts {
         engine::Director& director;
-        // What the director runs on, which stamps the session's time on every record; null
-        // when nothing is recorded.
-        engine::RecordingPlatform* recorder;
+        // What the director runs on when it is traced, which stamps the session's time on
+        // every record; null when nothing is traced.
+        engine::RecordingPlatform* tracing;
         // The window, or the page's canvas, in pixels.
         engine::Size surface;
         SessionHost& host;
+        // Writes down what the player hands the game, frames included, as a script; null:
+        // nothing is recorded.
+        ScriptRecorder* recorder = nullptr;
     };
 
     ScriptPlayer(Parts parts, std::vector<Command> script);
 
     // Carries out a command that takes no time; false with a message naming its line when it
-    // fails. A wait or a frame count here does nothing: the callers below count them out.
+    // fails. A wait or a frame here does nothing: the callers below count them out.
     bool apply(const Command& command, std::string& error);
+
+    // What reaches the game, whether from the script or from the shell's own input, goes
+    // through these, so that a recording has all of it.
+    void touches(engine::TouchRouter::Phase phase, const std::vector<engine::Touch>& set);
+    void backKey();
+    void enteredBackground();
+    void willEnterForeground();
+    void surfaceReady();
+    // One frame of `seconds` for the director.
+    void update(double seconds);
 
     // On the simulated clock (headless, and the page's scripts): the time set to 0 and the
     // surface made ready, then one step at a time.
     void start();
     enum class Step {
         Command,  // a command carried out, or a wait begun
-        Frame,    // one frame of kSimulatedFrame
+        Frame,    // one frame: of kSimulatedFrame, or of a `frame` command's length
         Ended,    // the script, or the game, is over
         Failed,   // a command failed: error() says why
     };
@@ -77,14 +94,17 @@ public:
     void setTime(double seconds);
 
 private:
-    static bool isWait(const Command& command);
+    // A command that takes time (wait, frames, frame): starts counting it out.
+    bool startsWait(const Command& command);
     void simulatedFrame();
 
     Parts parts_;
     std::vector<Command> script_;
     std::size_t next_ = 0;
     long long waitFrames_ = 0;  // of the wait under way
-    long long frames_ = 0;      // on the simulated clock since the start
+    double frameLength_ = 0.0;  // seconds: kSimulatedFrame, or a `frame` command's length
+    long long frames_ = 0;      // of kSimulatedFrame on the simulated clock since the start
+    double frameSeconds_ = 0.0;  // the lengths of the `frame` commands so far, added up
     double seconds_ = 0.0;
     std::string error_;
 };
