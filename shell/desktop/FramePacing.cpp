@@ -19,11 +19,15 @@ double secondsToAdvance(double elapsed, double plannedWait, double cap) {
 }
 
 void advance(engine::Director& director, double seconds) {
+    advance(director, seconds, [&director](double step) { director.update(step); });
+}
+
+void advance(engine::Director& director, double seconds, const std::function<void(double)>& frame) {
     double left = std::max(0.0, seconds);
     do {
         const double step = std::min(left, engine::Director::kMaxFrameDelta);
         left -= step;
-        director.update(step);
+        frame(step);
     } while (left > 0.0 && !director.hasEnded());
 }
 

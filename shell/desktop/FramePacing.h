@@ -10,6 +10,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <limits>
 
 namespace engine {
@@ -35,6 +36,8 @@ double secondsToAdvance(double elapsed, double plannedWait, double cap);
 // Advances `director` by `seconds` in frames no longer than its cap, so that none of the
 // time is dropped.
 void advance(engine::Director& director, double seconds);
+// The same, each frame run by `frame` (which updates the director by its seconds).
+void advance(engine::Director& director, double seconds, const std::function<void(double)>& frame);
 
 // Whether `event` asks for the window to be drawn again although nothing in it changed.
 bool asksForRepaint(const SDL_Event& event);

@@ -39,7 +39,8 @@ bool parseSeed(const std::string& text, std::uint64_t& seed) {
 
 const char* usage() {
     return "usage: sleuth [--window WxH] [--fullscreen] [--headless] [--script FILE|-] [--trace FILE|-]\n"
-           "              [--store FILE] [--assets DIR] [--seed N] [--show-hit-areas] [--verbose]\n"
+           "              [--record FILE|-] [--store FILE] [--assets DIR] [--seed N] [--show-hit-areas]\n"
+           "              [--verbose]\n"
            "       sleuth --help | --version\n";
 }
 
@@ -58,6 +59,8 @@ std::string helpText(const std::string& defaultStore) {
            "  --script FILE      play the session commands in FILE (- reads standard input);\n"
            "                     headless, the program ends after the last one\n"
            "  --trace FILE       write the event trace to FILE as JSON Lines (- for standard output)\n"
+           "  --record FILE      write the session to FILE as a script that plays it again (every\n"
+           "                     touch, key and frame; - for standard output)\n"
            "  --store FILE       keep the progress and settings in FILE (headless default: memory only)\n"
            "  --assets DIR       the folder of pictures and sounds (default: the installed one)\n"
            "  --seed N           seed of the random generator (default 1), so runs repeat exactly\n"
@@ -130,6 +133,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& arguments, s
             if (!takesValue(options.script)) return std::nullopt;
         } else if (option == "--trace") {
             if (!takesValue(options.trace)) return std::nullopt;
+        } else if (option == "--record") {
+            if (!takesValue(options.record)) return std::nullopt;
         } else if (option == "--store") {
             if (!takesValue(options.store)) return std::nullopt;
         } else if (option == "--assets") {

@@ -15,6 +15,7 @@ struct Options {
     bool headless = false;
     std::string script;  // "-": standard input
     std::string trace;   // "-": standard output
+    std::string record;  // the session written as a script; "-": standard output
     std::string store;   // empty: the default (a file in a window, memory when headless)
     std::string assets;  // empty: the assets folder beside the program
     std::uint64_t seed = 1;

@@ -1,16 +1,16 @@
 #pragma once
 
 // Runs the program: the frame loop (simulated at 60 frames a second headless, real time in a
-// window) and the session script's commands.
+// window), with the session script played along by the session library's player.
 
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "Script.h"
+#include "ScriptPlayer.h"
 #include "Trace.h"
 #include "engine/base/Geometry.h"
-#include "engine/director/TouchRouter.h"
 
 namespace engine {
 class Director;
@@ -21,9 +21,8 @@ class WindowDisplay;
 
 namespace sleuth {
 
-class Session {
+class Session : private SessionHost {
 public:
-    static constexpr double kHeadlessFrame = 1.0 / 60.0;  // seconds
     // Exit status of a run that failed on the way: a file not written.
     static constexpr int kFailed = 1;
     // Exit status of a run ended by signal N: 128 + N, as the shell reports a killed program.
@@ -42,6 +41,8 @@ public:
         std::function<bool(const std::string& path, std::string& error)> screenshot;
         // The number of a signal that asks the run to end, 0 while none has; null: never.
         std::function<int()> stopSignal;
+        // Writes the session down as a script (--record); null: not recorded.
+        ScriptRecorder* recorder = nullptr;
     };
 
     explicit Session(Parts parts);
@@ -55,22 +56,17 @@ public:
     // (128 + its number) or a trace line is not written (kFailed; the trace's failure() says
     // why).
 
-    // Seconds since the start on the session's clock.
-    double now() const { return seconds_; }
-
 private:
-    // Carries out a command that takes no time; false with a message when it fails.
-    bool apply(const Command& command, std::string& error);
-    void headlessFrame();
+    void traceLine(const std::string& line) override;
+    bool screenshot(const std::string& file, std::string& error) override;
+    void simulatedFrameDone() override;
+    ScriptPlayer player(const std::vector<Command>& script);
     // The exit status to stop with now, 0 to go on.
     int reasonToStop() const;
-    void touches(engine::TouchRouter::Phase phase, engine::Vec2 viewPoint);
-    void enteredBackground();
-    void willEnterForeground();
+    // Reports the player's failure; the exit status.
+    static int failed(const ScriptPlayer& player);
 
     Parts parts_;
-    double seconds_ = 0.0;
-    long long frames_ = 0;
 };
 
 }  // namespace sleuth

@@ -6,18 +6,22 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "Options.h"
 #include "Script.h"
+#include "ScriptRecorder.h"
 #include "Session.h"
 #include "StopSignals.h"
 #include "Trace.h"
 #include "engine/backends/headless/OffscreenDisplay.h"
 #include "engine/backends/recording/RecordingPlatform.h"
 #include "engine/backends/file/FileStore.h"
+#include "engine/backends/file/StoreText.h"
 #include "engine/backends/sdl/LibraryMessages.h"
 #include "engine/backends/sdl/SceneRenderer.h"
 #include "engine/backends/sdl/SdlGraphics.h"
@@ -78,10 +82,39 @@ bool checkAssetFolder(const std::string& folder, bool named, std::string& error)
     return false;
 }
 
-// Runs the game with everything it needs, and returns the exit status. The trace outlives
-// all of it, so that what they record on their way out is written too.
+// A recording's header: what the session starts from, which a replay needs the same (the
+// seed, the window's size and the store as the game reads it at the start).
+std::vector<std::string> recordingHeader(const sleuth::Options& options, const std::string& storePath) {
+    std::string version = sleuth::versionText();
+    if (!version.empty() && version.back() == '\n') version.pop_back();
+    const std::string seed = std::to_string(options.seed);
+    const std::string window = std::to_string(options.width) + "x" + std::to_string(options.height);
+    std::vector<std::string> lines = {
+        "A session recorded by " + version + ". Replayed, with a store holding the keys below:",
+        "  sleuth --headless --seed " + seed + " --window " + window + " --store STORE --script FILE",
+        "version: " + version,
+        "seed: " + seed,
+        "window: " + window,
+    };
+    std::string text;
+    if (!storePath.empty()) {
+        std::ifstream in(storePath, std::ios::binary);
+        std::ostringstream read;
+        read << in.rdbuf();
+        text = read.str();
+        // The store reads no larger file, and starts empty.
+        if (text.size() > engine::kLargestStoreFile) text.clear();
+    }
+    const engine::StoreText store = engine::parseStoreText(text);
+    if (store.values.empty()) lines.push_back("store: empty");
+    for (const auto& [key, value] : store.values) lines.push_back("store: " + key + "=" + std::to_string(value));
+    return lines;
+}
+
+// Runs the game with everything it needs, and returns the exit status. The trace and the
+// recording outlive all of it, so that what they record on their way out is written too.
 int run(const sleuth::Options& options, const std::vector<sleuth::Command>& script, const std::string& assetFolder,
-        sleuth::Trace& trace) {
+        sleuth::Trace& trace, sleuth::ScriptRecorder& recorder) {
     std::string error;
     // Headless: no window, no sound device, and nothing written to disk unless asked for.
     if (options.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
@@ -105,6 +138,7 @@ int run(const sleuth::Options& options, const std::vector<sleuth::Command>& scri
     platformOptions.storePath = !options.store.empty()  ? options.store
                                 : options.headless       ? std::string()
                                                          : engine::FileStore::defaultPath();
+    if (recorder.isOpen()) recorder.header(recordingHeader(options, platformOptions.storePath));
     engine::SdlPlatform platform(platformOptions);
     // Every call of the game and the engine is recorded for the trace, and passed on.
     engine::RecordingPlatform recording(platform);
@@ -126,7 +160,8 @@ int run(const sleuth::Options& options, const std::vector<sleuth::Command>& scri
         director.random().seed(options.seed);
         director.setShowHitAreas(options.showHitAreas);
         sleuth::Session::Parts parts{director, recording, sceneRenderer, surface, options.headless ? nullptr : &window,
-                                     trace, sleuth::surfaceReady, nullptr, sleuth::stopSignal};
+                                     trace, sleuth::surfaceReady, nullptr, sleuth::stopSignal,
+                                     recorder.isOpen() ? &recorder : nullptr};
         parts.screenshot = [&](const std::string& path, std::string& reason) {
             if (!options.headless) sceneRenderer.setPlacement(window.placement());
             sceneRenderer.drawFrame(director, surface);
@@ -183,8 +218,18 @@ int main(int argc, char** argv) {
         return kBadUsage;
     }
 
-    int status = run(options, script, assetFolder, trace);
+    sleuth::ScriptRecorder recording;
+    if (!options.record.empty() && !recording.open(options.record, error)) {
+        std::fprintf(stderr, "sleuth: %s\n", error.c_str());
+        return kBadUsage;
+    }
+
+    int status = run(options, script, assetFolder, trace, recording);
     if (!trace.finish(error)) {
+        std::fprintf(stderr, "sleuth: %s\n", error.c_str());
+        if (status == 0) status = sleuth::Session::kFailed;
+    }
+    if (!recording.finish(error)) {
         std::fprintf(stderr, "sleuth: %s\n", error.c_str());
         if (status == 0) status = sleuth::Session::kFailed;
     }

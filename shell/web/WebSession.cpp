@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "Trace.h"
 #include "engine/app/Application.h"
 #include "engine/backends/recording/RecordingPlatform.h"
 #include "engine/director/Director.h"
@@ -15,7 +14,6 @@ using engine::WebEvent;
 
 namespace {
 
-constexpr int kScriptTouch = 1;
 // The browser's clock may jump (a tab in the background gets no frames); the director caps
 // long frames itself, this only keeps a negative or absurd step out.
 constexpr double kLongestStep = 1.0;  // seconds
@@ -84,70 +82,22 @@ void WebSession::assetsComplete() {
     for (const WebEvent& event : held) handle(event);
 }
 
-void WebSession::startScript(std::vector<Command> script) {
-    script_ = std::move(script);
-    assetsComplete_ = true;  // a script starts once every file is in
-    if (parts_.recorder) parts_.recorder->setTime(0.0);
-    parts_.surfaceReady(static_cast<int>(parts_.surface.width), static_cast<int>(parts_.surface.height));
+void WebSession::traceLine(const std::string& line) {
+    // The tree goes the way every other trace line goes.
+    EM_ASM({ Module.sleuthTraceLine(UTF8ToString($0)); }, line.c_str());
 }
 
-void WebSession::scriptFrame() {
-    ++frames_;
-    // Whole frames from the start, not a running sum: the clock never drifts.
-    seconds_ = static_cast<double>(frames_) * kScriptFrame;
-    if (parts_.recorder) parts_.recorder->setTime(seconds_);
-    const double start = emscripten_get_now();
-    parts_.director.update(kScriptFrame);
-    updateMilliseconds_ += emscripten_get_now() - start;
-}
-
-bool WebSession::apply(const Command& command) {
-    using Kind = Command::Kind;
-    const engine::Vec2 point{static_cast<float>(command.x), static_cast<float>(command.y)};
-    const std::vector<engine::Touch> at{{kScriptTouch, point}};
-    engine::Application* app = engine::Application::instance();
-    switch (command.kind) {
-        case Kind::Tap:
-            touches(WebEvent::Kind::TouchesBegan, at);
-            touches(WebEvent::Kind::TouchesEnded, at);
-            break;
-        case Kind::TapDesign: {
-            // Design space: 1024 x 768, origin bottom left, stretched over the surface.
-            const std::vector<engine::Touch> view{
-                {kScriptTouch,
-                 {static_cast<float>(command.x * parts_.surface.width / 1024.0),
-                  static_cast<float>(parts_.surface.height - command.y * parts_.surface.height / 768.0)}}};
-            touches(WebEvent::Kind::TouchesBegan, view);
-            touches(WebEvent::Kind::TouchesEnded, view);
-            break;
-        }
-        case Kind::Down: touches(WebEvent::Kind::TouchesBegan, at); break;
-        case Kind::Move: touches(WebEvent::Kind::TouchesMoved, at); break;
-        case Kind::Up: touches(WebEvent::Kind::TouchesEnded, at); break;
-        case Kind::Back: parts_.director.backKey(); break;
-        case Kind::Background:
-            if (app) app->enteredBackground();
-            break;
-        case Kind::Foreground:
-            if (app) app->willEnterForeground();
-            break;
-        case Kind::Surface:
-            parts_.surfaceReady(static_cast<int>(parts_.surface.width), static_cast<int>(parts_.surface.height));
-            break;
-        case Kind::Dump:
-            if (parts_.recorder) {
-                // The tree goes the way every other trace line goes.
-                EM_ASM({ Module.sleuthTraceLine(UTF8ToString($0)); }, treeLine(seconds_, parts_.director).c_str());
-            }
-            break;
-        case Kind::Screenshot:
-            parts_.draw();
-            parts_.keepScreenshot(command.file);
-            break;
-        case Kind::Wait:
-        case Kind::Frames: break;
-    }
+bool WebSession::screenshot(const std::string& file, std::string&) {
+    parts_.draw();
+    parts_.keepScreenshot(file);
     return true;
+}
+
+void WebSession::startScript(std::vector<Command> script) {
+    assetsComplete_ = true;  // a script starts once every file is in
+    player_ = std::make_unique<ScriptPlayer>(
+        ScriptPlayer::Parts{parts_.director, parts_.recorder, parts_.surface, *this}, std::move(script));
+    player_->start();
 }
 
 bool WebSession::scriptSlice() {
@@ -155,21 +105,15 @@ bool WebSession::scriptSlice() {
     // Events of the page itself (a real touch, the page hidden) act between script frames.
     for (const WebEvent& event : parts_.input.take()) handle(event);
     while (emscripten_get_now() - start < kScriptSlice) {
-        if (parts_.director.hasEnded()) return false;
-        if (waitFrames_ > 0) {
-            --waitFrames_;
-            scriptFrame();
-            continue;
-        }
-        if (next_ >= script_.size()) return false;
-        const Command& command = script_[next_++];
-        if (command.kind == Command::Kind::Wait || command.kind == Command::Kind::Frames) {
-            waitFrames_ = command.frames;
-            continue;
-        }
-        if (!apply(command)) {
-            status_ = 1;
-            return false;
+        const double stepStart = emscripten_get_now();
+        switch (player_->step()) {
+            case ScriptPlayer::Step::Ended: return false;
+            case ScriptPlayer::Step::Failed:
+                status_ = 1;
+                error_ = player_->error();
+                return false;
+            case ScriptPlayer::Step::Frame: updateMilliseconds_ += emscripten_get_now() - stepStart; break;
+            case ScriptPlayer::Step::Command: break;
         }
     }
     parts_.draw();

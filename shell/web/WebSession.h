@@ -6,10 +6,12 @@
 // trace as the desktop runner.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Script.h"
+#include "ScriptPlayer.h"
 #include "engine/backends/web/WebInput.h"
 #include "engine/base/Geometry.h"
 
@@ -21,9 +23,8 @@ class RecordingPlatform;
 
 namespace sleuth {
 
-class WebSession {
+class WebSession : private SessionHost {
 public:
-    static constexpr double kScriptFrame = 1.0 / 60.0;  // seconds
     // Longest stretch of script frames between two paints of the page, in milliseconds.
     static constexpr double kScriptSlice = 40.0;
 
@@ -50,34 +51,33 @@ public:
     void assetsComplete();
     bool holdingTouches() const { return holding_; }
 
-    // A script: commands carried out between frames, as on the desktop.
+    // A script: commands carried out between frames by the session library's player, as on
+    // the desktop.
     void startScript(std::vector<Command> script);
     // Runs the script for at most kScriptSlice; false once it has ended (see status()).
     bool scriptSlice();
     int status() const { return status_; }
     const std::string& error() const { return error_; }
 
-    double now() const { return seconds_; }
+    // Seconds since the start on the session's clock.
+    double now() const { return player_ ? player_->now() : seconds_; }
     // Milliseconds spent in the director's updates since the start.
     double updateMilliseconds() const { return updateMilliseconds_; }
 
 private:
+    void traceLine(const std::string& line) override;
+    bool screenshot(const std::string& file, std::string& error) override;
     void handle(const engine::WebEvent& event);
-    bool apply(const Command& command);
-    void scriptFrame();
     void touches(engine::WebEvent::Kind kind, const std::vector<engine::Touch>& set);
 
     Parts parts_;
-    double seconds_ = 0.0;
-    long long frames_ = 0;
+    double seconds_ = 0.0;  // on the browser's clock, playing
     double lastNow_ = -1.0;
     double updateMilliseconds_ = 0.0;
     bool assetsComplete_ = false;
     bool holding_ = false;
     std::vector<engine::WebEvent> held_;
-    std::vector<Command> script_;
-    std::size_t next_ = 0;
-    long long waitFrames_ = 0;
+    std::unique_ptr<ScriptPlayer> player_;
     int status_ = 0;
     std::string error_;
 };

@@ -2,7 +2,9 @@
 # - the engine core (engine/ outside backends/) includes no SDL header and reads no clock:
 #   backends pass time in as dt;
 # - nothing in engine/, backends included, includes from game/ or shell/;
-# - the game includes no backend: only a shell chooses one.
+# - the game includes no backend: only a shell chooses one;
+# - the session library that every shell shares (shell/session) includes no SDL and nothing
+#   of the browser's.
 # Run as: cmake -DSOURCE_DIR=<the project's top folder> -P <this file>
 set(core_patterns
   "#include[ \t]*[<\"]SDL"
@@ -16,6 +18,7 @@ set(core_patterns
 )
 set(engine_patterns "#include[ \t]*[<\"](\\.\\./)*(game|shell)/")
 set(game_patterns "#include[ \t]*[<\"](\\.\\./)*engine/backends/")
+set(session_patterns "#include[ \t]*[<\"](SDL|emscripten)" "EM_ASM")
 
 set(found "")
 # Appends to `found` every file of `folder` (and its subfolders) that matches one of the
@@ -43,7 +46,9 @@ endif()
 check(engine core_patterns TRUE)
 check(engine engine_patterns FALSE)
 check(game game_patterns FALSE)
+check(shell/session session_patterns FALSE)
 if(found)
   message(FATAL_ERROR "a piece reaches past what it may use:${found}")
 endif()
-message(STATUS "engine core: no SDL header, no clock; engine: nothing from game or shell; game: no backend")
+message(STATUS "engine core: no SDL header, no clock; engine: nothing from game or shell; game: no backend; "
+               "session library: no SDL, no browser")

@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the session-script parser. Besides not crashing, whatever it
 // accepts must be a script the runners can carry out as it stands, and whatever it refuses
-// must be refused with the number of a line.
+// must be refused with the number of a line, in one short line of printable text whatever the
+// script held.
 
 #include <cmath>
 #include <cstdint>
@@ -18,7 +19,7 @@ void require(bool holds) {
 bool isPoint(sleuth::Command::Kind kind) {
     using Kind = sleuth::Command::Kind;
     return kind == Kind::Tap || kind == Kind::Down || kind == Kind::Move || kind == Kind::Up ||
-           kind == Kind::TapDesign;
+           kind == Kind::Cancel || kind == Kind::TapDesign;
 }
 
 }  // namespace
@@ -29,6 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto script = sleuth::parseScript(text, error);
     if (!script) {
         require(error.rfind("script line ", 0) == 0);
+        require(error.size() < 400);
+        for (const char c : error) require(c >= 0x20 && c < 0x7f);
         return 0;
     }
     int previousLine = 0;
@@ -41,6 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             require(command.frames == std::llround(command.x * 60.0));
         }
         if (command.kind == Kind::Frames) require(command.frames >= 0 && command.frames <= 24LL * 60 * 60 * 60);
+        if (command.kind == Kind::Frame) require(std::isfinite(command.x) && command.x >= 0.0 && command.x <= 0.25);
+        require(command.finger >= 0);
         if (isPoint(command.kind)) {
             require(std::isfinite(command.x) && std::isfinite(command.y));
             require(std::fabs(command.x) <= 1e6 && std::fabs(command.y) <= 1e6);

@@ -112,6 +112,41 @@ TEST(SessionRunner, AcceptsEveryCommandAndTracesWhatHappens) {
     EXPECT_EQ(png.substr(1, 3), "PNG");
 }
 
+// The design space is the game's 1024 x 768, stretched over whatever window there is; the
+// same script, saved by an editor with a byte-order mark, plays the same.
+TEST(SessionRunner, TapdStretchesTheDesignSpaceOverTheWindow) {
+    const std::string script = "wait 0.5\ntapd 512 384\ntapd 1024 0\n";
+    for (const std::string& text : {script, "\xef\xbb\xbf" + script}) {
+        const Outcome run = sleuth(kHeadless + " --window 2048x1152", text);
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.out.find("x==>1024.000000,y==>576.000000"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("x==>2048.000000,y==>0.000000"), std::string::npos) << run.out;
+    }
+}
+
+// What reached the game, recorded as a script, plays the same session again: every trace
+// line, times included.
+TEST(SessionRunner, ARecordingReplaysToTheSameTrace) {
+    const std::string stem = folder() + "/" + std::to_string(getpid()) + "-recorded";
+    const std::string store = stem + "-store.txt", recording = stem + ".txt";
+    std::ofstream(store) << "Level_Completed2=1\n";
+    const std::string played =
+        "wait 2.1\ntapd 691 221\nwait 1.5\ndown 500 400 3\nmove 510 390 3\nup 520.5 380.25 3\ncancel 1 2\n"
+        "tapd 899 117\nwait 0.5\nbackground\nwait 0.2\nforeground\nsurface\nframes 7\ntapd 511 365\nwait 2\n"
+        "tap 300 300\nback\nwait 1\n";
+    const Outcome first = sleuth(kHeadless + " --seed 7 --store '" + store + "' --record '" + recording + "'", played);
+    ASSERT_EQ(first.status, 0) << first.err;
+    const std::string recorded = readFile(recording);
+    EXPECT_NE(recorded.find("# seed: 7\n"), std::string::npos) << recorded;
+    EXPECT_NE(recorded.find("# store: Level_Completed2=1\n"), std::string::npos) << recorded;
+    EXPECT_EQ(recorded.find("wait"), std::string::npos) << "frames are recorded, not waits: " << recorded;
+    std::ofstream(store, std::ios::trunc) << "Level_Completed2=1\n";
+    const Outcome replay = sleuth("--headless --seed 7 --store '" + store + "' --script '" + recording + "' --trace -", "");
+    ASSERT_EQ(replay.status, 0) << replay.err;
+    EXPECT_GT(lines(first.out).size(), 10u);
+    EXPECT_EQ(replay.out, first.out);
+}
+
 TEST(SessionRunner, RejectsABadLineWithItsNumberBeforeRunningAnything) {
     using namespace std::string_literals;
     struct Case {
@@ -180,6 +215,7 @@ TEST(SessionRunner, RefusesFilesItCannotUseWithOneMessageBeforeRunningAnything) 
         {"--headless --trace - --script - --assets /nonexistent", "the folder \"/nonexistent\" does not exist"},
         {"--headless --trace - --script - --assets '" + aFile + "'", "\"" + aFile + "\" is not a folder"},
         {"--headless --script - --trace '" + folder() + "'", "\"" + folder() + "\" does not open"},
+        {"--headless --script - --record '" + folder() + "'", "the recording file \"" + folder() + "\" does not open"},
     };
     for (const Case& c : cases) {
         const Outcome run = sleuth(c.arguments, "dump\n");
@@ -210,6 +246,8 @@ TEST(SessionRunner, AFileNotWrittenIsAMessageAndAFailedExit) {
          "the trace on standard output was not written"},
         {"screenshot", "--headless --script -", "wait 0.1\nscreenshot /dev/full\n", "",
          "script line 2: screenshot \"/dev/full\" was not written: No space left on device"},
+        {"recording", "--headless --script - --record /dev/full", "wait 0.1\n", "",
+         "the recording file \"/dev/full\" was not written: No space left on device"},
     };
     for (const Case& c : cases) {
         const Outcome run = sleuth(c.arguments, c.script, c.stdoutFile);
@@ -225,7 +263,8 @@ TEST(SessionRunner, HelpAndVersionPrintAndRunNothing) {
         EXPECT_EQ(run.status, 0) << option;
         EXPECT_EQ(run.err, "") << option;
         for (const char* part : {"--window", "--fullscreen", "--headless", "--script", "--trace", "--store", "--assets",
-                                 "--seed", "--show-hit-areas", "--verbose", "--version", "F11", "Escape", "store.txt"}) {
+                                 "--seed", "--record", "--show-hit-areas", "--verbose", "--version", "F11", "Escape",
+                                 "store.txt"}) {
             EXPECT_NE(run.out.find(part), std::string::npos) << option << " does not mention " << part;
         }
     }

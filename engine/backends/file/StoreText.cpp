@@ -1,7 +1,6 @@
 #include "engine/backends/file/StoreText.h"
 
 #include <charconv>
-#include <cstdio>
 #include <system_error>
 
 namespace engine {
@@ -10,8 +9,6 @@ namespace {
 constexpr std::size_t kLongestKey = 255;  // bytes
 // Room for the longest key, '=', a value with a sign and some leading zeros, and spaces.
 constexpr std::size_t kLongestLine = 1024;  // bytes, without the line end
-// Log lines quote at most this much of a bad line or key.
-constexpr std::size_t kLongestExcerpt = 60;  // bytes
 constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -109,26 +106,6 @@ const char* storeKeyProblem(std::string_view key) {
         if (byte <= 0x20 || byte == 0x7f) return "whitespace or control character in key";
     }
     return nullptr;
-}
-
-std::string quotedExcerpt(std::string_view text) {
-    std::string quoted = "\"";
-    for (std::size_t i = 0; i < text.size() && i < kLongestExcerpt; ++i) {
-        const unsigned char byte = static_cast<unsigned char>(text[i]);
-        if (byte == '"' || byte == '\\') {
-            quoted += '\\';
-            quoted += static_cast<char>(byte);
-        } else if (byte >= 0x20 && byte < 0x7f) {
-            quoted += static_cast<char>(byte);
-        } else {
-            char escaped[5];
-            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
-            quoted += escaped;
-        }
-    }
-    quoted += '"';
-    if (text.size() > kLongestExcerpt) quoted += "...";
-    return quoted;
 }
 
 }  // namespace engine

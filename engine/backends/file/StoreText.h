@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/log/Excerpt.h"
+
 namespace engine {
 
 // The largest store file we read or write, in bytes. The game keeps a dozen keys; a larger
@@ -39,9 +41,5 @@ std::string formatStoreText(const std::map<std::string, int>& values);
 // Why `key` cannot be stored, or nullptr when it can. The reader and the store's setInteger
 // share this rule, so that every key written is read back as written.
 const char* storeKeyProblem(std::string_view key);
-
-// `text` quoted in printable ASCII and cut short, for log lines: file bytes and refused
-// keys may hold anything, and a log entry must stay one readable line.
-std::string quotedExcerpt(std::string_view text);
 
 }  // namespace engine

@@ -1,9 +1,14 @@
 #include "Script.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <sstream>
+#include <string_view>
+
+#include "engine/director/Director.h"
+#include "engine/log/Excerpt.h"
 
 namespace sleuth {
 
@@ -24,25 +29,41 @@ std::vector<std::string> words(const std::string& line) {
     return found;
 }
 
-// The longest wait a script may ask for: a day of play.
+// The longest wait a script may ask for: a day of play, in seconds.
 constexpr double kLongestWait = 24 * 60 * 60;
+// A touch's finger: 0 or more, as the platforms number them.
+constexpr double kLargestFinger = 2147483647.0;
+// An editor may save a script with a UTF-8 byte-order mark in front, as it may the store file.
+constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
 // The farthest a point may lie from the origin, in pixels, on either axis: far outside any
 // window, and well inside the range of the float the touch is handed on as.
 constexpr double kFarthestPoint = 1e6;
+
+std::string whole(double limit) { return std::to_string(std::llround(limit)); }
+
+std::string decimal(double limit) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", limit);
+    return text;
+}
 
 }  // namespace
 
 std::optional<std::vector<Command>> parseScript(const std::string& text, std::string& error) {
     using Kind = Command::Kind;
     static const std::map<std::string, Kind> kPointCommands = {
-        {"tap", Kind::Tap}, {"down", Kind::Down}, {"move", Kind::Move}, {"up", Kind::Up}, {"tapd", Kind::TapDesign}};
+        {"tap", Kind::Tap}, {"tapd", Kind::TapDesign}};
+    // The parts of a touch, with a finger after the point (1 when none is named).
+    static const std::map<std::string, Kind> kTouchCommands = {
+        {"down", Kind::Down}, {"move", Kind::Move}, {"up", Kind::Up}, {"cancel", Kind::Cancel}};
     static const std::map<std::string, Kind> kBareCommands = {{"back", Kind::Back},
                                                               {"background", Kind::Background},
                                                               {"foreground", Kind::Foreground},
                                                               {"surface", Kind::Surface},
                                                               {"dump", Kind::Dump}};
     std::vector<Command> commands;
-    std::istringstream lines(text);
+    const std::size_t skipped = text.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0 ? kByteOrderMark.size() : 0;
+    std::istringstream lines(text.substr(skipped));
     int lineNumber = 0;
     for (std::string line; std::getline(lines, line);) {
         ++lineNumber;
@@ -52,6 +73,8 @@ std::optional<std::vector<Command>> parseScript(const std::string& text, std::st
             error = "script line " + std::to_string(lineNumber) + ": " + why;
             return std::nullopt;
         };
+        // The line as a message quotes it: escaped, and cut short.
+        const auto quoted = [&line] { return engine::quotedExcerpt(line); };
         // A NUL would end a number or a file name early without a word said.
         if (line.find('\0') != std::string::npos) return fail("a NUL byte: a script is text");
         const std::vector<std::string> w = words(line);
@@ -63,7 +86,7 @@ std::optional<std::vector<Command>> parseScript(const std::string& text, std::st
         if (name == "wait") {
             double seconds = 0.0;
             if (w.size() != 2 || !number(w[1], seconds) || seconds < 0.0 || seconds > kLongestWait)
-                return fail("wait takes one number of seconds, 0 or more: \"" + line + "\"");
+                return fail("wait takes one number of seconds, from 0 to " + whole(kLongestWait) + ": " + quoted());
             command.kind = Kind::Wait;
             command.x = seconds;
             command.frames = std::llround(seconds * 60.0);
@@ -71,16 +94,36 @@ std::optional<std::vector<Command>> parseScript(const std::string& text, std::st
             double count = 0.0;
             if (w.size() != 2 || !number(w[1], count) || count < 0.0 || count != std::floor(count) ||
                 count > kLongestWait * 60.0)
-                return fail("frames takes one whole number, 0 or more: \"" + line + "\"");
+                return fail("frames takes one whole number, from 0 to " + whole(kLongestWait * 60.0) + ": " + quoted());
             command.kind = Kind::Frames;
             command.frames = static_cast<long long>(count);
+        } else if (name == "frame") {
+            // One frame of the given length, as a recording writes a frame of real time; the
+            // director takes no longer frame whole.
+            double seconds = 0.0;
+            if (w.size() != 2 || !number(w[1], seconds) || seconds < 0.0 || seconds > engine::Director::kMaxFrameDelta)
+                return fail("frame takes one length in seconds, from 0 to " + decimal(engine::Director::kMaxFrameDelta) +
+                            ": " + quoted());
+            command.kind = Kind::Frame;
+            command.x = seconds;
+        } else if (auto touch = kTouchCommands.find(name); touch != kTouchCommands.end()) {
+            double finger = 1.0;
+            if ((w.size() != 3 && w.size() != 4) || !number(w[1], command.x) || !number(w[2], command.y) ||
+                std::fabs(command.x) > kFarthestPoint || std::fabs(command.y) > kFarthestPoint ||
+                (w.size() == 4 && (!number(w[3], finger) || finger < 0.0 || finger > kLargestFinger ||
+                                   finger != std::floor(finger))))
+                return fail(name + " takes two numbers, X and Y, each from " + whole(-kFarthestPoint) + " to " +
+                            whole(kFarthestPoint) + ", and a finger from 0 to " + whole(kLargestFinger) +
+                            " if not the first: " + quoted());
+            command.kind = touch->second;
+            command.finger = static_cast<int>(finger);
         } else if (auto point = kPointCommands.find(name); point != kPointCommands.end()) {
             if (w.size() != 3 || !number(w[1], command.x) || !number(w[2], command.y) ||
                 std::fabs(command.x) > kFarthestPoint || std::fabs(command.y) > kFarthestPoint)
-                return fail(name + " takes two numbers, X and Y, each from -1000000 to 1000000: \"" + line + "\"");
+                return fail(name + " takes two numbers, X and Y, each from " + whole(-kFarthestPoint) + " to " + whole(kFarthestPoint) + ": " + quoted());
             command.kind = point->second;
         } else if (auto bare = kBareCommands.find(name); bare != kBareCommands.end()) {
-            if (w.size() != 1) return fail(name + " takes nothing more: \"" + line + "\"");
+            if (w.size() != 1) return fail(name + " takes nothing more: " + quoted());
             command.kind = bare->second;
         } else if (name == "screenshot") {
             // The file name is the rest of the line, so that it may hold spaces.
@@ -90,11 +133,11 @@ std::optional<std::vector<Command>> parseScript(const std::string& text, std::st
             std::string file = line.substr(at);
             file.erase(0, file.find_first_not_of(kBlanks));
             file.erase(file.find_last_not_of(kBlanks) + 1);
-            if (file.empty()) return fail("screenshot takes a file name: \"" + line + "\"");
+            if (file.empty()) return fail("screenshot takes a file name: " + quoted());
             command.kind = Kind::Screenshot;
             command.file = file;
         } else {
-            return fail("unknown command \"" + name + "\"");
+            return fail("unknown command " + engine::quotedExcerpt(name));
         }
         commands.push_back(command);
     }

@@ -9,12 +9,14 @@ namespace sleuth {
 // One line of a session script.
 struct Command {
     enum class Kind {
-        Wait, Frames, Tap, Down, Move, Up, TapDesign, Back, Background, Foreground, Surface, Dump, Screenshot
+        Wait, Frames, Frame, Tap, Down, Move, Up, Cancel, TapDesign, Back, Background, Foreground, Surface, Dump,
+        Screenshot
     };
     Kind kind = Kind::Dump;
     int line = 0;     // in the script, from 1
-    double x = 0.0;   // a point, or the seconds of a wait
+    double x = 0.0;   // a point, or the seconds of a wait or of one frame
     double y = 0.0;
+    int finger = 1;   // of a touch
     long long frames = 0;  // of `frames`, and of `wait` in whole frames of 1/60 s
     std::string file;      // of `screenshot`
 };

@@ -33,7 +33,7 @@ bool Trace::open(const std::string& path, std::string& error) {
     }
     out_ = std::fopen(path.c_str(), "w");
     if (!out_) {
-        error = "the trace file \"" + path + "\" does not open: " + std::strerror(errno);
+        error = "the " + what_ + " file \"" + path + "\" does not open: " + std::strerror(errno);
         return false;
     }
     ownsFile_ = true;
@@ -46,7 +46,7 @@ void Trace::checkWritten() {
 
 void Trace::fail() {
     const std::string where =
-        path_ == "-" ? std::string("the trace on standard output") : "the trace file \"" + path_ + "\"";
+        path_ == "-" ? "the " + what_ + " on standard output" : "the " + what_ + " file \"" + path_ + "\"";
     failure_ = where + " was not written: " + std::strerror(errno != 0 ? errno : EIO);
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 namespace engine {
 class Director;
@@ -11,9 +12,11 @@ class Director;
 
 namespace sleuth {
 
+// The file of lines a session writes as it runs: the trace, and a recording (ScriptRecorder).
 class Trace {
 public:
-    Trace() = default;
+    // `what` names the file in messages: "the trace file ...".
+    explicit Trace(std::string what = "trace") : what_(std::move(what)) {}
     ~Trace();
     Trace(const Trace&) = delete;
     Trace& operator=(const Trace&) = delete;
@@ -39,6 +42,7 @@ private:
 
     std::FILE* out_ = nullptr;
     bool ownsFile_ = false;
+    std::string what_;
     std::string path_;
     std::string failure_;
 };

@@ -1,0 +1,117 @@
+// The session script's reader, on its own: what it takes, and what its refusals say.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+#include "Script.h"
+#include "ScriptPlayer.h"
+#include "ScriptRecorder.h"
+
+namespace {
+
+using namespace std::string_literals;
+using sleuth::Command;
+
+TEST(SessionScript, TakesAScriptSavedWithAByteOrderMark) {
+    std::string error;
+    const auto script = sleuth::parseScript("\xef\xbb\xbfwait 0.5\r\ndump\r\n", error);
+    ASSERT_TRUE(script) << error;
+    ASSERT_EQ(script->size(), 2u);
+    EXPECT_EQ((*script)[0].kind, Command::Kind::Wait);
+    EXPECT_EQ((*script)[0].frames, 30);
+    EXPECT_EQ((*script)[1].kind, Command::Kind::Dump);
+    EXPECT_EQ((*script)[1].line, 2);
+    // Only at the very start: anywhere else the mark is part of a word.
+    EXPECT_FALSE(sleuth::parseScript("dump\n\xef\xbb\xbf" "dump\n", error));
+    EXPECT_EQ(error, "script line 2: unknown command \"\\xef\\xbb\\xbfdump\"");
+}
+
+TEST(SessionScript, QuotesABadLineEscapedAndCutShort) {
+    const std::string longLine = "tap 1 " + std::string(10 * 1024 * 1024, '2') + "x";
+    struct Case {
+        std::string script;
+        std::string message;
+    };
+    const Case cases[] = {
+        // The terminal's escape sequences arrive as text, not as commands to the terminal.
+        {"back \x1b[2J\n", "script line 1: back takes nothing more: \"back \\x1b[2J\""},
+        {"\x1b]0;owned\x07\n", "script line 1: unknown command \"\\x1b]0;owned\\x07\""},
+        {"tap \"1\" 2\n", "script line 1: tap takes two numbers, X and Y, each from -1000000 to 1000000: "
+                          "\"tap \\\"1\\\" 2\""},
+        // A line of megabytes is quoted by its first 60 bytes.
+        {longLine, "script line 1: tap takes two numbers, X and Y, each from -1000000 to 1000000: \"tap 1 " +
+                       std::string(54, '2') + "\"..."},
+        // Each refusal says the range it takes.
+        {"wait 86401\n", "script line 1: wait takes one number of seconds, from 0 to 86400: \"wait 86401\""},
+        {"frames -1\n", "script line 1: frames takes one whole number, from 0 to 5184000: \"frames -1\""},
+        // The director takes no longer frame whole.
+        {"frame 0.26\n", "script line 1: frame takes one length in seconds, from 0 to 0.25: \"frame 0.26\""},
+        {"down 1 2 -1\n", "script line 1: down takes two numbers, X and Y, each from -1000000 to 1000000, and a "
+                          "finger from 0 to 2147483647 if not the first: \"down 1 2 -1\""},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(sleuth::parseScript(c.script, error)) << c.message;
+        EXPECT_EQ(error, c.message);
+    }
+}
+
+TEST(SessionScript, WaitsUpToADay) {
+    std::string error;
+    const auto script = sleuth::parseScript("wait 86400\nwait 0\n", error);
+    ASSERT_TRUE(script) << error;
+    EXPECT_EQ((*script)[0].frames, 86400LL * 60);
+    EXPECT_EQ((*script)[1].frames, 0);
+}
+
+// A recording is read back as the same touches, to the last bit of each float, and the same
+// frames, to the last bit of each double; frames of the simulated clock collapse into one line.
+TEST(SessionScript, ARecordingReadsBackAsWhatWasRecorded) {
+    using engine::TouchRouter;
+    const std::string path = ::testing::TempDir() + "/session_script_test_" + std::to_string(getpid()) + ".txt";
+    const float x = 123.456789f, y = 0.1f;
+    const double oddFrame = 0.016971234567891234;
+    {
+        sleuth::ScriptRecorder recorder;
+        std::string error;
+        ASSERT_TRUE(recorder.open(path, error)) << error;
+        recorder.header({"seed: 7"});
+        recorder.frame(sleuth::ScriptPlayer::kSimulatedFrame);
+        recorder.frame(sleuth::ScriptPlayer::kSimulatedFrame);
+        recorder.touches(TouchRouter::Phase::Began, {{3, {x, y}}});
+        recorder.frame(oddFrame);
+        recorder.touches(TouchRouter::Phase::Cancelled, {{3, {x, y}}});
+        recorder.backKey();
+        recorder.frame(sleuth::ScriptPlayer::kSimulatedFrame);
+        ASSERT_TRUE(recorder.finish(error)) << error;
+    }
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::remove(path.c_str());
+    std::string error;
+    const auto script = sleuth::parseScript(text.str(), error);
+    ASSERT_TRUE(script) << error << "\n" << text.str();
+    ASSERT_EQ(script->size(), 6u) << text.str();
+    const std::vector<Command>& c = *script;
+    EXPECT_EQ(c[0].kind, Command::Kind::Frames);
+    EXPECT_EQ(c[0].frames, 2);
+    EXPECT_EQ(c[1].kind, Command::Kind::Down);
+    EXPECT_EQ(static_cast<float>(c[1].x), x);
+    EXPECT_EQ(static_cast<float>(c[1].y), y);
+    EXPECT_EQ(c[1].finger, 3);
+    EXPECT_EQ(c[2].kind, Command::Kind::Frame);
+    EXPECT_EQ(c[2].x, oddFrame);
+    EXPECT_EQ(c[3].kind, Command::Kind::Cancel);
+    EXPECT_EQ(c[4].kind, Command::Kind::Back);
+    EXPECT_EQ(c[5].kind, Command::Kind::Frames);
+    EXPECT_EQ(c[5].frames, 1);
+    EXPECT_EQ(text.str().rfind("# seed: 7\n", 0), 0u);
+}
+
+}  // namespace
