@@ -311,6 +311,7 @@ TEST(SessionRunner, AStopSignalEndsTheRunWithTheTraceWrittenWhole) {
     const Case cases[] = {
         {"headless, SIGTERM", SIGTERM, {"--headless", "--script", stem + "-script.txt"}},
         {"headless, SIGINT", SIGINT, {"--headless", "--script", stem + "-script.txt"}},
+        {"headless, SIGHUP", SIGHUP, {"--headless", "--script", stem + "-script.txt"}},
         // In a window, on SDL's drivers that need no screen, asked for by name.
         {"window, SIGTERM", SIGTERM, {"--store", stem + "-store.txt"}},
     };
