@@ -61,15 +61,16 @@ const char* usage() {
            "       sleuth --help | --version\n";
 }
 
-std::string helpText(const std::string& defaultStore) {
+std::string helpText(const std::string& defaultStore, const std::string& manualFolder) {
     return std::string(
                "Sleuth: a detective game. Find the hidden evidence, then the culprit.\n"
                "\n") +
            usage() +
            "\n"
            "Options:\n"
-           "  --window WxH       the picture's size in pixels (default 1024x768); a resized window\n"
-           "                     scales it, with black bars where the shapes differ\n"
+           "  --window WxH       the picture's size in pixels (default 1024x768, at most 8192 a side\n"
+           "                     and 7680x4320 in all); a resized window scales it, with black\n"
+           "                     bars where the shapes differ\n"
            "  --fullscreen       start fullscreen (F11 switches at any time)\n"
            "  --headless         no window and no sound: draw into memory on a simulated clock\n"
            "                     of 60 frames a second; needs --script\n"
@@ -77,7 +78,8 @@ std::string helpText(const std::string& defaultStore) {
            "                     headless, the program ends after the last one\n"
            "  --trace FILE       write the event trace to FILE as JSON Lines (- for standard output)\n"
            "  --store FILE       keep the progress and settings in FILE (headless default: memory only)\n"
-           "  --assets DIR       the folder of pictures and sounds (default: the installed one)\n"
+           "  --assets DIR       the folder of pictures and sounds (default: assets beside the\n"
+           "                     program, else ../share/sleuth/assets from its folder)\n"
            "  --seed N           seed of the random generator (default 1), so runs repeat exactly\n"
            "  --show-hit-areas   outline every place where a tap counts right now\n"
            "  --verbose          also print the game's debug lines and the sound and video\n"
@@ -95,7 +97,11 @@ std::string helpText(const std::string& defaultStore) {
            defaultStore +
            "\n"
            "($XDG_DATA_HOME/sleuth/store.txt, else ~/.local/share/sleuth/store.txt).\n"
-           "Problems (a missing file, a damaged store, no sound device) are always printed.\n";
+           "Problems (a missing file, a damaged store, no sound device) are always printed.\n"
+           "\n"
+           "Session scripts (every command), the trace and the store file are described in\n"
+           "  " + manualFolder + "/session.md\n"
+           "and particle descriptions in " + manualFolder + "/particles.md.\n";
 }
 
 std::string versionText() {

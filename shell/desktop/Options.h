@@ -37,9 +37,9 @@ std::optional<Options> parseOptions(const std::vector<std::string>& arguments, s
 
 // The usage text: one line for each option, for a bad command line.
 const char* usage();
-// What --help prints: every option, the keys in a window, and where the store lives by
-// default (`defaultStore`, the file this machine would use).
-std::string helpText(const std::string& defaultStore);
+// What --help prints: every option, the keys in a window, where the store lives by default
+// (`defaultStore`, the file this machine would use) and where the manual is (`manualFolder`).
+std::string helpText(const std::string& defaultStore, const std::string& manualFolder);
 // What --version prints: "sleuth 1.0.0", and the checkout it was built from when known.
 std::string versionText();
 
