@@ -53,13 +53,15 @@ ParticleSystem::ParticleSystem(std::string file) : file_(std::move(file)) {
 bool ParticleSystem::init() {
     // Whatever goes wrong, the node exists: callers place and add it as usual.
     const std::optional<std::string> bytes = director().platform().readAsset(file_);
+    // A description that cannot be used is a problem of the files, reported as a missing
+    // picture is; a value taken in range is only a log line.
     if (!bytes) {
-        log("particles \"" + file_ + "\": the file is missing or cannot be read");
+        director().platform().reportProblem("particles \"" + file_ + "\": the file is missing or cannot be read");
         return true;
     }
     ParticleDescriptionResult parsed = parseParticleDescription(file_, *bytes);
     if (!parsed.ok) {
-        log(parsed.error);
+        director().platform().reportProblem(parsed.error);
         return true;
     }
     if (!parsed.notice.empty()) log(parsed.notice);

@@ -50,6 +50,9 @@ public:
     // it. Lines reported before anyone listens wait for the listener, in order.
     using ReportListener = std::function<void(const std::string& line)>;
     void setReportListener(ReportListener listener);
+    // A problem the engine finds in what the platform gave it (a particle description that
+    // does not parse): reported as the platform's own problems are.
+    virtual void reportProblem(const std::string& line) { report(line); }
 
 protected:
     // Writes `line` on the platform's own output (writeReport) and hands it to the listener.

@@ -1,13 +1,16 @@
 #include "Options.h"
 
+#include <CLI/CLI.hpp>
+
 #include <cerrno>
 #include <cstdlib>
+#include <utility>
 
 namespace sleuth {
 
 namespace {
 
-// "WxH" with each side 1..16384 pixels.
+// "WxH" with each side a whole number of 1 to 5 digits; windowFits bounds it.
 bool parseSize(const std::string& text, int& width, int& height) {
     const std::size_t x = text.find('x');
     if (x == std::string::npos || x == 0 || x + 1 >= text.size()) return false;
@@ -17,9 +20,24 @@ bool parseSize(const std::string& text, int& width, int& height) {
             if (c < '0' || c > '9') return false;
         }
         out = std::atoi(digits.c_str());
-        return out >= 1 && out <= 16384;
+        return out >= 1;
     };
     return side(text.substr(0, x), width) && side(text.substr(x + 1), height);
+}
+
+// The surface is one picture in memory (4 bytes a pixel headless, and as much again on the
+// way to a screenshot, plus its PNG encoding), redrawn whole by the software renderer when
+// headless: past an 8K screen it costs hundreds of megabytes and seconds a frame, and no
+// screen shows it.
+bool windowFits(int width, int height, std::string& error) {
+    if (width <= Options::kLargestSide && height <= Options::kLargestSide &&
+        static_cast<long long>(width) * height <= Options::kMostPixels) {
+        return true;
+    }
+    error = "option --window: " + std::to_string(width) + "x" + std::to_string(height) +
+            " is larger than sleuth draws: at most " + std::to_string(Options::kLargestSide) + " pixels a side and " +
+            std::to_string(Options::kMostPixels) + " pixels in all (7680x4320)";
+    return false;
 }
 
 bool parseSeed(const std::string& text, std::uint64_t& seed) {
@@ -44,15 +62,16 @@ const char* usage() {
            "       sleuth --help | --version\n";
 }
 
-std::string helpText(const std::string& defaultStore) {
+std::string helpText(const std::string& defaultStore, const std::string& manualFolder) {
     return std::string(
                "Sleuth: a detective game. Find the hidden evidence, then the culprit.\n"
                "\n") +
            usage() +
            "\n"
            "Options:\n"
-           "  --window WxH       the picture's size in pixels (default 1024x768); a resized window\n"
-           "                     scales it, with black bars where the shapes differ\n"
+           "  --window WxH       the picture's size in pixels (default 1024x768, at most 8192 a side\n"
+           "                     and 7680x4320 in all); a resized window scales it, with black\n"
+           "                     bars where the shapes differ\n"
            "  --fullscreen       start fullscreen (F11 switches at any time)\n"
            "  --headless         no window and no sound: draw into memory on a simulated clock\n"
            "                     of 60 frames a second; needs --script\n"
@@ -62,7 +81,8 @@ std::string helpText(const std::string& defaultStore) {
            "  --record FILE      write the session to FILE as a script that plays it again (every\n"
            "                     touch, key and frame; - for standard output)\n"
            "  --store FILE       keep the progress and settings in FILE (headless default: memory only)\n"
-           "  --assets DIR       the folder of pictures and sounds (default: the installed one)\n"
+           "  --assets DIR       the folder of pictures and sounds (default: assets beside the\n"
+           "                     program, else ../share/sleuth/assets from its folder)\n"
            "  --seed N           seed of the random generator (default 1), so runs repeat exactly\n"
            "  --show-hit-areas   outline every place where a tap counts right now\n"
            "  --verbose          also print the game's debug lines and the sound and video\n"
@@ -80,7 +100,11 @@ std::string helpText(const std::string& defaultStore) {
            defaultStore +
            "\n"
            "($XDG_DATA_HOME/sleuth/store.txt, else ~/.local/share/sleuth/store.txt).\n"
-           "Problems (a missing file, a damaged store, no sound device) are always printed.\n";
+           "Problems (a missing file, a damaged store, no sound device) are always printed.\n"
+           "\n"
+           "Session scripts (every command), the trace and the store file are described in\n"
+           "  " + manualFolder + "/session.md\n"
+           "and particle descriptions in " + manualFolder + "/particles.md.\n";
 }
 
 std::string versionText() {
@@ -92,63 +116,63 @@ std::string versionText() {
 
 std::optional<Options> parseOptions(const std::vector<std::string>& arguments, std::string& error) {
     Options options;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& option = arguments[i];
-        auto takesValue = [&](std::string& out) {
-            if (i + 1 >= arguments.size()) {
-                error = "option " + option + " needs a value";
-                return false;
-            }
-            out = arguments[++i];
-            if (out.empty()) {
-                error = "option " + option + " needs a value that is not empty";
-                return false;
-            }
-            return true;
-        };
-        std::string value;
-        if (option == "--help" || option == "-h") {
-            options.help = true;
-            return options;
-        }
-        if (option == "--version" || option == "-V") {
-            options.version = true;
-            return options;
-        }
-        if (option == "--window") {
-            if (!takesValue(value)) return std::nullopt;
-            if (!parseSize(value, options.width, options.height)) {
-                error = "option --window takes WxH in pixels (for example 1024x768), not \"" + value + "\"";
-                return std::nullopt;
-            }
-        } else if (option == "--fullscreen") {
-            options.fullscreen = true;
-        } else if (option == "--verbose") {
-            options.verbose = true;
-        } else if (option == "--show-hit-areas") {
-            options.showHitAreas = true;
-        } else if (option == "--headless") {
-            options.headless = true;
-        } else if (option == "--script") {
-            if (!takesValue(options.script)) return std::nullopt;
-        } else if (option == "--trace") {
-            if (!takesValue(options.trace)) return std::nullopt;
-        } else if (option == "--record") {
-            if (!takesValue(options.record)) return std::nullopt;
-        } else if (option == "--store") {
-            if (!takesValue(options.store)) return std::nullopt;
-        } else if (option == "--assets") {
-            if (!takesValue(options.assets)) return std::nullopt;
-        } else if (option == "--seed") {
-            if (!takesValue(value)) return std::nullopt;
-            if (!parseSeed(value, options.seed)) {
-                error = "option --seed takes a whole number from 0 to 18446744073709551615, not \"" + value + "\"";
-                return std::nullopt;
-            }
-        } else {
-            error = "unknown option \"" + option + "\"";
+    CLI::App command("sleuth");
+    // Our own --help text, and our own words for every fault: CLI11 reads the arguments.
+    command.set_help_flag();
+    // An option given twice keeps its last value, as a shell alias followed by an override expects.
+    command.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    std::string window, seed;
+    const std::pair<const char*, std::string*> valued[] = {
+        {"--window", &window},          {"--script", &options.script}, {"--trace", &options.trace},
+        {"--record", &options.record}, {"--store", &options.store},    {"--assets", &options.assets},
+        {"--seed", &seed},
+    };
+    for (const auto& [name, value] : valued) command.add_option(name, *value);
+    command.add_flag("--fullscreen", options.fullscreen);
+    command.add_flag("--headless", options.headless);
+    command.add_flag("--show-hit-areas", options.showHitAreas);
+    command.add_flag("--verbose", options.verbose);
+    command.add_flag("-h,--help", options.help);
+    command.add_flag("-V,--version", options.version);
+
+    // CLI11 reads the arguments in reverse order from a vector of its own.
+    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+    try {
+        command.parse(reversed);
+    } catch (const CLI::ExtrasError&) {
+        const std::vector<std::string> extra = command.remaining();
+        error = "unknown option \"" + (extra.empty() ? std::string() : extra.front()) + "\"";
+    } catch (const CLI::ArgumentMismatch& mismatch) {
+        // CLI11 names the option first: "--seed: 1 required TEXT missing".
+        const std::string what = mismatch.what();
+        error = "option " + what.substr(0, what.find(':')) + " needs a value";
+    } catch (const CLI::ParseError& fault) {
+        error = fault.what();
+    }
+    // --help and --version win over any fault in the other arguments, which are not checked.
+    if (command.count("--help") > 0 || command.count("--version") > 0) {
+        error.clear();
+        Options asked;
+        asked.help = command.count("--help") > 0;
+        asked.version = !asked.help;
+        return asked;
+    }
+    if (!error.empty()) return std::nullopt;
+
+    for (const auto& [name, value] : valued) {
+        if (command.count(name) > 0 && value->empty()) {
+            error = std::string("option ") + name + " needs a value that is not empty";
             return std::nullopt;
         }
+    }
+    if (!window.empty() && !parseSize(window, options.width, options.height)) {
+        error = "option --window takes WxH in pixels (for example 1024x768), not \"" + window + "\"";
+        return std::nullopt;
+    }
+    if (!window.empty() && !windowFits(options.width, options.height, error)) return std::nullopt;
+    if (!seed.empty() && !parseSeed(seed, options.seed)) {
+        error = "option --seed takes a whole number from 0 to 18446744073709551615, not \"" + seed + "\"";
+        return std::nullopt;
     }
     if (options.headless && options.fullscreen) {
         error = "option --fullscreen is for a window; it does not go with --headless";

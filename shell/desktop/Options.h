@@ -9,6 +9,13 @@ namespace sleuth {
 
 // The program's command line.
 struct Options {
+    // The largest surface: 8192 pixels a side and the pixels of an 8K screen (7680 x 4320,
+    // 33 million). Its memory budget: 4 bytes a pixel for the surface (127 MiB at the most),
+    // and for a screenshot 3 more for the copy and up to that again for the PNG, about
+    // 320 MiB in all.
+    static constexpr int kLargestSide = 8192;
+    static constexpr long long kMostPixels = 7680LL * 4320;
+
     int width = 1024;   // surface pixels
     int height = 768;
     bool fullscreen = false;
@@ -31,9 +38,9 @@ std::optional<Options> parseOptions(const std::vector<std::string>& arguments, s
 
 // The usage text: one line for each option, for a bad command line.
 const char* usage();
-// What --help prints: every option, the keys in a window, and where the store lives by
-// default (`defaultStore`, the file this machine would use).
-std::string helpText(const std::string& defaultStore);
+// What --help prints: every option, the keys in a window, where the store lives by default
+// (`defaultStore`, the file this machine would use) and where the manual is (`manualFolder`).
+std::string helpText(const std::string& defaultStore, const std::string& manualFolder);
 // What --version prints: "sleuth 1.0.0", and the checkout it was built from when known.
 std::string versionText();
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <csignal>
+#include <initializer_list>
 
 namespace sleuth {
 
@@ -27,8 +28,13 @@ void catchStopSignals() {
     // SA_RESETHAND puts the default action back, so that a second signal ends the program;
     // SA_RESTART keeps reads and writes from failing with EINTR.
     action.sa_flags = SA_RESETHAND | SA_RESTART;
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGINT, &action, nullptr);
+    // SIGHUP: the terminal that started the program has gone; the run ends as for SIGTERM.
+    // A signal ignored by whoever started us (nohup, a shell's background job) stays ignored.
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        struct sigaction before {};
+        if (sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
+        sigaction(signal, &action, nullptr);
+    }
 }
 
 int stopSignal() { return caught; }

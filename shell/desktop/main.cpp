@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Options.h"
+#include "SameFile.h"
 #include "Script.h"
 #include "ScriptRecorder.h"
 #include "Session.h"
@@ -48,6 +49,29 @@ std::string defaultAssetFolder() {
         if (std::filesystem::is_directory(folder, failure)) return folder;
     }
     return candidates[1];
+}
+
+// The folder of the program's manual: installed beside its assets
+// (<prefix>/share/doc/sleuth), or the checkout's docs/ for a program in its build folder.
+std::string manualFolder() {
+    char* base = SDL_GetBasePath();
+    const std::filesystem::path programFolder = base ? std::filesystem::path(base) : std::filesystem::path();
+    SDL_free(base);
+    const std::filesystem::path installed = (programFolder / SLEUTH_INSTALLED_DOCS).lexically_normal();
+    std::error_code failure;
+    if (std::filesystem::is_directory(installed, failure) || !std::filesystem::is_directory(SLEUTH_SOURCE_DOCS, failure)) {
+        return installed.string();
+    }
+    return SLEUTH_SOURCE_DOCS;
+}
+
+// Where --help says the store is: the working folder is named whole, since nobody would
+// look for it there.
+std::string storeForHelp() {
+    const std::string store = engine::FileStore::defaultPath();
+    if (store.front() == '/') return store;
+    std::error_code failure;
+    return (std::filesystem::current_path(failure) / store).string() + " (HOME is not set)";
 }
 
 // The whole script, or false with the reason: a path that does not open, a folder, or a
@@ -111,10 +135,66 @@ std::vector<std::string> recordingHeader(const sleuth::Options& options, const s
     return lines;
 }
 
+// The store file this run reads and writes; empty when it keeps its values in memory.
+std::string storePathOf(const sleuth::Options& options) {
+    if (!options.store.empty()) return options.store;
+    return options.headless ? std::string() : engine::FileStore::defaultPath();
+}
+
+// A trace or a screenshot written over the store or the script would destroy the player's
+// progress or the session: refused before anything runs, whatever path names the same file.
+bool checkOutputsSpareInputs(const sleuth::Options& options, const std::vector<sleuth::Command>& script,
+                             std::string& error) {
+    struct Kept {
+        std::string path;
+        const char* what;
+    };
+    std::vector<Kept> kept;
+    if (const std::string store = storePathOf(options); !store.empty()) kept.push_back({store, "the store file"});
+    if (!options.script.empty() && options.script != "-") kept.push_back({options.script, "the script"});
+    auto overwrites = [&](const std::string& output, std::string& named) {
+        for (const Kept& file : kept) {
+            if (sleuth::sameFile(output, file.path)) {
+                named = std::string(file.what) + " (\"" + file.path + "\")";
+                return true;
+            }
+        }
+        return false;
+    };
+    std::string named;
+    if (!options.trace.empty() && options.trace != "-" && overwrites(options.trace, named)) {
+        error = "option --trace: \"" + options.trace + "\" is " + named + ", which the trace would overwrite";
+        return false;
+    }
+    if (!options.record.empty() && options.record != "-" && overwrites(options.record, named)) {
+        error = "option --record: \"" + options.record + "\" is " + named + ", which the recording would overwrite";
+        return false;
+    }
+    for (const sleuth::Command& command : script) {
+        if (command.kind == sleuth::Command::Kind::Screenshot && overwrites(command.file, named)) {
+            error = "script line " + std::to_string(command.line) + ": screenshot \"" + command.file + "\" is " +
+                    named + ", which the picture would overwrite";
+            return false;
+        }
+    }
+    return true;
+}
+
+// What to run instead when there is no display, as a line that works when typed: the
+// program as it was started, unless its name needs quoting.
+std::string headlessHint(const char* program) {
+    std::string name = program ? program : "";
+    const bool plain = !name.empty() && name.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                                                "0123456789/._+-") == std::string::npos;
+    if (!plain) name = "sleuth";
+    return "; without a window, play a session script headless: echo 'frames 1' | " + name +
+           " --headless --script - --trace -";
+}
+
 // Runs the game with everything it needs, and returns the exit status. The trace and the
 // recording outlive all of it, so that what they record on their way out is written too.
 int run(const sleuth::Options& options, const std::vector<sleuth::Command>& script, const std::string& assetFolder,
-        sleuth::Trace& trace, sleuth::ScriptRecorder& recorder) {
+        sleuth::Trace& trace, sleuth::ScriptRecorder& recorder, const char* program) {
     std::string error;
     // Headless: no window, no sound device, and nothing written to disk unless asked for.
     if (options.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
@@ -125,9 +205,15 @@ int run(const sleuth::Options& options, const std::vector<sleuth::Command>& scri
     const bool opened = options.headless ? offscreen.open(surface, error)
                                          : window.open("Sleuth", surface, options.fullscreen, error);
     if (!opened) {
-        std::fprintf(stderr, "sleuth: %s%s\n", error.c_str(),
-                     options.headless ? "" : "; use --headless to run without a window");
+        std::fprintf(stderr, "sleuth: %s%s\n", error.c_str(), options.headless ? "" : headlessHint(program).c_str());
         return sleuth::Session::kFailed;
+    }
+    const std::string storePath = storePathOf(options);
+    // No home folder: the store lands in the working folder, where nobody would look for it.
+    if (options.store.empty() && !storePath.empty() && storePath.front() != '/') {
+        std::error_code failure;
+        const std::string where = (std::filesystem::current_path(failure) / storePath).string();
+        std::fprintf(stderr, "sleuth: HOME and XDG_DATA_HOME are not set: progress is kept in %s\n", where.c_str());
     }
     engine::SdlPlatform::Options platformOptions;
     platformOptions.assetFolder = assetFolder;
@@ -135,10 +221,8 @@ int run(const sleuth::Options& options, const std::vector<sleuth::Command>& scri
     // Headless runs are heard by nobody: no audio device, not even SDL's dummy one, whose
     // thread would cost more than the rest of a short run. The trace still has every call.
     platformOptions.openAudio = !options.headless;
-    platformOptions.storePath = !options.store.empty()  ? options.store
-                                : options.headless       ? std::string()
-                                                         : engine::FileStore::defaultPath();
-    if (recorder.isOpen()) recorder.header(recordingHeader(options, platformOptions.storePath));
+    platformOptions.storePath = storePath;
+    if (recorder.isOpen()) recorder.header(recordingHeader(options, storePath));
     engine::SdlPlatform platform(platformOptions);
     // Every call of the game and the engine is recorded for the trace, and passed on.
     engine::RecordingPlatform recording(platform);
@@ -172,6 +256,9 @@ int run(const sleuth::Options& options, const std::vector<sleuth::Command>& scri
         sleuth::catchStopSignals();
         status = options.headless ? session.runHeadless(script) : session.runWindow(script);
     }
+    // A store write that failed on the way (the lock held by another copy, a full disk) is
+    // tried again now; progress that still cannot be written makes the run a failed one.
+    if (!platform.writeStoreBeforeExit() && status == 0) status = sleuth::Session::kFailed;
     platform.setGraphics(nullptr);
     return status;
 }
@@ -189,7 +276,7 @@ int main(int argc, char** argv) {
     }
     const sleuth::Options& options = *parsed;
     if (options.help || options.version) {
-        const std::string text = options.help ? sleuth::helpText(engine::FileStore::defaultPath()) : sleuth::versionText();
+        const std::string text = options.help ? sleuth::helpText(storeForHelp(), manualFolder()) : sleuth::versionText();
         std::fputs(text.c_str(), stdout);
         return std::fflush(stdout) == 0 ? 0 : 1;
     }
@@ -212,6 +299,11 @@ int main(int argc, char** argv) {
         return kBadUsage;
     }
 
+    if (!checkOutputsSpareInputs(options, script, error)) {
+        std::fprintf(stderr, "sleuth: %s\n", error.c_str());
+        return kBadUsage;
+    }
+
     sleuth::Trace trace;
     if (!options.trace.empty() && !trace.open(options.trace, error)) {
         std::fprintf(stderr, "sleuth: %s\n", error.c_str());
@@ -224,7 +316,7 @@ int main(int argc, char** argv) {
         return kBadUsage;
     }
 
-    int status = run(options, script, assetFolder, trace, recording);
+    int status = run(options, script, assetFolder, trace, recording, argv[0]);
     if (!trace.finish(error)) {
         std::fprintf(stderr, "sleuth: %s\n", error.c_str());
         if (status == 0) status = sleuth::Session::kFailed;

@@ -17,12 +17,14 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <random>
 #include <set>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/backends/file/FileStore.h"
@@ -392,6 +394,8 @@ TEST_F(FileStoreTest, FailedWriteKeepsTheOldFileAndTheValues) {
     store.flush();
     EXPECT_EQ(readBytes(storePath()), "level=3\nround1=1\nround2=2\nround3=3\nscore=300\n");
     EXPECT_EQ(entriesOf(folder_), std::set<std::string>{"store.txt"});
+    ASSERT_EQ(log_.size(), 2u) << "the write that worked again was not said";
+    EXPECT_NE(log_[1].find("is written again"), std::string::npos) << log_[1];
 }
 
 TEST_F(FileStoreTest, CopiesKeptAsideNeverReplaceAnOlderCopy) {
@@ -634,6 +638,113 @@ TEST_F(FileStoreTest, TemporariesOfAStoppedRunAreRemovedAtTheNextStart) {
     for (const std::string& name : others) EXPECT_EQ(readBytes(folder_ / name), "kept") << name;
 }
 
+// The game flushes when it earns something, and maybe never again: what a failed flush kept
+// in memory is written at the exit, or the exit says it is lost.
+TEST_F(FileStoreTest, WhatAFailedFlushKeptIsWrittenAtTheExitOrSaidLost) {
+    struct Case {
+        const char* name;
+        // Makes the flush fail; the failure's log line may end it (`release`).
+        std::function<void(FileStore& store, std::function<void()>& release)> failFlush;
+        bool writtenAtExit;
+    };
+    const std::vector<Case> cases = {
+        {"another copy held the lock, and let go after the flush gave up",
+         [this](FileStore& store, std::function<void()>& release) {
+             auto writing = std::make_shared<HeldFolderLock>(folder_);
+             release = [writing]() mutable { writing.reset(); };
+             store.flush();
+         },
+         true},
+        {"the disk was full at the flush and is freed later",
+         [](FileStore& store, std::function<void()>&) {
+             FileSizeLimit full;
+             store.flush();
+         },
+         true},
+        {"the disk stays full", [](FileStore& store, std::function<void()>&) { store.flush(); }, false},
+    };
+    for (const Case& failing : cases) {
+        SCOPED_TRACE(failing.name);
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        writeBytes(storePath(), "Level_Completed2=1\n");
+        log_.clear();
+        std::function<void()> release;
+        FileStore store(storePath(), [&](const std::string& line) {
+            log_.push_back(line);
+            if (release) std::exchange(release, nullptr)();
+        });
+        store.setInteger("Level_Completed3", 1);
+        std::optional<FileSizeLimit> stillFull;
+        if (!failing.writtenAtExit) stillFull.emplace();
+        failing.failFlush(store, release);
+        ASSERT_EQ(readBytes(storePath()), "Level_Completed2=1\n") << "the flush was meant to fail";
+
+        EXPECT_EQ(store.writeBeforeExit(), failing.writtenAtExit);
+        stillFull.reset();
+        ASSERT_EQ(log_.size(), 2u);
+        EXPECT_NE(log_[0].find("not written"), std::string::npos) << log_[0];
+        if (failing.writtenAtExit) {
+            EXPECT_EQ(readBytes(storePath()), "Level_Completed2=1\nLevel_Completed3=1\n");
+            EXPECT_NE(log_[1].find("is written again"), std::string::npos) << log_[1];
+        } else {
+            EXPECT_EQ(readBytes(storePath()), "Level_Completed2=1\n");
+            EXPECT_NE(log_[1].find("not written at the exit"), std::string::npos) << log_[1];
+            EXPECT_NE(log_[1].find("1 value set in this run is lost"), std::string::npos) << log_[1];
+        }
+        EXPECT_EQ(entriesOf(folder_), std::set<std::string>{"store.txt"});
+    }
+
+    // A store refused when it opened has nothing it may write: what the run set is lost.
+    fs::remove_all(folder_);
+    fs::create_directories(folder_ / "store.txt");
+    log_.clear();
+    FileStore refused(storePath(), collectLog());
+    EXPECT_TRUE(refused.writeBeforeExit()) << "nothing was set, nothing is lost";
+    refused.setInteger("Level_Completed3", 1);
+    EXPECT_FALSE(refused.writeBeforeExit());
+    ASSERT_EQ(log_.size(), 2u);
+    EXPECT_NE(log_[1].find("is lost"), std::string::npos) << log_[1];
+}
+
+// The player (or a packager) chose who may read the file: a write keeps that, also through a
+// link; only a new file is made private.
+TEST_F(FileStoreTest, WritesKeepTheFilesOwnPermissions) {
+    struct Case {
+        const char* name;
+        mode_t before;  // 0: no file yet
+        bool throughLink;
+    };
+    const Case cases[] = {
+        {"new file", 0, false}, {"0644 file", 0644, false}, {"0640 file behind a link", 0640, true},
+        {"0600 file", 0600, false},
+    };
+    for (const Case& file : cases) {
+        SCOPED_TRACE(file.name);
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        const fs::path target = folder_ / (file.throughLink ? "real.txt" : "store.txt");
+        if (file.before != 0) {
+            writeBytes(target, "a=1\n");
+            ASSERT_EQ(::chmod(target.c_str(), file.before), 0);
+        }
+        if (file.throughLink) fs::create_symlink("real.txt", storePath());
+        for (int value = 2; value <= 3; ++value) {
+            FileStore store(storePath(), collectLog());
+            store.setInteger("a", value);
+            store.flush();
+        }
+        struct stat info {};
+        ASSERT_EQ(::stat(target.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, file.before != 0 ? file.before : 0600);
+        EXPECT_EQ(readBytes(target), "a=3\n");
+        if (file.throughLink) {
+            EXPECT_TRUE(fs::is_symlink(storePath()));
+        }
+    }
+    EXPECT_TRUE(log_.empty()) << log_.front();
+}
+
 TEST_F(FileStoreTest, TwoStoresOnOneFileLoseNoKey) {
     FileStore first(storePath(), collectLog());
     FileStore second(storePath(), collectLog());
@@ -699,11 +810,14 @@ TEST_F(FileStoreTest, TwoProcessesWritingAtOnceLoseNoKey) {
     EXPECT_TRUE(log_.empty()) << log_.front();
 }
 
-// A child flushes a new generation of every key again and again; we kill it at random
-// moments. The file must always be one whole generation, never older than the last one
-// seen, and the next start must leave no temporary behind.
+// A child flushes a new generation of every key, and stops at one step of a write, where
+// it is killed: at each step in turn, after a few whole writes. The file must always be one
+// whole generation, never older than the last one seen, and the next start must leave no
+// temporary behind.
 TEST_F(FileStoreTest, KilledWhileFlushingLeavesTheOldOrTheNewFile) {
-    constexpr int kKills = 300;
+    using Step = FileStore::WriteStep;
+    const Step steps[] = {Step::TemporaryCreated, Step::HalfWritten, Step::TemporaryComplete, Step::Renamed};
+    constexpr int kRounds = 8;
     constexpr int kKeys = 12;
     auto keyName = [](int k) { return "Level_Completed" + std::to_string(k); };
     {
@@ -711,52 +825,60 @@ TEST_F(FileStoreTest, KilledWhileFlushingLeavesTheOldOrTheNewFile) {
         for (int k = 0; k < kKeys; ++k) first.setInteger(keyName(k), 0);
         first.flush();
     }
-    std::mt19937 random(9173);
-    // Microseconds after the child is ready: several flushes long.
-    std::uniform_int_distribution<int> pause(0, 1500);
     int lastGeneration = 0;
-    int killsThatLeftATemporary = 0;
-    for (int kill = 0; kill < kKills; ++kill) {
-        int ready[2];
-        ASSERT_EQ(::pipe(ready), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(ready[0]);
-            FileStore store(storePath(), nullptr);
-            int generation = store.getInteger(keyName(0));
-            if (::write(ready[1], "r", 1) != 1) ::_exit(1);
-            for (;;) {
-                ++generation;
-                for (int k = 0; k < kKeys; ++k) store.setInteger(keyName(k), generation);
-                store.flush();
+    for (int round = 0; round < kRounds; ++round) {
+        for (const Step killedAt : steps) {
+            SCOPED_TRACE("round " + std::to_string(round) + ", step " + std::to_string(static_cast<int>(killedAt)));
+            // Whole writes before the one that is stopped: 0 to 2.
+            const int wholeWrites = round % 3;
+            int atStep[2];
+            ASSERT_EQ(::pipe(atStep), 0);
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                ::close(atStep[0]);
+                FileStore store(storePath(), nullptr);
+                int writes = 0;  // whole writes so far
+                store.setWriteStepHook([&](Step step) {
+                    if (writes < wholeWrites) {
+                        writes += step == Step::Renamed;
+                        return;
+                    }
+                    if (step != killedAt) return;
+                    // Says where it is, then waits for the kill.
+                    if (::write(atStep[1], "s", 1) != 1) ::_exit(1);
+                    for (;;) ::pause();
+                });
+                for (int generation = store.getInteger(keyName(0)) + 1;; ++generation) {
+                    for (int k = 0; k < kKeys; ++k) store.setInteger(keyName(k), generation);
+                    store.flush();
+                }
             }
+            ::close(atStep[1]);
+            char byte = 0;
+            const bool reached = ::read(atStep[0], &byte, 1) == 1;
+            ::close(atStep[0]);
+            ::kill(child, SIGKILL);
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            ASSERT_TRUE(reached) << "the child ended before the step";
+
+            const StoreText text = parseStoreText(readBytes(storePath()));
+            ASSERT_EQ(text.problemLines, 0u);
+            ASSERT_EQ(text.values.size(), static_cast<std::size_t>(kKeys));
+            const int generation = text.values.begin()->second;
+            for (const auto& [key, value] : text.values) ASSERT_EQ(value, generation) << key;
+            ASSERT_GE(generation, lastGeneration) << "the file went back to an older generation";
+            // Killed after its rename, the write is in place; before, the file is the last whole one.
+            EXPECT_EQ(generation, lastGeneration + wholeWrites + (killedAt == Step::Renamed ? 1 : 0));
+            lastGeneration = generation;
+
+            const bool temporaryLeft = entriesOf(folder_).size() > 1;
+            EXPECT_EQ(temporaryLeft, killedAt != Step::Renamed) << "the temporary of a cut write";
+            FileStore next(storePath(), nullptr);
+            ASSERT_EQ(entriesOf(folder_), std::set<std::string>{"store.txt"});
         }
-        ::close(ready[1]);
-        char byte = 0;
-        ASSERT_EQ(::read(ready[0], &byte, 1), 1) << "the child did not start";
-        ::close(ready[0]);
-        std::this_thread::sleep_for(std::chrono::microseconds(pause(random)));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-
-        SCOPED_TRACE("kill " + std::to_string(kill));
-        const StoreText text = parseStoreText(readBytes(storePath()));
-        ASSERT_EQ(text.problemLines, 0u);
-        ASSERT_EQ(text.values.size(), static_cast<std::size_t>(kKeys));
-        const int generation = text.values.begin()->second;
-        for (const auto& [key, value] : text.values) ASSERT_EQ(value, generation) << key;
-        ASSERT_GE(generation, lastGeneration) << "the file went back to an older generation";
-        lastGeneration = generation;
-
-        if (entriesOf(folder_).size() > 1) ++killsThatLeftATemporary;
-        FileStore next(storePath(), nullptr);
-        ASSERT_EQ(entriesOf(folder_), std::set<std::string>{"store.txt"});
     }
-    // Else the kills all came between writes, and the test proved nothing.
-    EXPECT_GT(killsThatLeftATemporary, 0);
-    EXPECT_GT(lastGeneration, 0);
 }
 
 // The store opens before the program has its trace: what it reports waits for the trace.

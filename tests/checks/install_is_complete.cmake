@@ -14,7 +14,8 @@ if(NOT result EQUAL 0)
 endif()
 
 set(expected bin/sleuth share/applications/${APP_ID}.desktop share/metainfo/${APP_ID}.metainfo.xml
-  "share/sleuth/assets/Button Tap.wav" share/sleuth/assets/Hint_Partical.plist)
+  "share/sleuth/assets/Button Tap.wav" share/sleuth/assets/Hint_Partical.plist
+  share/doc/sleuth/session.md share/doc/sleuth/particles.md)
 foreach(icon IN LISTS ICON_FILES)
   list(APPEND expected share/icons/${icon})
 endforeach()
@@ -57,4 +58,9 @@ endif()
 if(trace MATCHES "missing|does not decode|cannot" OR NOT "${err}" STREQUAL "")
   message(FATAL_ERROR "the installed program did not find its assets:\n${err}\n${trace}")
 endif()
-message(STATUS "installed into ${STAGE}: program, assets, desktop entry, icon, metadata; both validators content")
+# --help names the installed manual.
+execute_process(COMMAND ${root}/bin/sleuth --help RESULT_VARIABLE result OUTPUT_VARIABLE help ERROR_VARIABLE err)
+if(NOT result EQUAL 0 OR NOT help MATCHES "${root}/share/doc/sleuth/session.md")
+  message(FATAL_ERROR "the installed program's --help does not name its manual (exit ${result}):\n${help}${err}")
+endif()
+message(STATUS "installed into ${STAGE}: program, assets, desktop entry, icon, metadata; manual; both validators content")

@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -193,6 +195,10 @@ TEST(SessionRunner, RejectsBadOptionsNamingThem) {
         {"--headless", "--script"},
         {"--headless --fullscreen --script -", "--fullscreen"},
         {"--headless --script /nonexistent/script.txt", "/nonexistent/script.txt"},
+        {"--headless --script - --window 16384x16384", "--window: 16384x16384 is larger than sleuth draws: at most 8192"},
+        {"--headless --script - --window 8192x8192", "33177600 pixels in all"},
+        {"--headless --script - --store", "--store needs a value"},
+        {"--headless --script - --trace ''", "--trace needs a value that is not empty"},
     };
     for (const Case& c : cases) {
         const Outcome run = sleuth(c.arguments, "wait 0.1\n");
@@ -263,8 +269,8 @@ TEST(SessionRunner, HelpAndVersionPrintAndRunNothing) {
         EXPECT_EQ(run.status, 0) << option;
         EXPECT_EQ(run.err, "") << option;
         for (const char* part : {"--window", "--fullscreen", "--headless", "--script", "--trace", "--store", "--assets",
-                                 "--seed", "--record", "--show-hit-areas", "--verbose", "--version", "F11", "Escape",
-                                 "store.txt"}) {
+                                 "--seed", "--record", "--show-hit-areas", "--verbose", "--version", "F11", "Escape", "store.txt",
+                                 "/session.md", "/particles.md", "8192"}) {
             EXPECT_NE(run.out.find(part), std::string::npos) << option << " does not mention " << part;
         }
     }
@@ -350,6 +356,7 @@ TEST(SessionRunner, AStopSignalEndsTheRunWithTheTraceWrittenWhole) {
     const Case cases[] = {
         {"headless, SIGTERM", SIGTERM, {"--headless", "--script", stem + "-script.txt"}},
         {"headless, SIGINT", SIGINT, {"--headless", "--script", stem + "-script.txt"}},
+        {"headless, SIGHUP", SIGHUP, {"--headless", "--script", stem + "-script.txt"}},
         // In a window, on SDL's drivers that need no screen, asked for by name.
         {"window, SIGTERM", SIGTERM, {"--store", stem + "-store.txt"}},
     };
@@ -415,7 +422,178 @@ TEST(SessionRunner, WithoutADisplayAWindowRunSaysSoInsteadOfRunningUnseen) {
     ASSERT_TRUE(WIFEXITED(raw));
     EXPECT_EQ(WEXITSTATUS(raw), 1) << said;
     EXPECT_NE(said.find("sleuth: no display"), std::string::npos) << said;
-    EXPECT_NE(said.find("use --headless to run without a window"), std::string::npos) << said;
+    // Only the program's own lines: no library's complaint about the missing login session.
+    for (const std::string& line : lines(said)) EXPECT_EQ(line.rfind("sleuth: ", 0), 0u) << line;
+
+    // The hint works as it is written.
+    const std::string lead = "without a window, play a session script headless: ";
+    const std::size_t hint = said.find(lead);
+    ASSERT_NE(hint, std::string::npos) << said;
+    const std::string hinted = said.substr(hint + lead.size(), said.find('\n', hint) - hint - lead.size());
+    const std::string tried = "cd '" + folder() + "' && " + hinted + " > /dev/null 2>&1";
+    const int ran = std::system(tried.c_str());
+    EXPECT_TRUE(WIFEXITED(ran) && WEXITSTATUS(ran) == 0) << hinted;
+}
+
+// Runs `command` through the shell with standard error joined to standard output.
+Outcome shell(const std::string& command) {
+    Outcome run;
+    std::FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    if (!pipe) return run;
+    char block[512];
+    for (std::size_t got; (got = std::fread(block, 1, sizeof block, pipe)) > 0;) run.err.append(block, got);
+    const int raw = pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return run;
+}
+
+// A fresh folder of this test's own.
+std::string scratchFolder(const std::string& name) {
+    const std::string path = folder() + "/" + std::to_string(getpid()) + "-" + name;
+    std::filesystem::remove_all(path);
+    std::filesystem::create_directories(path);
+    return path;
+}
+
+const std::string kToCaseSelection = "wait 2.1\ntapd 691 221\nwait 1.5\n";
+
+TEST(SessionRunner, RefusesATraceRecordingOrScreenshotOverTheStoreOrTheScriptBeforeRunning) {
+    const std::string here = scratchFolder("outputs");
+    const std::string store = here + "/store.txt";
+    const std::string progress = "Level_Completed2=1\n";
+    std::ofstream(store) << progress;
+    std::filesystem::create_symlink(store, here + "/link-to-store");
+    std::filesystem::create_directory(here + "/sub");
+    const std::string script = here + "/script.txt";
+    const std::string scriptText = "frames 1\n";
+    std::ofstream(script) << scriptText;
+    struct Case {
+        std::string arguments;
+        std::string script;  // on standard input
+        std::string message;
+    };
+    const Case cases[] = {
+        {"--trace '" + store + "' --store '" + store + "'", "", "option --trace: \"" + store + "\" is the store file"},
+        {"--trace '" + here + "/link-to-store' --store '" + store + "'", "", "is the store file"},
+        {"--trace '" + here + "/sub/../store.txt' --store '" + here + "/link-to-store'", "", "is the store file"},
+        {"--trace '" + here + "/new.txt' --store '" + here + "/sub/../new.txt'", "", "is the store file"},
+        {"--store '" + store + "'", "screenshot " + here + "/link-to-store\n",
+         "script line 1: screenshot \"" + here + "/link-to-store\" is the store file"},
+        {"--trace '" + script + "' --script '" + here + "/sub/../script.txt'", "", "option --trace: \"" + script + "\" is the script"},
+        {"--record '" + here + "/link-to-store' --store '" + store + "'", "", "option --record: \"" + here + "/link-to-store\" is the store file"},
+        {"--record '" + script + "' --script '" + script + "'", "", "option --record: \"" + script + "\" is the script"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const bool fromInput = c.arguments.find("--script") == std::string::npos;
+        const Outcome run = sleuth("--headless " + c.arguments + (fromInput ? " --script -" : ""), c.script);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_EQ(lines(run.err).size(), 1u) << run.err;
+        EXPECT_EQ(readFile(store), progress);
+        EXPECT_EQ(readFile(script), scriptText);
+        EXPECT_FALSE(std::filesystem::exists(here + "/new.txt"));
+    }
+    // Another file of the same name elsewhere is no reason to refuse.
+    const Outcome fine = sleuth("--headless --script - --store '" + store + "' --trace '" + here + "/sub/store.txt'", "frames 1\n");
+    EXPECT_EQ(fine.status, 0) << fine.err;
+    std::filesystem::remove_all(here);
+}
+
+// The description the game shows when an object is found, spoilt in each way a file can be.
+TEST(SessionRunner, AParticleDescriptionThatCannotBeReadIsReportedOnceAsPicturesAre) {
+    const std::filesystem::path built = std::filesystem::path(SLEUTH_PROGRAM).parent_path() / "assets";
+    const std::string whole = readFile((built / "right.plist").string());
+    ASSERT_GT(whole.size(), 100u);
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path& file)> spoil;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"missing", [](const std::filesystem::path&) {}, "the file is missing or cannot be read"},
+        {"a folder", [](const std::filesystem::path& file) { std::filesystem::create_directory(file); },
+         "the file is missing or cannot be read"},
+        {"empty", [](const std::filesystem::path& file) { std::ofstream{file}; }, "right.plist"},
+        {"cut short", [&](const std::filesystem::path& file) { std::ofstream(file) << whole.substr(0, whole.size() / 2); },
+         "right.plist"},
+    };
+    // Two objects found: the description is asked for twice.
+    const std::string script = kToCaseSelection + "tapd 511 365\nwait 1.5\ntapd 792 639\nwait 0.5\ntapd 599 415\nwait 0.5\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string assets = scratchFolder("particle-assets");
+        for (const auto& entry : std::filesystem::directory_iterator(built)) {
+            if (entry.path().filename() != "right.plist") {
+                std::filesystem::create_symlink(entry.path(), assets / entry.path().filename());
+            }
+        }
+        c.spoil(std::filesystem::path(assets) / "right.plist");
+        const Outcome run = sleuth(kHeadless + " --assets '" + assets + "'", script);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::vector<std::string> said = lines(run.err);
+        ASSERT_EQ(said.size(), 1u) << run.err;
+        EXPECT_EQ(said[0].rfind("sleuth: particles \"right.plist\"", 0), 0u) << said[0];
+        EXPECT_NE(said[0].find(c.said), std::string::npos) << said[0];
+        EXPECT_NE(run.out.find("\"ev\": \"log\", \"text\": \"particles \\\"right.plist\\\""), std::string::npos)
+            << "the trace has it too";
+        std::filesystem::remove_all(assets);
+    }
+}
+
+// Writes to regular files fail past `blocks` of 512 bytes, as on a full disk; the run's
+// output comes back through a pipe, which no limit touches.
+std::string onAFullDisk(int blocks, const std::string& arguments) {
+    return "trap '' XFSZ; ulimit -f " + std::to_string(blocks) + "; exec '" + SLEUTH_PROGRAM + "' " + arguments;
+}
+
+TEST(SessionRunner, AScreenshotThatDoesNotFitLeavesNoPartOfItself) {
+    const std::string here = scratchFolder("full-disk");
+    std::ofstream(here + "/script.txt") << "wait 2.5\nscreenshot " + here + "/title.png\n";
+    // A new picture, and one that is there already: it stays as it was.
+    for (const bool there : {false, true}) {
+        SCOPED_TRACE(there ? "over an older picture" : "a new picture");
+        if (there) std::ofstream(here + "/title.png") << "older";
+        const Outcome run = shell(onAFullDisk(16, "--headless --script '" + here + "/script.txt'"));
+        EXPECT_EQ(run.status, 1) << run.err;
+        EXPECT_NE(run.err.find("screenshot \"" + here + "/title.png\" was not written: File too large"), std::string::npos)
+            << run.err;
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(here)) names.insert(entry.path().filename().string());
+        const std::set<std::string> expected =
+            there ? std::set<std::string>{"script.txt", "title.png"} : std::set<std::string>{"script.txt"};
+        EXPECT_EQ(names, expected);
+        if (there) {
+            EXPECT_EQ(readFile(here + "/title.png"), "older");
+        }
+    }
+    std::filesystem::remove_all(here);
+}
+
+TEST(SessionRunner, ProgressThatCannotBeWrittenFailsTheRunAndSaysSo) {
+    const std::string here = scratchFolder("store-full");
+    std::ofstream(here + "/script.txt") << kToCaseSelection;
+    std::ofstream(here + "/store.txt") << "get_Hints=3\n";
+    const Outcome run =
+        shell(onAFullDisk(0, "--headless --store '" + here + "/store.txt' --script '" + here + "/script.txt'"));
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_NE(run.err.find("sleuth: store " + here + "/store.txt not written at the exit"), std::string::npos) << run.err;
+    EXPECT_EQ(readFile(here + "/store.txt"), "get_Hints=3\n");
+    std::filesystem::remove_all(here);
+}
+
+TEST(SessionRunner, WithoutAHomeOnlyTheProgramSpeaksAndSaysWhereProgressIsKept) {
+    const std::string here = scratchFolder("no-home");
+    std::ofstream(here + "/script.txt") << "wait 0.5\nback\n";
+    // In a window on SDL's dummy driver, with every sound driver SDL tries.
+    const Outcome run = shell("cd '" + here + "' && env -u XDG_DATA_HOME -u XDG_RUNTIME_DIR -u SDL_AUDIODRIVER HOME= "
+                              "SDL_VIDEODRIVER=dummy '" + SLEUTH_PROGRAM + "' --script script.txt");
+    EXPECT_EQ(run.status, 0) << run.err;
+    for (const std::string& line : lines(run.err)) EXPECT_EQ(line.rfind("sleuth: ", 0), 0u) << line;
+    const std::string where = "progress is kept in " + std::filesystem::canonical(here).string() + "/sleuth-store.txt";
+    EXPECT_NE(run.err.find(where), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find(where), run.err.rfind(where)) << "said more than once";
+    std::filesystem::remove_all(here);
 }
 
 }  // namespace

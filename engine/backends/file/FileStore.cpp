@@ -96,6 +96,7 @@ struct LoadedFile {
     std::string why;              // when refused: "cannot be read: ...", "is a FIFO, ..."
     dev_t device = 0;
     ino_t inode = 0;
+    mode_t permissions = 0;  // of a file that is there (Read, TooLarge)
 };
 
 LoadedFile load(const std::string& path) {
@@ -119,6 +120,7 @@ LoadedFile load(const std::string& path) {
     }
     loaded.device = info.st_dev;
     loaded.inode = info.st_ino;
+    loaded.permissions = info.st_mode & 0777;
     if (!S_ISREG(info.st_mode)) {
         ::close(file);
         loaded.state = LoadedFile::State::Refused;
@@ -368,11 +370,36 @@ int FileStore::getInteger(const std::string& key) {
 void FileStore::flush() {
     if (unwritten_.empty() || memoryOnly_) return;
     const WriteOutcome outcome = write();
-    if (!outcome.failure.empty() && !writeFailureLogged_) {
+    if (outcome.failure.empty()) {
+        if (writeFailureLogged_) logLine("store " + path_ + " is written again");
+        writeFailureLogged_ = false;
+    } else if (!writeFailureLogged_) {
         writeFailureLogged_ = true;
         logLine("store " + path_ + " not written: " + outcome.failure +
-                "; the values stay in memory and later failures are not logged");
+                "; the values stay in memory, and the next flush and the exit try again");
     }
+}
+
+bool FileStore::writeBeforeExit() {
+    if (unwritten_.empty()) return true;
+    std::string failure = "it was refused when it opened (see above)";
+    for (int attempt = 0; !memoryOnly_ && attempt < kExitAttempts; ++attempt) {
+        if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(kExitRetryPauseMilliseconds));
+        const WriteOutcome outcome = write();
+        if (outcome.failure.empty()) {
+            if (writeFailureLogged_) logLine("store " + path_ + " is written again");
+            writeFailureLogged_ = false;
+            return true;
+        }
+        failure = outcome.failure;
+        // The file stopped being one we may write: trying again changes nothing.
+        if (memoryOnly_) break;
+    }
+    if (unwritten_.empty()) return true;
+    logLine("store " + path_ + " not written at the exit: " + failure + "; " + std::to_string(unwritten_.size()) +
+            (unwritten_.size() == 1 ? " value" : " values") + " set in this run " +
+            (unwritten_.size() == 1 ? "is" : "are") + " lost");
+    return false;
 }
 
 void FileStore::open() {
@@ -503,13 +530,26 @@ FileStore::WriteOutcome FileStore::write() {
         logLine("store " + path_ + ": the file as it was, " + why + ", is kept as " + *aside);
     }
 
-    // mkstemp makes the file 0600, which suits a player's private save data.
+    // mkstemp makes the file 0600, which suits a player's private save data; a file that is
+    // there keeps the permissions its owner gave it.
     TemporaryFile temporary(target_);
     if (temporary.descriptor() < 0) {
         const int error = errno;
         return failed(error, "creating a temporary file in " + folder);
     }
-    if (!writeAll(temporary.descriptor(), text.data(), text.size())) {
+    const bool fileThere = file.state == LoadedFile::State::Read || file.state == LoadedFile::State::TooLarge;
+    if (fileThere && file.permissions != 0600 && ::fchmod(temporary.descriptor(), file.permissions) != 0) {
+        const int error = errno;
+        return failed(error, "giving " + temporary.name() + " the file's permissions");
+    }
+    reachedStep(WriteStep::TemporaryCreated);
+    const std::size_t half = text.size() / 2;
+    bool written = writeAll(temporary.descriptor(), text.data(), half);
+    if (written) {
+        reachedStep(WriteStep::HalfWritten);
+        written = writeAll(temporary.descriptor(), text.data() + half, text.size() - half);
+    }
+    if (!written) {
         const int error = errno;
         return failed(error, "writing " + temporary.name());
     }
@@ -521,11 +561,13 @@ FileStore::WriteOutcome FileStore::write() {
         const int error = errno;
         return failed(error, "closing " + temporary.name());
     }
+    reachedStep(WriteStep::TemporaryComplete);
     if (::rename(temporary.name().c_str(), target_.c_str()) != 0) {
         const int error = errno;
         return failed(error, "renaming " + temporary.name());
     }
     temporary.keep();
+    reachedStep(WriteStep::Renamed);
     // Once renamed into place the file holds what memory holds, even if the folder sync
     // below fails; writing it again would change nothing.
     outcome.replaced = true;
@@ -542,6 +584,10 @@ FileStore::WriteOutcome FileStore::write() {
 
 void FileStore::logLine(const std::string& line) const {
     if (log_) log_(line);
+}
+
+void FileStore::reachedStep(WriteStep step) const {
+    if (writeStepHook_) writeStepHook_(step);
 }
 
 }  // namespace engine

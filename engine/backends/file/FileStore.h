@@ -16,6 +16,9 @@
 // - A file with lines that could not be read, or one larger than kLargestStoreFile (which
 //   is not read at all), is first kept aside as `<name>.bad`, or `<name>.bad-<date>-<time>`
 //   when that exists; an older copy is never overwritten.
+// - A write that fails (another copy holding the lock for long, a full disk) keeps the
+//   values in memory; every later flush tries again, and so does writeBeforeExit.
+// - A write keeps the file's own permissions; a new file is private to the user (0600).
 // - A path that exists but cannot be read, or that is not a regular file (a folder, FIFO,
 //   device), is never written: the game plays from memory and this is logged once. A
 //   symbolic link is followed, and its target written.
@@ -24,6 +27,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "engine/platform/KeyValueStore.h"
 
@@ -45,6 +49,23 @@ public:
     int getInteger(const std::string& key) override;
     void flush() override;
 
+    // For the program's way out: writes what is not written yet, trying again for a short
+    // while (kExitAttempts, kExitRetryPause apart) when the write fails. False, logged, when
+    // values this run set are still not in the file (also when the store was refused at open).
+    bool writeBeforeExit();
+    static constexpr int kExitAttempts = 3;
+    static constexpr int kExitRetryPauseMilliseconds = 500;
+
+    // The steps of a write, in order, for tests that stop a write at each of them.
+    enum class WriteStep {
+        TemporaryCreated,   // the temporary exists, empty
+        HalfWritten,        // the temporary holds the first half of the new text
+        TemporaryComplete,  // the temporary holds the whole text, synced and closed
+        Renamed,            // the temporary is the store file; the folder is not synced yet
+    };
+    // Called at each step of every write; null (the default) calls nothing.
+    void setWriteStepHook(std::function<void(WriteStep)> hook) { writeStepHook_ = std::move(hook); }
+
     const std::string& path() const { return path_; }
     // The file that is read and written: `path` with its symbolic links followed.
     const std::string& target() const { return target_; }
@@ -63,6 +84,7 @@ private:
     void removeLeftTemporaries();
     WriteOutcome write();
     void logLine(const std::string& line) const;
+    void reachedStep(WriteStep step) const;
 
     std::string path_;
     std::string target_;
@@ -76,8 +98,9 @@ private:
     bool keptAside_ = false;
     unsigned long long asideDevice_ = 0;
     unsigned long long asideInode_ = 0;
-    // A failed write is logged once for the life of the store.
+    // A failed write is logged once until a write succeeds again, which is logged too.
     bool writeFailureLogged_ = false;
+    std::function<void(WriteStep)> writeStepHook_;
 };
 
 }  // namespace engine

@@ -70,6 +70,8 @@ public:
     Audio& audio() override { return *this; }
     KeyValueStore& store() override { return *this; }
     void log(const std::string& line) override;
+    // Reported by `inner`, whose report is recorded as a log line.
+    void reportProblem(const std::string& line) override { inner_.reportProblem(line); }
     void openUrl(const std::string& url) override;
     void engineEvent(const EngineEvent& event) override;
 

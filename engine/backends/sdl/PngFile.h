@@ -9,9 +9,11 @@
 namespace engine {
 
 // The picture is encoded in memory first and then written out, every write and the close
-// checked: SDL_image's own file writer reports success on a full disk. False with the reason
-// in `error`; a file that failed on the way is left as it is (it may be a device, such as
-// /dev/full, that is not ours to remove).
+// checked: SDL_image's own file writer reports success on a full disk. The file is written
+// whole or not at all: a temporary beside it takes the bytes and then replaces it, so a full
+// disk leaves no cut-short picture (and an older picture of that name stays). A link is
+// followed and its target replaced; a path that is not a regular file (a device such as
+// /dev/full) is written in place. False with the reason in `error`.
 bool writePngFile(SDL_Surface* picture, const std::string& path, std::string& error);
 
 }  // namespace engine

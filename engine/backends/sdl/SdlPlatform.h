@@ -55,8 +55,9 @@ public:
     // The desktop starts no program for a link: the request is only logged (and traced).
     void openUrl(const std::string& url) override { (void)url; }
 
-    // For the backend's own parts (graphics, audio, store): a problem they find.
-    void reportProblem(const std::string& line) { report(line); }
+    // For the program's way out: the store's values not written yet are written, with a
+    // short wait when that fails. False when some stay unwritten (reported).
+    bool writeStoreBeforeExit() { return !fileStore_ || fileStore_->writeBeforeExit(); }
 
 protected:
     void writeReport(const std::string& line) override;
