@@ -15,9 +15,9 @@
 
 #include "engine/backends/file/FileStore.h"
 #include "engine/backends/sdl/SdlAudio.h"
+#include "engine/backends/shared/HeaderMeasure.h"
 #include "engine/backends/silent/MemoryStore.h"
 #include "engine/backends/silent/SilentAudio.h"
-#include "engine/backends/silent/SilentPlatform.h"
 #include "engine/platform/Platform.h"
 
 namespace engine {
@@ -41,7 +41,7 @@ public:
     ~SdlPlatform() override;
 
     // Pictures and text are measured by what draws them; until then by their files' headers
-    // and the silent platform's rule for text.
+    // and the fixed rule for text (engine/backends/shared/HeaderMeasure.h).
     void setGraphics(SdlGraphics* graphics) { graphics_ = graphics; }
 
     Size pictureSize(const std::string& file) override;
@@ -66,7 +66,7 @@ private:
     std::set<std::string> reported_;  // problems already on standard error
     SdlGraphics* graphics_ = nullptr;
     // Measures before the graphics exist; it reports through this platform.
-    SilentPlatform measure_;
+    HeaderMeasure measure_;
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<FileStore> fileStore_;
     MemoryStore memoryStore_;
