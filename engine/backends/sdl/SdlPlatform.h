@@ -1,7 +1,13 @@
 #pragma once
 
-// The platform of the desktop program, in a window or headless: pictures and text from SDL,
-// sound through the mixer, the store in a file (or in memory).
+// The platform of the desktop program, in a window or headless. Of the platform seam
+// (engine/platform/Platform.h) it implements all of it: picture and text sizes and opacity
+// (SdlGraphics; until the graphics exist, from the files' headers and the fixed text rule),
+// assets read from the asset folder, sound (SdlAudio through SDL2_mixer, or silence without
+// a device), the store (FileStore, or memory), the log, and open-URL, which is only logged.
+// The window, input and frame loop are the shell's (WindowDisplay, SdlInput, shell/desktop).
+// Limits: pictures are PNG only, within the limits of engine/picture and the renderer's
+// largest texture; every font name is Liberation Sans; no link is ever opened.
 //
 // Standard error carries what a player needs to see: each problem the backend finds (a
 // missing or broken file, store trouble, no sound device) once, always. The game's debug

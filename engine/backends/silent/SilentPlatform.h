@@ -1,7 +1,11 @@
 #pragma once
 
 // A platform that draws nothing, plays nothing and keeps its store in memory: what tests and
-// the JVM host run the engine on, usually watched by the recording platform.
+// the JVM host run the engine on, usually watched by the recording platform. It implements
+// all of the platform seam (engine/platform/Platform.h) with nothing behind it.
+// Limits: sizes are the files' (or a table's), text sizes a fixed rule rather than a font's;
+// no picture is opaque unless marked; sound calls are taken and dropped; the log and links
+// go nowhere; the store ends with the process.
 //
 // Pictures take their size from the PNG file's header in the asset folder, or from a table
 // a test fills; text is measured by a fixed rule (both engine/backends/shared/HeaderMeasure.h).
