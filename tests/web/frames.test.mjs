@@ -111,3 +111,34 @@ test("the textures of ten cases played one after another stay within 1.3 times t
   assert.ok(ratio <= 1.3, `peak texture bytes: ${peaks.map(mb).join(", ")} MB after each case (${ratio.toFixed(2)} x case 1's)`);
   await context.close();
 });
+
+test("the canvas's drawing buffer follows every resize, turn and change of pixel ratio, drawn at once", { skip }, async () => {
+  const context = await harness.context();
+  const page = await context.newPage();
+  await openCaseSelection(page);
+  assert.equal(await drawsInASecondAtRest(page, "the case selection"), 0);
+  const cdp = await context.newCDPSession(page);
+  // Chromium's emulation tells the page of a new pixel ratio only with a new size (a zoom
+  // brings both); a ratio alone (a window moved to another screen) comes as a media change.
+  const shapes = [
+    { what: "a smaller window", width: 800, height: 600, ratio: 1 },
+    { what: "the phone turned to portrait", width: 600, height: 800, ratio: 1 },
+    { what: "a zoom to a pixel ratio of 2", width: 400, height: 500, ratio: 2 },
+    { what: "turned back, at 1.5", width: 900, height: 500, ratio: 1.5 },
+  ];
+  for (const shape of shapes) {
+    const before = await draws(page);
+    await cdp.send("Emulation.setDeviceMetricsOverride",
+      { width: shape.width, height: shape.height, deviceScaleFactor: shape.ratio, mobile: false });
+    const want = [Math.round(shape.width * shape.ratio), Math.round(shape.height * shape.ratio)];
+    await page.waitForFunction(([width, height]) => {
+      const canvas = document.getElementById("canvas");
+      return canvas.width === width && canvas.height === height;
+    }, want, { timeout: 10000 }).catch(() => {});
+    const got = await page.evaluate(() => [document.getElementById("canvas").width, document.getElementById("canvas").height]);
+    assert.deepEqual(got, want, `the drawing buffer for ${shape.what}`);
+    await page.waitForFunction((count) => window.sleuth.frameCosts().draws > count, before, { timeout: 10000 }).catch(() => {});
+    assert.ok(await draws(page) > before, `the frame was drawn again for ${shape.what}`);
+  }
+  await context.close();
+});
