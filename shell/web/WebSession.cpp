@@ -2,7 +2,6 @@
 
 #include <emscripten.h>
 
-
 #include "Trace.h"
 #include "engine/app/Application.h"
 #include "engine/backends/recording/RecordingPlatform.h"
