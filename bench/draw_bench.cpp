@@ -130,7 +130,7 @@ void StraightToSdl(benchmark::State& state) {
     std::vector<int> indices;
     const std::vector<SDL_Vertex> vertices = stage.quads(indices);
     SDL_Renderer* renderer = stage.display.renderer();
-    SDL_Texture* texture = stage.graphics->picture("card.png").texture;
+    SDL_Texture* texture = stage.graphics->picture("card.png").handle;
     for (auto _ : state) {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
@@ -153,7 +153,7 @@ void StraightToSdlWall(benchmark::State& state) {
                                     {{0, h}, white, {0, 1}}};
     const int indices[6] = {0, 1, 2, 0, 2, 3};
     SDL_Renderer* renderer = stage.display.renderer();
-    SDL_Texture* texture = stage.graphics->picture(wallFile(width, height)).texture;
+    SDL_Texture* texture = stage.graphics->picture(wallFile(width, height)).handle;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     for (auto _ : state) {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);

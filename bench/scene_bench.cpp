@@ -82,8 +82,8 @@ void CaseFloor(benchmark::State& state) {
         if (batch.texture != DrawBatch::kUntextured) {
             const TextureKey& key = list.texture(static_cast<std::size_t>(batch.texture));
             texture = key.kind == TextureKey::Kind::Picture
-                          ? stage.graphics->picture(key.file).texture
-                          : stage.graphics->text(key.text, key.font, key.fontSize, key.color).texture;
+                          ? stage.graphics->picture(key.file).handle
+                          : stage.graphics->text(key.text, key.font, key.fontSize, key.color).handle;
             if (!texture) continue;
         }
         const SDL_BlendMode blend = batch.blend == BlendMode::Opaque     ? SDL_BLENDMODE_NONE

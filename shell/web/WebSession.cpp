@@ -2,23 +2,14 @@
 
 #include <emscripten.h>
 
-#include <algorithm>
-
 #include "engine/app/Application.h"
 #include "engine/backends/recording/RecordingPlatform.h"
 #include "engine/director/Director.h"
+#include "engine/render/FramePacing.h"
 
 namespace sleuth {
 
 using engine::WebEvent;
-
-namespace {
-
-// The browser's clock may jump (a tab in the background gets no frames); the director caps
-// long frames itself, this only keeps a negative or absurd step out.
-constexpr double kLongestStep = 1.0;  // seconds
-
-}  // namespace
 
 WebSession::WebSession(Parts parts) : parts_(std::move(parts)) {}
 
@@ -55,7 +46,7 @@ void WebSession::handle(const WebEvent& event) {
     }
 }
 
-void WebSession::playFrame(double now) {
+void WebSession::playFrame(double now, double plannedWait) {
     for (WebEvent& event : parts_.input.take()) {
         // Until every file has arrived only the title can run: a touch there (which may
         // leave it) waits, with whatever follows it, while the page shows the progress.
@@ -64,12 +55,15 @@ void WebSession::playFrame(double now) {
         if (holding_) held_.push_back(std::move(event));
         else handle(event);
     }
-    const double dt = lastNow_ < 0.0 ? 0.0 : std::min(std::max(now - lastNow_, 0.0), kLongestStep);
+    // After a wait the clock catches up in steps the director takes whole, so that a timer
+    // falls due at its time; a stall (a page in the background) is not counted.
+    const double elapsed = lastNow_ < 0.0 ? 0.0 : now - lastNow_;
     lastNow_ = now;
-    seconds_ += dt;
+    const double advance = engine::pacing::secondsToAdvance(elapsed, plannedWait, engine::Director::kMaxFrameDelta);
+    seconds_ += advance;
     if (parts_.recorder) parts_.recorder->setTime(seconds_);
     const double start = emscripten_get_now();
-    parts_.director.update(dt);
+    engine::pacing::advance(parts_.director, advance);
     updateMilliseconds_ += emscripten_get_now() - start;
     parts_.draw();
 }

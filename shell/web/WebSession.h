@@ -1,6 +1,7 @@
 #pragma once
 
-// The page's frame loop. Playing, frames follow the browser's animation frames on its clock;
+// The page's frames. Playing, a frame runs on an animation frame the page asks for when
+// something is due (shell/web/main.cpp), on the browser's clock;
 // with a session script, the script runs on the simulated clock of 60 frames a second as fast
 // as the page allows, in slices that leave the browser time to paint, and writes the same
 // trace as the desktop runner.
@@ -45,8 +46,10 @@ public:
 
     explicit WebSession(Parts parts);
 
-    // Playing: one animation frame at `now` (seconds on the browser's clock).
-    void playFrame(double now);
+    // Playing: one frame at `now` (seconds on the browser's clock), after the page chose to
+    // wait `plannedWait` seconds for it (engine/render/FramePacing.h; kForever when it waited
+    // for input alone). The clock advances as the desktop's window loop does.
+    void playFrame(double now, double plannedWait);
     // The files behind the title have all arrived: touches held for them go on.
     void assetsComplete();
     bool holdingTouches() const { return holding_; }

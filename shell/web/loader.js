@@ -113,6 +113,8 @@
   // The running scene as a script's dump writes it, and the frame costs so far.
   state.dump = function () { return JSON.parse(Module.UTF8ToString(Module._sleuth_dump())); };
   state.frameCosts = function () { return JSON.parse(Module.UTF8ToString(Module._sleuth_frame_costs())); };
+  // Bytes of the live WebGL textures of pictures and texts, and the most alive at once so far.
+  state.textureBytes = function () { return JSON.parse(Module.UTF8ToString(Module._sleuth_texture_bytes())); };
   // The sound as the page has it: the context's state ("running" once sound may play), the
   // music's file and state, and how many music and effect sources have started so far.
   state.sound = function () {

@@ -334,7 +334,7 @@ TEST_F(GoldenPicture, AfterAScreenChangeOnlyThePicturesOfTheScenesOnShowStayLoad
     director->runWithScene(first);
     director->update(1.0 / 60.0);
     drawing.drawFrame(*director, kSurface);
-    SDL_Texture* shared = graphics->picture("card.png").texture;
+    SDL_Texture* shared = graphics->picture("card.png").handle;
 
     Scene* second = Scene::create();
     second->addChild(Sprite::create("card.png"));
@@ -350,7 +350,7 @@ TEST_F(GoldenPicture, AfterAScreenChangeOnlyThePicturesOfTheScenesOnShowStayLoad
     for (int i = 0; i < 70; ++i) director->update(1.0 / 60.0);
     drawing.drawFrame(*director, kSurface);
     EXPECT_EQ(graphics->pictureCount(), 4u) << "card, hidden, button and dot: only-first is freed";
-    EXPECT_EQ(graphics->picture("card.png").texture, shared) << "a picture both scenes use is not made again";
+    EXPECT_EQ(graphics->picture("card.png").handle, shared) << "a picture both scenes use is not made again";
 }
 
 TEST_F(GoldenPicture, AFrameIsDrawnOnlyWhenSomethingOnItChangedOrARepaintIsAsked) {

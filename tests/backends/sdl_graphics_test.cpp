@@ -91,8 +91,8 @@ protected:
 TEST_F(SdlPictures, PicturesWithinTheLimitsDecodeAtTheirSize) {
     EXPECT_EQ(graphics->pictureSize("small.png"), (Size{8, 6}));
     EXPECT_EQ(graphics->pictureSize("widest.png"), (Size{4096, 1}));
-    EXPECT_NE(graphics->picture("small.png").texture, nullptr);
-    EXPECT_NE(graphics->picture("widest.png").texture, graphics->picture("small.png").texture);
+    EXPECT_NE(graphics->picture("small.png").handle, nullptr);
+    EXPECT_NE(graphics->picture("widest.png").handle, graphics->picture("small.png").handle);
     EXPECT_TRUE(log.empty()) << log.front();
 }
 
@@ -114,13 +114,13 @@ TEST_F(SdlPictures, WhatCannotBeReadDecodedOrHeldIsThePlaceholderWithOneLogLine)
         {"zero.png", "is not a regular file"},
         {"../small.png", "is refused: the name leaves the asset folder"},
     };
-    const SDL_Texture* placeholder = graphics->picture("missing.png").texture;
+    const SDL_Texture* placeholder = graphics->picture("missing.png").handle;
     ASSERT_NE(placeholder, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         for (int time = 0; time < 2; ++time) {
             EXPECT_EQ(graphics->pictureSize(c.file), (Size{64, 64}));
-            EXPECT_EQ(graphics->picture(c.file).texture, placeholder);
+            EXPECT_EQ(graphics->picture(c.file).handle, placeholder);
         }
         EXPECT_EQ(linesNaming(std::string("picture \"") + c.file + "\" "), 1);
         EXPECT_EQ(linesNaming(std::string(c.file) + "\" " + c.reason), 1);

@@ -1,6 +1,6 @@
 # Each piece reaches only what sits under it:
-# - the engine core (engine/ outside backends/) includes no SDL header and reads no clock:
-#   backends pass time in as dt;
+# - the engine core (engine/ outside backends/) includes no SDL header, no backend, and reads
+#   no clock: backends pass time in as dt;
 # - nothing in engine/, backends included, includes from game/ or shell/;
 # - the game includes no backend: only a shell chooses one;
 # - the session library that every shell shares (shell/session) includes no SDL and nothing
@@ -15,6 +15,7 @@ set(core_patterns
   "clock_gettime"
   "gettimeofday"
   "steady_clock|system_clock|high_resolution_clock"
+  "#include[ \t]*[<\"](\\.\\./)*(engine/)?backends/"
 )
 set(engine_patterns "#include[ \t]*[<\"](\\.\\./)*(game|shell)/")
 set(game_patterns "#include[ \t]*[<\"](\\.\\./)*engine/backends/")
@@ -50,5 +51,5 @@ check(shell/session session_patterns FALSE)
 if(found)
   message(FATAL_ERROR "a piece reaches past what it may use:${found}")
 endif()
-message(STATUS "engine core: no SDL header, no clock; engine: nothing from game or shell; game: no backend; "
+message(STATUS "engine core: no SDL header, no backend, no clock; engine: nothing from game or shell; game: no backend; "
                "session library: no SDL, no browser")

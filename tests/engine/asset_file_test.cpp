@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/backends/silent/AssetFile.h"
+#include "engine/backends/shared/AssetFile.h"
 
 namespace engine {
 namespace {

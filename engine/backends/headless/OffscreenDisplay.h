@@ -1,6 +1,11 @@
 #pragma once
 
-// A drawing surface in memory, drawn by SDL's software renderer: no window, no display.
+// The headless backend: a drawing surface in memory, drawn by SDL's software renderer, with no
+// window and no display. Of the platform seam it serves the drawing side only: `sleuth
+// --headless` runs SdlPlatform (without sound) with SdlGraphics and SceneRenderer on this
+// surface, on the session runner's simulated clock; frames are drawn only for screenshots.
+// Limits: software drawing at the surface's fixed size; turned quads go out in pieces
+// (SceneRenderer::kLargestPiece).
 
 #include <SDL.h>
 

@@ -8,7 +8,6 @@
 #include "engine/backends/sdl/SdlGraphics.h"
 #include "engine/director/Director.h"
 #include "engine/render/DrawListBuilder.h"
-#include "engine/render/PicturesInUse.h"
 
 namespace engine {
 
@@ -25,25 +24,21 @@ SDL_BlendMode sdlBlend(BlendMode blend) {
 
 }  // namespace
 
-void SceneRenderer::releaseUnusedPictures(Director& director) {
-    std::unordered_set<std::string> used;
-    if (picturesInUse_.changed(director, used)) graphics_.releasePicturesExcept(used);
-}
+SceneRenderer::SceneRenderer(SdlGraphics& graphics)
+    : graphics_(graphics),
+      policy_([&graphics](const std::unordered_set<std::string>& keep) { graphics.releasePicturesExcept(keep); }) {}
 
 void SceneRenderer::drawFrame(Director& director, Size surface) {
     releaseUnusedPictures(director);
-    buildDrawList(director, surface, list_);
-    draw(list_);
+    buildDrawList(director, surface, screenshot_);
+    draw(screenshot_);
 }
 
 bool SceneRenderer::drawFrameIfChanged(Director& director, Size surface, bool repaint) {
-    releaseUnusedPictures(director);
-    buildDrawList(director, surface, list_);
-    if (!repaint && drewPrevious_ && list_.drawsTheSameAs(previous_)) return false;
-    draw(list_);
-    // Swapping keeps both lists' storage: no allocation a frame.
-    std::swap(list_, previous_);
-    drewPrevious_ = true;
+    if (repaint) policy_.repaintNextFrame();
+    const DrawList* frame = policy_.nextFrame(director, surface);
+    if (!frame) return false;
+    draw(*frame);
     return true;
 }
 
@@ -57,8 +52,8 @@ void SceneRenderer::draw(const DrawList& list) {
         if (batch.texture != DrawBatch::kUntextured) {
             const TextureKey& key = list.texture(static_cast<std::size_t>(batch.texture));
             texture = key.kind == TextureKey::Kind::Picture
-                          ? graphics_.picture(key.file).texture
-                          : graphics_.text(key.text, key.font, key.fontSize, key.color).texture;
+                          ? graphics_.picture(key.file).handle
+                          : graphics_.text(key.text, key.font, key.fontSize, key.color).handle;
             if (!texture) continue;  // an empty text
         }
         const SDL_BlendMode blend = sdlBlend(batch.blend);

@@ -16,7 +16,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Letterbox.h"
-#include "engine/render/PicturesInUse.h"
+#include "engine/render/FramePolicy.h"
 
 namespace engine {
 
@@ -32,13 +32,14 @@ public:
     // software renderer copies it as a rectangle.
     static bool isUpright(const Quad& quad);
 
-    explicit SceneRenderer(SdlGraphics& graphics) : graphics_(graphics) {}
+    explicit SceneRenderer(SdlGraphics& graphics);
 
     // Clears to black and draws the director's scene, `surface` pixels large (after
-    // releaseUnusedPictures).
+    // releaseUnusedPictures), whatever was drawn before: a screenshot's frame.
     void drawFrame(Director& director, Size surface);
-    // The same, unless the frame would be the very one drawn last (no `repaint` asked for):
-    // then nothing is drawn and it returns false.
+    // The frame as the frame policy has it (engine/render/FramePolicy.h): drawn unless it is
+    // the very one drawn last and no repaint is due (`repaint`: the window asked for one);
+    // false when nothing was drawn.
     bool drawFrameIfChanged(Director& director, Size surface, bool repaint);
     // Clears to black and draws `list`.
     void draw(const DrawList& list);
@@ -49,7 +50,10 @@ public:
     // When the running or the shown scene changed since the last call, frees the pictures
     // that no node of either uses (a hidden node's picture is kept: it may show later).
     // Runs after every frame, also one that is not drawn.
-    void releaseUnusedPictures(Director& director);
+    void releaseUnusedPictures(Director& director) { policy_.releaseUnusedPictures(director); }
+
+    // Frames drawn through drawFrameIfChanged since the start.
+    long long framesDrawn() const { return policy_.draws(); }
 
     // The calls to SDL_RenderGeometry the last frame needed.
     int lastBatchCount() const { return batches_; }
@@ -60,10 +64,8 @@ private:
 
     SdlGraphics& graphics_;
     Letterbox placement_;
-    DrawList list_;
-    DrawList previous_;  // the list drawn last by drawFrameIfChanged
-    bool drewPrevious_ = false;
-    PicturesInUse picturesInUse_;
+    FramePolicy policy_;
+    DrawList screenshot_;  // a screenshot's frame, drawn whatever the policy says
     SDL_Texture* batchTexture_ = nullptr;
     SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;
     std::vector<SDL_Vertex> vertices_;

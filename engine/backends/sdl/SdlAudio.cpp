@@ -5,7 +5,7 @@
 
 #include <utility>
 
-#include "engine/backends/silent/AssetFile.h"
+#include "engine/backends/shared/AssetFile.h"
 
 namespace engine {
 namespace {

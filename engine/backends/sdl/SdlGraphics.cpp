@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "engine/backends/silent/AssetFile.h"
+#include "engine/backends/shared/AssetFile.h"
 #include "engine/picture/PictureHeader.h"
 
 namespace engine {
@@ -48,12 +48,18 @@ bool isOpaque(SDL_Surface* surface) {
     return true;
 }
 
-std::uint32_t packColor(Color3 c) { return (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b; }
-
 }  // namespace
 
 SdlGraphics::SdlGraphics(SDL_Renderer* renderer, std::string assetFolder, LogLine log)
-    : renderer_(renderer), assetFolder_(std::move(assetFolder)), log_(std::move(log)) {
+    : renderer_(renderer),
+      assetFolder_(std::move(assetFolder)),
+      log_(std::move(log)),
+      cache_({[this](const std::string& file, std::string& problem) { return makePicture(file, problem); },
+              [this](const std::string& text, const std::string& font, int pixels, Color3 color) {
+                  return makeText(text, font, pixels, color);
+              },
+              [this](int width, int height, const std::uint8_t* rgba) { return makePixels(width, height, rgba); },
+              [](SDL_Texture* texture) { SDL_DestroyTexture(texture); }, log_}) {
     if (TTF_Init() == 0) {
         ttfStarted_ = true;
     } else {
@@ -62,87 +68,42 @@ SdlGraphics::SdlGraphics(SDL_Renderer* renderer, std::string assetFolder, LogLin
 }
 
 SdlGraphics::~SdlGraphics() {
-    dropTextures();
+    cache_.destroyAll();
     for (auto& [key, font] : fonts_) TTF_CloseFont(font);
     if (ttfStarted_) TTF_Quit();
 }
 
-void SdlGraphics::dropTextures() {
-    for (auto& [file, texture] : pictures_) {
-        if (texture.texture != placeholder_.texture && texture.texture) SDL_DestroyTexture(texture.texture);
-    }
-    pictures_.clear();
-    for (auto& [key, cached] : texts_) {
-        if (cached.texture.texture) SDL_DestroyTexture(cached.texture.texture);
-    }
-    texts_.clear();
-    recentTexts_.clear();
-    if (placeholder_.texture) SDL_DestroyTexture(placeholder_.texture);
-    placeholder_ = {};
-}
-
-void SdlGraphics::releasePicturesExcept(const std::unordered_set<std::string>& keep) {
-    for (auto it = pictures_.begin(); it != pictures_.end();) {
-        if (keep.count(it->first)) {
-            ++it;
-            continue;
-        }
-        if (it->second.texture && it->second.texture != placeholder_.texture) SDL_DestroyTexture(it->second.texture);
-        it = pictures_.erase(it);
-    }
-}
-
-void SdlGraphics::reload() { dropTextures(); }
-
 void SdlGraphics::setRenderer(SDL_Renderer* renderer) {
-    dropTextures();
+    cache_.destroyAll();
     renderer_ = renderer;
 }
 
-const SdlGraphics::Texture& SdlGraphics::placeholder() {
-    if (placeholder_.texture) return placeholder_;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kPlaceholderSize, kPlaceholderSize, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (surface) {
-        // Magenta with a dark frame: plainly not a finished picture.
-        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 60, 0, 60));
-        const SDL_Rect inner{4, 4, kPlaceholderSize - 8, kPlaceholderSize - 8};
-        SDL_FillRect(surface, &inner, SDL_MapRGB(surface->format, 255, 0, 255));
-        placeholder_.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-        SDL_FreeSurface(surface);
-    }
-    placeholder_.opaque = true;
-    placeholder_.width = kPlaceholderSize;
-    placeholder_.height = kPlaceholderSize;
-    return placeholder_;
+SDL_Texture* SdlGraphics::makePixels(int width, int height, const std::uint8_t* rgba) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba), width, height, 32,
+                                                              width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+    return texture;
+}
+
+SdlGraphics::Texture SdlGraphics::makePicture(const std::string& file, std::string& problem) {
+    Texture made;
+    problem = safeAssetName(file) ? loadPicture(assetFolder_ + "/" + file, made)
+                                  : "is refused: the name leaves the asset folder";
+    return made;
 }
 
 SdlGraphics::Texture SdlGraphics::upload(SDL_Surface* surface) {
     Texture made;
     if (!surface) return made;
-    made.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    made.handle = SDL_CreateTextureFromSurface(renderer_, surface);
     made.width = surface->w;
     made.height = surface->h;
     made.opaque = isOpaque(surface);
     SDL_FreeSurface(surface);
-    if (made.texture) SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+    if (made.handle) SDL_SetTextureBlendMode(made.handle, SDL_BLENDMODE_BLEND);
     return made;
-}
-
-const SdlGraphics::Texture& SdlGraphics::picture(const std::string& file) {
-    auto known = pictures_.find(file);
-    if (known != pictures_.end()) return known->second;
-
-    Texture made;
-    const std::string problem = safeAssetName(file) ? loadPicture(assetFolder_ + "/" + file, made)
-                                                    : "is refused: the name leaves the asset folder";
-    if (!problem.empty()) {
-        if (!reportedPictures_[file]) {
-            reportedPictures_[file] = true;
-            log_("picture \"" + file + "\" " + problem + "; drawing a placeholder");
-        }
-        made = placeholder();
-    }
-    return pictures_.emplace(file, made).first->second;
 }
 
 std::string SdlGraphics::loadPicture(const std::string& path, Texture& made) {
@@ -164,7 +125,7 @@ std::string SdlGraphics::loadPicture(const std::string& path, Texture& made) {
     SDL_RWclose(source);
     if (!decoded) return std::string("does not decode (") + IMG_GetError() + ")";
     made = upload(decoded);
-    if (!made.texture) return std::string("does not become a texture (") + SDL_GetError() + ")";
+    if (!made.handle) return std::string("does not become a texture (") + SDL_GetError() + ")";
     return "";
 }
 
@@ -172,8 +133,6 @@ Size SdlGraphics::pictureSize(const std::string& file) {
     const Texture& texture = picture(file);
     return {static_cast<float>(texture.width), static_cast<float>(texture.height)};
 }
-
-bool SdlGraphics::pictureIsOpaque(const std::string& file) { return picture(file).opaque; }
 
 std::string SdlGraphics::fontFile(const std::string& font) {
     (void)font;  // every font the game names is drawn as Liberation Sans
@@ -195,7 +154,7 @@ TTF_Font* SdlGraphics::openFont(const std::string& font, int pixels) {
 }
 
 Size SdlGraphics::textSize(const std::string& text, const std::string& font, float fontSize) {
-    const int pixels = std::max(1, static_cast<int>(std::lround(fontSize)));
+    const int pixels = textPixels(fontSize);
     TTF_Font* opened = openFont(font, pixels);
     if (!opened) return {0.0f, static_cast<float>(pixels)};
     int width = 0;
@@ -204,29 +163,11 @@ Size SdlGraphics::textSize(const std::string& text, const std::string& font, flo
     return {static_cast<float>(width), static_cast<float>(height)};
 }
 
-const SdlGraphics::Texture& SdlGraphics::text(const std::string& text, const std::string& font, float fontSize,
-                                              Color3 color) {
-    const int pixels = std::max(1, static_cast<int>(std::lround(fontSize)));
-    TextKey key{text, font, pixels, packColor(color)};
-    auto known = texts_.find(key);
-    if (known != texts_.end()) {
-        recentTexts_.splice(recentTexts_.begin(), recentTexts_, known->second.recent);
-        return known->second.texture;
-    }
+SdlGraphics::Texture SdlGraphics::makeText(const std::string& text, const std::string& font, int pixels,
+                                           Color3 color) {
     TTF_Font* opened = openFont(font, pixels);
-    if (!opened || text.empty()) return empty_;
-
-    const Texture made = upload(TTF_RenderUTF8_Blended(opened, text.c_str(), SDL_Color{color.r, color.g, color.b, 255}));
-    if (!made.texture) return empty_;
-
-    while (texts_.size() >= kTextCacheSize && !recentTexts_.empty()) {
-        auto oldest = texts_.find(recentTexts_.back());
-        if (oldest->second.texture.texture) SDL_DestroyTexture(oldest->second.texture.texture);
-        texts_.erase(oldest);
-        recentTexts_.pop_back();
-    }
-    recentTexts_.push_front(key);
-    return texts_.emplace(std::move(key), CachedText{made, recentTexts_.begin()}).first->second.texture;
+    if (!opened) return {};
+    return upload(TTF_RenderUTF8_Blended(opened, text.c_str(), SDL_Color{color.r, color.g, color.b, 255}));
 }
 
 }  // namespace engine

@@ -6,10 +6,13 @@
 
 namespace engine {
 
-SdlPlatform::SdlPlatform(const Options& options) : options_(options), measure_(options.assetFolder) {
-    // Problems of the backend itself (a sound that does not decode, a bad store line) are
-    // log lines like any other: written out, and heard by the trace when there is one.
-    measure_.setReportListener([this](const std::string& line) { report(line); });
+SdlPlatform::SdlPlatform(const Options& options)
+    : options_(options),
+      // Problems of the backend itself (a sound that does not decode, a bad store line) are
+      // log lines like any other: written out, and heard by the trace when there is one.
+      measure_([folder = options.assetFolder](const std::string& name,
+                                              std::size_t count) { return readNamedAssetFile(folder, name, count); },
+               [this](const std::string& line) { report(line); }) {
     auto problem = [this](const std::string& line) { report(line); };
     if (options.openAudio) {
         audio_ = std::make_unique<SdlAudio>(options.assetFolder, options.audioDevice, problem);
@@ -26,11 +29,11 @@ Size SdlPlatform::pictureSize(const std::string& file) {
 }
 
 bool SdlPlatform::pictureIsOpaque(const std::string& file) {
-    return graphics_ ? graphics_->pictureIsOpaque(file) : measure_.pictureIsOpaque(file);
+    return graphics_ && graphics_->pictureIsOpaque(file);
 }
 
 Size SdlPlatform::textSize(const std::string& text, const std::string& font, float fontSize) {
-    return graphics_ ? graphics_->textSize(text, font, fontSize) : measure_.textSize(text, font, fontSize);
+    return graphics_ ? graphics_->textSize(text, font, fontSize) : HeaderMeasure::textSize(text, fontSize);
 }
 
 std::optional<std::string> SdlPlatform::readAsset(const std::string& name) {

@@ -1,7 +1,13 @@
 #pragma once
 
-// The platform of the desktop program, in a window or headless: pictures and text from SDL,
-// sound through the mixer, the store in a file (or in memory).
+// The platform of the desktop program, in a window or headless. Of the platform seam
+// (engine/platform/Platform.h) it implements all of it: picture and text sizes and opacity
+// (SdlGraphics; until the graphics exist, from the files' headers and the fixed text rule),
+// assets read from the asset folder, sound (SdlAudio through SDL2_mixer, or silence without
+// a device), the store (FileStore, or memory), the log, and open-URL, which is only logged.
+// The window, input and frame loop are the shell's (WindowDisplay, SdlInput, shell/desktop).
+// Limits: pictures are PNG only, within the limits of engine/picture and the renderer's
+// largest texture; every font name is Liberation Sans; no link is ever opened.
 //
 // Standard error carries what a player needs to see: each problem the backend finds (a
 // missing or broken file, store trouble, no sound device) once, always. The game's debug
@@ -15,9 +21,9 @@
 
 #include "engine/backends/file/FileStore.h"
 #include "engine/backends/sdl/SdlAudio.h"
+#include "engine/backends/shared/HeaderMeasure.h"
 #include "engine/backends/silent/MemoryStore.h"
 #include "engine/backends/silent/SilentAudio.h"
-#include "engine/backends/silent/SilentPlatform.h"
 #include "engine/platform/Platform.h"
 
 namespace engine {
@@ -41,7 +47,7 @@ public:
     ~SdlPlatform() override;
 
     // Pictures and text are measured by what draws them; until then by their files' headers
-    // and the silent platform's rule for text.
+    // and the fixed rule for text (engine/backends/shared/HeaderMeasure.h).
     void setGraphics(SdlGraphics* graphics) { graphics_ = graphics; }
 
     Size pictureSize(const std::string& file) override;
@@ -67,7 +73,7 @@ private:
     std::set<std::string> reported_;  // problems already on standard error
     SdlGraphics* graphics_ = nullptr;
     // Measures before the graphics exist; it reports through this platform.
-    SilentPlatform measure_;
+    HeaderMeasure measure_;
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<FileStore> fileStore_;
     MemoryStore memoryStore_;

@@ -1,18 +1,22 @@
 #pragma once
 
 // A platform that draws nothing, plays nothing and keeps its store in memory: what tests and
-// the JVM host run the engine on, usually watched by the recording platform.
+// the JVM host run the engine on, usually watched by the recording platform. It implements
+// all of the platform seam (engine/platform/Platform.h) with nothing behind it.
+// Limits: sizes are the files' (or a table's), text sizes a fixed rule rather than a font's;
+// no picture is opaque unless marked; sound calls are taken and dropped; the log and links
+// go nowhere; the store ends with the process.
 //
 // Pictures take their size from the PNG file's header in the asset folder, or from a table
-// a test fills; a picture over the limits every backend applies (engine/picture) has the
-// placeholder's size; text is measured by a fixed rule (see textSize).
+// a test fills; text is measured by a fixed rule (both engine/backends/shared/HeaderMeasure.h).
 
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
 
-#include "engine/backends/silent/AssetFile.h"
+#include "engine/backends/shared/AssetFile.h"
+#include "engine/backends/shared/HeaderMeasure.h"
 #include "engine/backends/silent/MemoryStore.h"
 #include "engine/backends/silent/SilentAudio.h"
 #include "engine/platform/Platform.h"
@@ -21,13 +25,9 @@ namespace engine {
 
 class SilentPlatform : public Platform {
 public:
-    // Width of a measured text per character and per point of font size.
-    static constexpr float kTextWidthPerCharacterPoint = 0.5f;
-    static constexpr float kPlaceholderSize = 64.0f;
-
-    SilentPlatform() = default;
+    SilentPlatform() : SilentPlatform(std::string()) {}
     // Reads pictures and other assets from `folder` (a table entry wins over a file).
-    explicit SilentPlatform(std::string folder) : folder_(std::move(folder)) {}
+    explicit SilentPlatform(std::string folder);
     const std::string& assetFolder() const { return folder_; }
 
     void setPictureSize(const std::string& file, Size size) { pictureSizes_[file] = size; }
@@ -42,7 +42,7 @@ public:
     // Platform
     Size pictureSize(const std::string& file) override;
     bool pictureIsOpaque(const std::string& file) override { return opaquePictures_.count(file) != 0; }
-    // Width: characters (UTF-8 code points) x size x kTextWidthPerCharacterPoint; height: size.
+    // HeaderMeasure's fixed rule.
     Size textSize(const std::string& text, const std::string& font, float fontSize) override;
     std::optional<std::string> readAsset(const std::string& name) override;
     void reloadDrawingResources() override {}
@@ -59,12 +59,9 @@ private:
     std::map<std::string, Size> pictureSizes_;
     std::set<std::string> opaquePictures_;
     std::map<std::string, std::string> assets_;
+    HeaderMeasure measure_;
     SilentAudio audio_;
     MemoryStore store_;
 };
-
-// Up to `count` bytes (all for 0) of the asset `name` in `folder`, or why not: also a name
-// that would leave the folder. Shared by the platforms that read assets from a folder.
-AssetFileRead readNamedAssetFile(const std::string& folder, const std::string& name, std::size_t count);
 
 }  // namespace engine

@@ -188,8 +188,8 @@ void GlRenderer::draw(const DrawList& list, Size canvas) {
         if (batch.texture != DrawBatch::kUntextured) {
             const TextureKey& key = list.texture(static_cast<std::size_t>(batch.texture));
             texture = key.kind == TextureKey::Kind::Picture
-                          ? graphics_.picture(key.file).name
-                          : graphics_.text(key.text, key.font, key.fontSize, key.color).name;
+                          ? graphics_.picture(key.file).handle
+                          : graphics_.text(key.text, key.font, key.fontSize, key.color).handle;
             if (!texture) continue;  // an empty text
         }
         glBindTexture(GL_TEXTURE_2D, texture);

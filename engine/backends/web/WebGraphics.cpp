@@ -2,9 +2,7 @@
 
 #include <GLES2/gl2.h>
 
-#include <algorithm>
-#include <cmath>
-#include <vector>
+#include <optional>
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
@@ -14,10 +12,6 @@
 namespace engine {
 
 namespace {
-
-std::uint32_t packColor(Color3 c) { return (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b; }
-
-int fontPixels(float fontSize) { return std::max(1, static_cast<int>(std::lround(fontSize))); }
 
 // A texture of straight-alpha RGBA rows, top row first, sampled smoothly and clamped at its
 // edges (WebGL 1 allows repeating only for power-of-two sizes).
@@ -35,14 +29,21 @@ unsigned upload(int width, int height, const std::uint8_t* rgba) {
 }
 
 void destroy(unsigned name) {
-    if (name == 0) return;
     const GLuint dead = name;
     glDeleteTextures(1, &dead);
 }
 
 }  // namespace
 
-WebGraphics::WebGraphics(ReadAsset readAsset, LogLine log) : readAsset_(std::move(readAsset)), log_(std::move(log)) {}
+WebGraphics::WebGraphics(ReadAsset readAsset, LogLine log)
+    : readAsset_(std::move(readAsset)),
+      log_(std::move(log)),
+      cache_({[this](const std::string& file, std::string& problem) { return makePicture(file, problem); },
+              [this](const std::string& text, const std::string& font, int pixels, Color3 color) {
+                  (void)font;  // every font the game names is drawn as Liberation Sans
+                  return makeText(text, pixels, color);
+              },
+              upload, destroy, log_}) {}
 
 WebGraphics::~WebGraphics() = default;
 
@@ -55,12 +56,6 @@ const TextRasterizer& WebGraphics::font() {
         }
     }
     return rasterizer_;
-}
-
-void WebGraphics::reportPicture(const std::string& file, const std::string& problem) {
-    if (reportedPictures_[file]) return;
-    reportedPictures_[file] = true;
-    log_("picture \"" + file + "\" " + problem + "; drawing a placeholder");
 }
 
 std::string WebGraphics::headerProblem(const std::string& file, PictureDimensions& size) {
@@ -77,98 +72,43 @@ Size WebGraphics::pictureSize(const std::string& file) {
     const std::string problem = headerProblem(file, header);
     Size size{static_cast<float>(kPlaceholderSize), static_cast<float>(kPlaceholderSize)};
     if (problem.empty()) size = {static_cast<float>(header.width), static_cast<float>(header.height)};
-    else reportPicture(file, problem);
+    else cache_.reportPicture(file, problem);
     sizes_[file] = size;
     return size;
 }
 
 Size WebGraphics::textSize(const std::string& text, const std::string& font, float fontSize) {
     (void)font;  // every font the game names is drawn as Liberation Sans
-    return this->font().measure(text, fontPixels(fontSize));
+    return this->font().measure(text, textPixels(fontSize));
 }
 
-const WebGraphics::Texture& WebGraphics::placeholder() {
-    if (placeholder_.name) return placeholder_;
-    // Magenta with a dark frame: plainly not a finished picture.
-    std::vector<std::uint8_t> pixels(kPlaceholderSize * kPlaceholderSize * 4);
-    for (int y = 0; y < kPlaceholderSize; ++y) {
-        for (int x = 0; x < kPlaceholderSize; ++x) {
-            const bool frame = x < 4 || y < 4 || x >= kPlaceholderSize - 4 || y >= kPlaceholderSize - 4;
-            std::uint8_t* p = &pixels[(y * kPlaceholderSize + x) * 4];
-            p[0] = frame ? 60 : 255;
-            p[1] = 0;
-            p[2] = frame ? 60 : 255;
-            p[3] = 255;
-        }
-    }
-    placeholder_ = {upload(kPlaceholderSize, kPlaceholderSize, pixels.data()), kPlaceholderSize, kPlaceholderSize};
-    return placeholder_;
-}
-
-const WebGraphics::Texture& WebGraphics::picture(const std::string& file) {
-    if (auto known = pictures_.find(file); known != pictures_.end()) return known->second;
+WebGraphics::Texture WebGraphics::makePicture(const std::string& file, std::string& problem) {
     // The header first: decoding allocates the whole picture at the size the header claims
     // before it reads any pixel, and the context cannot take a texture over its limits.
     PictureDimensions header;
-    std::string problem = headerProblem(file, header);
-    Texture made;
-    if (problem.empty()) {
-        const AssetFileRead read = readAsset_(file, 0);
-        int width = 0, height = 0, channels = 0;
-        stbi_uc* pixels = read.bytes ? stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(read.bytes->data()),
-                                                             static_cast<int>(read.bytes->size()), &width, &height,
-                                                             &channels, 4)
-                                     : nullptr;
-        if (pixels) {
-            made = {upload(width, height, pixels), width, height};
-            stbi_image_free(pixels);
-        } else {
-            problem = read.bytes ? std::string("does not decode (") + stbi_failure_reason() + ")" : read.problem;
-        }
+    problem = headerProblem(file, header);
+    if (!problem.empty()) return {};
+    const AssetFileRead read = readAsset_(file, 0);
+    if (!read.bytes) {
+        problem = read.problem;
+        return {};
     }
-    if (!problem.empty()) {
-        reportPicture(file, problem);
-        made = placeholder();
+    int width = 0, height = 0, channels = 0;
+    stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(read.bytes->data()),
+                                            static_cast<int>(read.bytes->size()), &width, &height, &channels, 4);
+    if (!pixels) {
+        problem = std::string("does not decode (") + stbi_failure_reason() + ")";
+        return {};
     }
-    return pictures_.emplace(file, made).first->second;
+    const Texture made{upload(width, height, pixels), width, height};
+    stbi_image_free(pixels);
+    return made;
 }
 
-const WebGraphics::Texture& WebGraphics::text(const std::string& text, const std::string& font, float fontSize,
-                                              Color3 color) {
-    (void)font;
-    const int pixels = fontPixels(fontSize);
-    TextKey key{text, pixels, packColor(color)};
-    if (auto known = texts_.find(key); known != texts_.end()) {
-        recentTexts_.splice(recentTexts_.begin(), recentTexts_, known->second.recent);
-        return known->second.texture;
-    }
-    const TextRasterizer::Image image = this->font().render(text, pixels, color);
-    if (image.rgba.empty()) return empty_;
-    while (texts_.size() >= kTextCacheSize && !recentTexts_.empty()) {
-        auto oldest = texts_.find(recentTexts_.back());
-        destroy(oldest->second.texture.name);
-        texts_.erase(oldest);
-        recentTexts_.pop_back();
-    }
-    recentTexts_.push_front(key);
-    const Texture made{upload(image.width, image.height, image.rgba.data()), image.width, image.height};
-    return texts_.emplace(std::move(key), CachedText{made, recentTexts_.begin()}).first->second.texture;
-}
-
-void WebGraphics::dropTextures() {
-    for (auto& [file, texture] : pictures_) {
-        if (texture.name != placeholder_.name) destroy(texture.name);
-    }
-    for (auto& [key, cached] : texts_) destroy(cached.texture.name);
-    destroy(placeholder_.name);
-    forgetTextures();
-}
-
-void WebGraphics::forgetTextures() {
-    pictures_.clear();
-    texts_.clear();
-    recentTexts_.clear();
-    placeholder_ = {};
+WebGraphics::Texture WebGraphics::makeText(const std::string& text, int pixels, Color3 color) {
+    const TextRasterizer::Image image = font().render(text, pixels, color);
+    if (image.rgba.empty()) return {};
+    return {upload(image.width, image.height, image.rgba.data()), image.width, image.height};
 }
 
 }  // namespace engine

@@ -1,30 +1,26 @@
 #pragma once
 
 // Pictures and text as WebGL textures (OpenGL ES 2 calls, which the browser build maps to
-// WebGL 1).
+// WebGL 1), kept by the texture cache every backend shares
+// (engine/backends/shared/TextureCache.h: one texture per file, texts shared and capped, the
+// placeholder, each problem logged once).
 //
-// A picture is decoded once per file (stb_image, from the asset bytes) and shared by every
-// quad that shows it. Its header is checked first against the limits every renderer applies
-// (engine/picture/PictureHeader.h), lowered to this context's largest texture; a missing,
-// undecodable or too large picture is logged once, by name, and draws as a magenta 64 x 64
-// placeholder. Text is rendered by TextRasterizer with the Liberation Sans
-// file that ships with the assets ("Arial", and any font we do not ship, is Liberation Sans),
-// a font size in points being pixels at scale 1; rendered texts are shared per text, size and
-// colour, the least recently drawn let go when there are many.
+// A picture is decoded with stb_image from the asset bytes after its header is checked
+// against the limits every renderer applies (engine/picture/PictureHeader.h), lowered to this
+// context's largest texture. Text is rendered by TextRasterizer with the Liberation Sans file
+// that ships with the assets ("Arial", and any font we do not ship, is Liberation Sans), a
+// font size in points being pixels at scale 1.
 //
 // When the drawing context is lost, every texture name is dead: `forgetTextures` drops them
 // without deleting, and each is made again from its file or text when next drawn.
 
-#include <cstdint>
 #include <functional>
-#include <list>
-#include <map>
-#include <optional>
 #include <string>
-#include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 
-#include "engine/backends/silent/AssetFile.h"
+#include "engine/backends/shared/AssetFile.h"
+#include "engine/backends/shared/TextureCache.h"
 #include "engine/backends/web/TextRasterizer.h"
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
@@ -37,17 +33,10 @@ public:
     using LogLine = std::function<void(const std::string& line)>;
     // Up to `count` bytes of an asset (all of it for 0), or why it cannot be read.
     using ReadAsset = std::function<AssetFileRead(const std::string& name, std::size_t count)>;
+    using Texture = TextureCache<unsigned>::Texture;  // handle: the GL texture name
 
-    static constexpr int kPlaceholderSize = 64;
-    static constexpr std::size_t kTextCacheSize = 256;
     // The asset file that stands for every font.
     static constexpr const char* kFontFile = "LiberationSans-Regular.ttf";
-
-    struct Texture {
-        unsigned name = 0;  // 0: nothing to draw (an empty text)
-        int width = 0;
-        int height = 0;
-    };
 
     WebGraphics(ReadAsset readAsset, LogLine log);
     ~WebGraphics();
@@ -63,38 +52,35 @@ public:
     Size textSize(const std::string& text, const std::string& font, float fontSize);
 
     // The texture of a picture or a text, made on first use; needs a current context.
-    const Texture& picture(const std::string& file);
-    const Texture& text(const std::string& text, const std::string& font, float fontSize, Color3 color);
+    const Texture& picture(const std::string& file) { return cache_.picture(file); }
+    const Texture& text(const std::string& text, const std::string& font, float fontSize, Color3 color) {
+        return cache_.text(text, font, fontSize, color);
+    }
 
+    // Deletes every picture whose file is not in `keep`; it is made again if drawn later.
+    void releasePicturesExcept(const std::unordered_set<std::string>& keep) { cache_.releasePicturesExcept(keep); }
     // Deletes every texture (the context lives on) or, after a lost context, only forgets them.
-    void dropTextures();
-    void forgetTextures();
+    void dropTextures() { cache_.destroyAll(); }
+    void forgetTextures() { cache_.forgetAll(); }
+
+    // Bytes of the live textures the cache holds, and the most at once since the start.
+    std::size_t liveTextureBytes() const { return cache_.liveBytes(); }
+    std::size_t peakTextureBytes() const { return cache_.peakBytes(); }
 
 private:
-    using TextKey = std::tuple<std::string, int, std::uint32_t>;
-    struct CachedText {
-        Texture texture;
-        std::list<TextKey>::iterator recent;
-    };
-
     const TextRasterizer& font();
-    const Texture& placeholder();
     // Empty when the file's header is a PNG within the limits; otherwise what is wrong.
     std::string headerProblem(const std::string& file, PictureDimensions& size);
-    void reportPicture(const std::string& file, const std::string& problem);
+    Texture makePicture(const std::string& file, std::string& problem);
+    Texture makeText(const std::string& text, int pixels, Color3 color);
 
     ReadAsset readAsset_;
     LogLine log_;
     PictureLimits limits_;
     TextRasterizer rasterizer_;
     bool fontTried_ = false;
-    std::unordered_map<std::string, Texture> pictures_;
     std::unordered_map<std::string, Size> sizes_;
-    std::map<std::string, bool> reportedPictures_;  // logged once, even across context losses
-    std::map<TextKey, CachedText> texts_;
-    std::list<TextKey> recentTexts_;  // most recently drawn first
-    Texture placeholder_;
-    Texture empty_;
+    TextureCache<unsigned> cache_;
 };
 
 }  // namespace engine

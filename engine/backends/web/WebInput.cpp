@@ -162,7 +162,9 @@ void WebInput::touches(WebEvent::Kind kind, const std::vector<Touch>& canvasPoin
         }
         mapped.push_back({touch.id, point});
     }
-    if (!mapped.empty()) queue_.push_back({kind, std::move(mapped)});
+    if (mapped.empty()) return;
+    queue_.push_back({kind, std::move(mapped)});
+    if (queued_) queued_();
 }
 
 }  // namespace engine

@@ -43,15 +43,21 @@ public:
 
     // The events since the last call, in the order they came.
     std::vector<WebEvent> take();
+    // Called after each event is queued, so that the page asks for a frame to take it.
+    void setOnQueued(std::function<void()> queued) { queued_ = std::move(queued); }
 
     // The browser callbacks' ways in (public for the C callbacks only).
     void touches(WebEvent::Kind kind, const std::vector<Touch>& canvasPoints);
-    void push(WebEvent::Kind kind) { queue_.push_back({kind, {}}); }
+    void push(WebEvent::Kind kind) {
+        queue_.push_back({kind, {}});
+        if (queued_) queued_();
+    }
 
 private:
     std::string canvas_;
     Size surface_;
     std::vector<WebEvent> queue_;
+    std::function<void()> queued_;
     std::set<int> down_;  // touches that began on the picture and have not ended
     bool hidden_ = false;
 

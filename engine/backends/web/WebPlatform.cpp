@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "engine/backends/silent/SilentPlatform.h"
+#include "engine/backends/shared/AssetFile.h"
 
 // clang-format off
 EM_JS(void, sleuth_open_url, (const char* url), {

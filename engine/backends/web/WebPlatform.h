@@ -1,10 +1,17 @@
 #pragma once
 
-// The platform of the browser build: pictures and text from WebGraphics, sound through Web
-// Audio, the store in localStorage, assets from the in-memory folder the page fills, the log
-// on the browser's console. A session script's trace wraps it in the recording platform,
-// which also hears what the backend reports by itself (a picture that does not decode, a
-// refused store).
+// The platform of the browser build. Of the platform seam (engine/platform/Platform.h) it
+// implements all of it: picture and text sizes (WebGraphics: PNG headers, stb_truetype),
+// sound through Web Audio, the store in localStorage, assets from the in-memory folder the
+// page fills, the log on the browser's console, and open-URL (http and https in a new tab).
+// Drawing (GlRenderer), input (WebInput) and the frame loop are the page's
+// (shell/web/main.cpp). A session script's trace wraps it in the recording platform, which
+// also hears what the backend reports by itself (a picture that does not decode, a refused
+// store).
+// Limits: WebGL 1 (OpenGL ES 2 calls); pictures are PNG only, within the limits of
+// engine/picture and the context's largest texture; every font name is Liberation Sans; no
+// picture is known to be opaque (everything is blended); sound plays only after the player's
+// first gesture; the store is lost where the browser refuses storage.
 
 #include <functional>
 #include <memory>

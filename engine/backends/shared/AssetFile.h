@@ -1,6 +1,7 @@
 #pragma once
 
-// Reading an asset file from disk without ever throwing or blocking.
+// Reading an asset file from disk without ever throwing or blocking: what every platform
+// that reads assets from a folder shares.
 //
 // A name where a file is expected may be a directory, a FIFO (opening it would wait for a
 // writer for ever), a device that never ends, or a file the disk fails to read. Each of
@@ -33,5 +34,9 @@ std::string assetFileProblem(const std::string& path);
 AssetFileRead readAssetFile(const std::string& path);
 // The first `count` bytes of the regular file at `path`, or all of it when it is shorter.
 AssetFileRead readAssetFileStart(const std::string& path, std::size_t count);
+
+// Up to `count` bytes (all for 0) of the asset `name` in `folder`, or why not: also a name
+// that would leave the folder.
+AssetFileRead readNamedAssetFile(const std::string& folder, const std::string& name, std::size_t count);
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-#include "engine/backends/silent/AssetFile.h"
+#include "engine/backends/shared/AssetFile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -95,5 +95,19 @@ std::string assetFileProblem(const std::string& path) {
 AssetFileRead readAssetFile(const std::string& path) { return readFile(path, kMostAssetBytes, true); }
 
 AssetFileRead readAssetFileStart(const std::string& path, std::size_t count) { return readFile(path, count, false); }
+
+AssetFileRead readNamedAssetFile(const std::string& folder, const std::string& name, std::size_t count) {
+    AssetFileRead read;
+    if (folder.empty()) {
+        read.problem = "is missing";
+        return read;
+    }
+    if (name.empty() || name.find("..") != std::string::npos || name.front() == '/') {
+        read.problem = "is refused: the name leaves the asset folder";
+        return read;
+    }
+    const std::string path = folder + "/" + name;
+    return count == 0 ? readAssetFile(path) : readAssetFileStart(path, count);
+}
 
 }  // namespace engine
