@@ -18,47 +18,63 @@
 #include <string>
 #include <vector>
 
+#include <CLI/CLI.hpp>
+
 #include "AppIcon.h"
 #include "Catalog.h"
 #include "Render.h"
 #include "game/case/CaseContent.h"
 #include "game/common/Progress.h"
 
+namespace {
+
+// A part of the pictures, "K/N": every N-th picture from the K-th (0-based).
+struct Part {
+    std::size_t index = 0;
+    std::size_t count = 1;
+};
+
+// Reads "K/N" with N > 0 and K < N, and nothing after it.
+bool parsePart(const std::string& text, Part& part) {
+    unsigned k = 0;
+    unsigned n = 0;
+    char rest = 0;
+    if (std::sscanf(text.c_str(), "%u/%u%c", &k, &n, &rest) != 2 || n == 0 || k >= n) return false;
+    part = {k, n};
+    return true;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: artgen OUTPUT_FOLDER [--part K/N] [--only SUBSTRING] [--svg] [--list] [--positions] [--icons]\n");
-        return 2;
-    }
-    const std::string folder = argv[1];
-    std::size_t part = 0;
-    std::size_t parts = 1;
+    CLI::App app{"Renders every picture of the game into a folder.", "artgen"};
+    std::string folder;
+    Part part;
     std::string only;
     bool keepSvg = false;
     bool listOnly = false;
     bool positionsOnly = false;
     bool iconsOnly = false;
-    for (int i = 2; i < argc; ++i) {
-        const std::string option = argv[i];
-        unsigned k = 0;
-        unsigned n = 0;
-        if (option == "--part" && i + 1 < argc && std::sscanf(argv[i + 1], "%u/%u", &k, &n) == 2 && n > 0 && k < n) {
-            part = k;
-            parts = n;
-            ++i;
-        } else if (option == "--list") {
-            listOnly = true;
-        } else if (option == "--icons") {
-            iconsOnly = true;
-        } else if (option == "--positions") {
-            positionsOnly = true;
-        } else if (option == "--only" && i + 1 < argc) {
-            only = argv[++i];
-        } else if (option == "--svg") {
-            keepSvg = true;
-        } else {
-            std::fprintf(stderr, "artgen: unknown option %s\n", option.c_str());
-            return 2;
-        }
+    app.add_option("OUTPUT_FOLDER", folder, "where the pictures go")->required();
+    app.add_option_function<std::string>(
+           "--part",
+           [&part](const std::string& text) {
+               if (!parsePart(text, part)) throw CLI::ValidationError("--part", "wants K/N with 0 <= K < N, not " + text);
+           },
+           "renders only every N-th picture from the K-th (0-based)")
+        ->type_name("K/N");
+    app.add_option("--only", only, "renders only the pictures whose file names hold SUBSTRING")->type_name("SUBSTRING");
+    app.add_flag("--svg", keepSvg, "also writes each picture's SVG beside it");
+    app.add_flag("--list", listOnly, "prints \"file width height\" for every picture and renders nothing");
+    app.add_flag("--positions", positionsOnly, "prints \"file x y\" for every hidden object and renders nothing");
+    app.add_flag("--icons", iconsOnly, "renders only the application's icon, in the hicolor theme's layout");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& help) {
+        return app.exit(help);
+    } catch (const CLI::ParseError& error) {
+        app.exit(error);
+        return 2;
     }
 
     if (positionsOnly) {
@@ -115,7 +131,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     int failures = 0;
-    for (std::size_t i = part; i < pictures.size(); i += parts) {
+    for (std::size_t i = part.index; i < pictures.size(); i += part.count) {
         const art::Picture& picture = pictures[i];
         if (!only.empty() && picture.file.find(only) == std::string::npos) continue;
         const std::string svg = picture.svg();
