@@ -30,6 +30,11 @@ public:
     static constexpr int kRoundTwoOpen = 1000;
     static constexpr int kCaseSeconds = 120;
     static constexpr int kHintsPerCase = 3;
+    // Objects 1-4 are searched in round 1, 5-8 in round 2.
+    static constexpr int kRoundSize = 4;
+    // The strip below the play area, design y; taps on it or on the window's edges are no
+    // search taps.
+    static constexpr float kStripTop = 123.0f;
 
     explicit CaseScene(int caseNumber) : content_(caseContent(caseNumber)) {}
 

@@ -15,12 +15,6 @@ using namespace engine;
 
 namespace {
 
-// Objects 1-4 are searched in round 1, 5-8 in round 2.
-constexpr int kRoundSize = 4;
-// The strip below the play area, design y; taps on it or on the window's edges are no
-// search taps.
-constexpr float kStripTop = 123.0f;
-
 std::string animationKey(int index) { return "Animation_" + std::to_string(index + 1); }
 
 }  // namespace

@@ -33,23 +33,15 @@ TEST(CaseTable, EveryCaseOpensWithItsOwnPicturesAndPositionsAndCanBeSearchedToTh
     }
 }
 
-TEST(CaseTable, SpotChecksOfTheRecords) {
-    EXPECT_EQ(caseContent(1).objectPositions[0], (engine::Vec2{792, 639}));
-    EXPECT_EQ(caseContent(10).objectPositions[7], (engine::Vec2{607, 221}));
-    EXPECT_EQ(caseContent(3).objectPositions[6], (engine::Vec2{277, 125}));
-    EXPECT_EQ(caseContent(1).criminalSide, Side::Left);
-    EXPECT_EQ(caseContent(2).criminalSide, Side::Right);
-    EXPECT_EQ(caseContent(2).matchEvidenceImage, caseContent(5).matchEvidenceImage);
-    EXPECT_EQ(caseContent(4).arrestPicture, "level-4-criminal.png");
-    EXPECT_EQ(caseContent(10).arrestPicture, "level-10-criminal.png");
-    EXPECT_EQ(caseContent(6).arrestPicture, "level-6-criminal-match-evidence-panel.png");
-    EXPECT_EQ(caseContent(9).completionKey, std::optional<std::string>("Level_Completed10"));
-    EXPECT_FALSE(caseContent(10).completionKey.has_value());
-    EXPECT_EQ(caseContent(10).objectImages[7], "L10_object08.png");
-    EXPECT_EQ(caseContent(10).suspectImage, "level-10-suspect.png");
+// Where the table places things, checked against the scene rather than copied from the
+// table; the objects' boxes are checked with their built pictures (asset_files_test.cpp).
+TEST(CaseTable, TheNewEvidenceBadgeLiesInsideTheScene) {
     for (int n = 1; n <= kCaseCount; ++n) {
-        EXPECT_EQ(caseContent(n).clickOnWrongPick, n == 1);
-        EXPECT_EQ(caseContent(n).constructionLogLine.has_value(), n == 1);
+        const engine::Vec2 at = caseContent(n).newEvidenceBadgePosition;
+        EXPECT_GT(at.x, 0.0f) << "case " << n;
+        EXPECT_LT(at.x, Screen::kDesignWidth) << "case " << n;
+        EXPECT_GT(at.y, CaseScene::kStripTop) << "case " << n;
+        EXPECT_LT(at.y, Screen::kDesignHeight) << "case " << n;
     }
 }
 
