@@ -14,22 +14,22 @@ TEST(CaseTable, EveryCaseOpensWithItsOwnPicturesAndPositionsAndCanBeSearchedToTh
         CaseScene* scene = world.scene();
         const CaseContent& content = caseContent(n);
         EXPECT_EQ(world.sceneName(), "LevelScene" + std::to_string(n));
-        EXPECT_EQ(scene->background->file(), "L" + std::to_string(n) + "_bg.png");
+        EXPECT_EQ(scene->hud.background->file(), "L" + std::to_string(n) + "_bg.png");
         for (int k = 0; k < kObjectCount; ++k) {
             char object[32];
             char thumb[32];
             std::snprintf(object, sizeof(object), "L%d_object%02d.png", n, k + 1);
             std::snprintf(thumb, sizeof(thumb), "L%d_thum%02d.png", n, k + 1);
-            EXPECT_EQ(scene->object[k]->file(), object);
-            EXPECT_EQ(scene->thumb[k]->file(), thumb);
-            EXPECT_EQ(scene->object[k]->position(), content.objectPositions[k]);
+            EXPECT_EQ(scene->hud.object[k]->file(), object);
+            EXPECT_EQ(scene->hud.thumb[k]->file(), thumb);
+            EXPECT_EQ(scene->hud.object[k]->position(), content.objectPositions[k]);
         }
         world.findAll();
         EXPECT_EQ(scene->score, 80);
         world.wait(1.0);
-        ASSERT_NE(scene->evidencePanelItem, nullptr);
-        EXPECT_EQ(scene->evidencePanelItem->normalImage()->file(), "level-" + std::to_string(n) + "-evidence-panel.png");
-        EXPECT_EQ(scene->newEvidenceSprite->position(), content.newEvidenceBadgePosition);
+        ASSERT_NE(scene->lineUp.evidencePanelItem, nullptr);
+        EXPECT_EQ(scene->lineUp.evidencePanelItem->normalImage()->file(), "level-" + std::to_string(n) + "-evidence-panel.png");
+        EXPECT_EQ(scene->lineUp.newEvidenceSprite->position(), content.newEvidenceBadgePosition);
     }
 }
 
