@@ -1,9 +1,6 @@
 // Case 4, the back alley, at night: brick walls running away to a lit street, washing across
 // the gap above, a fire escape on the right, a dumpster, crates and bins, wet cobbles.
-// Where the eight objects lie (px):
-//   1 (497,638) on the cobbles       2 (126,602) by the bins          3 (53,300) on a window sill
-//   4 (905,361) on the dumpster lid  5 (882,168) on the fire escape   6 (436,112) on the washing line
-//   7 (780,526) by the wall's foot   8 (545,412) on top of the crates
+// `artgen OUT --tap-boxes` draws where its objects lie.
 
 #include <tuple>
 

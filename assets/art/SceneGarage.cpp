@@ -1,9 +1,6 @@
 // Case 7, the garage: a red car in for repair, tools on the pegboard, storage slung overhead,
 // a long workbench under a shelf of paint, tyres, a tool chest, oil on the concrete.
-// Where the eight objects lie (px):
-//   1 (725,406) on the workbench   2 (263,623) on the floor before the car   3 (933,220) on the paint shelf
-//   4 (881,552) on the tyres        5 (37,351) on a peg of the pegboard         6 (230,127) on the overhead rack
-//   7 (735,619) on the floor        8 (556,525) on the floor by the tool chest
+// `artgen OUT --tap-boxes` draws where its objects lie.
 
 #include <tuple>
 

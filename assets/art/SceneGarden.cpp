@@ -1,9 +1,7 @@
-// Case 6, the garden, on a summer afternoon: a striped lawn running back to the fence and
-// its gate, a stone path, a birdbath, an apple tree and a bench at the left, the potting shed
-// under a big oak at the right, flowerbeds along the front. Where the eight objects lie (px):
-//   1 (467,303) on the birdbath's rim   2 (22,623) in the left flowerbed  3 (427,461) on the path
-//   4 (922,143) hanging from the oak    5 (778,516) on the shed's step    6 (307,634) in the left flowerbed
-//   7 (141,528) on the bench            8 (824,612) in the right flowerbed
+// Case 6, the garden, on a summer afternoon: a striped lawn running back to the fence and its
+// gate, a stone path, a birdbath, an apple tree and a bench at the left, the potting shed
+// under a big oak at the right, flowerbeds along the front. `artgen OUT --tap-boxes` draws
+// where its objects lie.
 
 #include <tuple>
 

@@ -1,9 +1,7 @@
 // Case 9, the hotel room, at night: plum walls over cream panelling, a big bed under a
 // painting, lamps on the night tables, a dresser with a mirror, a room service trolley, a
-// suitcase on its rack by the curtained window. Where the eight objects lie (px):
-//   1 (853,167) on the wall shelf        2 (293,463) on the bed's left side   3 (509,448) by the pillows
-//   4 (35,511) on the suitcase's handle  5 (984,544) on the carpet by the dresser
-//   6 (905,338) on the dresser           7 (713,178) on a hook on the wall     8 (652,552) on the bedspread's foot
+// suitcase on its rack by the curtained window. `artgen OUT --tap-boxes` draws where its
+// objects lie.
 
 #include <tuple>
 

@@ -1,9 +1,7 @@
-// Case 3, the kitchen: a sunny farmhouse kitchen with mint cupboards, a sink under the
-// window, open shelves, the stove under its hood, a big cream fridge hung with notes, an
-// island in front and a butcher's block at the left. Where the eight objects lie (px):
-//   1 (599,633) on the island's towel rail   2 (704,441) on the island   3 (955,578) on the floor by the fridge
-//   4 (40,418) on the butcher's block       5 (433,118) on the top shelf 6 (913,366) on the fridge's lower door
-//   7 (277,643) on the floor by the basket   8 (902,255) on the freezer door
+// Case 3, the kitchen: a sunny farmhouse kitchen with mint cupboards, a sink under the window,
+// open shelves, the stove under its hood, a big cream fridge hung with notes, an island in
+// front and a butcher's block at the left. `artgen OUT --tap-boxes` draws where its objects
+// lie.
 
 #include <tuple>
 

@@ -1,10 +1,6 @@
 // Case 8, the library: mahogany shelves to the ceiling on deep green walls, a library ladder,
 // a tall curtained window, a reading table under a green lamp, a wing chair, a side table.
-// Where the eight objects lie (px):
-//   1 (48,604) on the floor by the globe     2 (521,132) on top of the middle bookcase
-//   3 (977,552) on the side table's low shelf 4 (909,261) on a shelf of the right bookcase
-//   5 (374,422) on the reading table          6 (265,154) and 7 (251,307) on shelves of the left bookcase
-//   8 (988,423) on the side table
+// `artgen OUT --tap-boxes` draws where its objects lie.
 
 #include <tuple>
 

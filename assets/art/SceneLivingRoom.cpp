@@ -1,9 +1,6 @@
 // Case 1, the living room: teal striped walls over cream panelling, a bookcase, a tall window,
-// the fireplace under a portrait, a mustard sofa under a wall shelf, a leather armchair, and
-// a coffee table on a red rug. Where the eight objects lie (picture px):
-//   1 (792,129) on the wall shelf       2 (599,353) on the side table   3 (774,612) on the rug
-//   4 (901,491) on the armchair's seat  5 (433,302) on the mantelpiece  6 (529,552) on the coffee table
-//   7 (99,128) on top of the bookcase   8 (36,491) on the boards by the bookcase
+// the fireplace under a portrait, a mustard sofa under a wall shelf, a leather armchair, and a
+// coffee table on a red rug. `artgen OUT --tap-boxes` draws where its objects lie.
 
 #include <tuple>
 

@@ -1,10 +1,7 @@
-// Case 10, the museum, after hours: a red gallery of gilt-framed paintings over a marble floor,
-// a tall vitrine and a bench at the left, the robbed pedestal in the middle behind its ropes,
-// a bust and a display table at the right. Where the eight objects lie (px):
-//   1 (123,507) on the bench              2 (602,632) on the floor before the pedestal
-//   3 (97,634) on the floor by the bench   4 (788,562) on the floor by the bust's plinth
-//   5 (958,373) on the display table       6 (596,249) on top of the empty pedestal
-//   7 (212,165) on top of the vitrine      8 (607,547) at the pedestal's foot
+// Case 10, the museum, after hours: a red gallery of gilt-framed paintings over a marble
+// floor, a tall vitrine and a bench at the left, the robbed pedestal in the middle behind its
+// ropes, a bust and a display table at the right. `artgen OUT --tap-boxes` draws where its
+// objects lie.
 
 #include <tuple>
 

@@ -1,9 +1,6 @@
 // Case 2, the office: a private detective's office at dusk. A bookcase of binders, a cork
 // board of clues, a filing cabinet and a coat stand, the big desk, an open safe under the
-// blinds. Where the eight objects lie (picture px):
-//   1 (643,480) on the desk            2 (53,521) on the carpet by a spilled box   3 (412,622) by the bin
-//   4 (856,606) before the open safe   5 (122,255) on a bookcase shelf             6 (680,118) on the high shelf
-//   7 (315,207) pinned to the board    8 (764,407) on the pile of files on the desk
+// blinds. `artgen OUT --tap-boxes` draws where its objects lie.
 
 #include "Scenes.h"
 

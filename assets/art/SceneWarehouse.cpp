@@ -1,9 +1,6 @@
 // Case 5, the warehouse: a tall shed of corrugated steel lit from high windows, racking on
 // both sides, crates stacked in the middle, a roller door half open on the yard, pallets on
-// the concrete. Where the eight objects lie (px):
-//   1 (218,156) on the left rack's top shelf  2 (436,261) on the crate stack   3 (841,574) on a pallet
-//   4 (34,447) on a barrel                   5 (770,202) on the right rack's top shelf
-//   6 (468,630) on the floor by a broken crate 7 (992,387) on a hook on the wall   8 (441,427) on a crate's face
+// the concrete. `artgen OUT --tap-boxes` draws where its objects lie.
 
 #include <tuple>
 

@@ -1,5 +1,6 @@
 // artgen: renders every picture of the game into a folder.
 // Usage: artgen OUTPUT_FOLDER [--part K/N] [--only SUBSTRING] [--svg] [--list] [--positions] [--icons]
+//               [--tap-boxes]
 //   --part K/N  renders only every N-th picture from the K-th (0-based): the build runs N
 //               parts side by side, as processes (the text layout library is not shared
 //               between threads)
@@ -9,6 +10,9 @@
 //               pixels (the case table's position), and renders nothing
 //   --icons     renders only the application's icon, as the hicolor theme lays it out:
 //               OUTPUT_FOLDER/hicolor/NxN/apps/sleuth.png and hicolor/scalable/apps/sleuth.svg
+//   --tap-boxes renders only case-N-tap-boxes.png for every case: its scene with each hidden
+//               object in the box where a tap finds it, for checking the scenes against the
+//               case table (the game loads none of them)
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +27,8 @@
 #include "AppIcon.h"
 #include "Catalog.h"
 #include "Render.h"
+#include "Sizes.h"
+#include "TapBoxes.h"
 #include "game/case/CaseContent.h"
 #include "game/common/Progress.h"
 
@@ -55,6 +61,7 @@ int main(int argc, char** argv) {
     bool listOnly = false;
     bool positionsOnly = false;
     bool iconsOnly = false;
+    bool tapBoxesOnly = false;
     app.add_option("OUTPUT_FOLDER", folder, "where the pictures go")->required();
     app.add_option_function<std::string>(
            "--part",
@@ -68,6 +75,8 @@ int main(int argc, char** argv) {
     app.add_flag("--list", listOnly, "prints \"file width height\" for every picture and renders nothing");
     app.add_flag("--positions", positionsOnly, "prints \"file x y\" for every hidden object and renders nothing");
     app.add_flag("--icons", iconsOnly, "renders only the application's icon, in the hicolor theme's layout");
+    app.add_flag("--tap-boxes", tapBoxesOnly,
+                 "renders only case-N-tap-boxes.png: each case's scene with its objects' tap boxes");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {
@@ -123,6 +132,23 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "artgen: %s is made twice\n", picture.file.c_str());
             return 1;
         }
+    }
+
+    if (tapBoxesOnly) {
+        std::error_code failed;
+        std::filesystem::create_directories(folder, failed);
+        int failures = 0;
+        for (int n = 1; n <= sleuth::kCaseCount; ++n) {
+            const std::string file = "case-" + std::to_string(n) + "-tap-boxes.png";
+            const std::string svg = art::tapBoxesSvg(catalog, n);
+            std::string error = svg.empty() ? "a picture of the case is missing" : "";
+            if (svg.empty() ||
+                !art::renderPng(svg, art::sizes::kScreenW, art::sizes::kScreenH, folder + "/" + file, error)) {
+                std::fprintf(stderr, "artgen: %s: %s\n", file.c_str(), error.c_str());
+                ++failures;
+            }
+        }
+        return failures == 0 ? 0 : 1;
     }
 
     const auto& pictures = catalog.pictures();
