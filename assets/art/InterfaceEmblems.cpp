@@ -4,9 +4,9 @@
 #include <cmath>
 #include <vector>
 
+#include "InterfaceEmblems.h"
 #include "InterfaceKit.h"
 #include "InterfacePictures.h"
-#include "Parts.h"
 #include "Svg.h"
 #include "game/case/CaseContent.h"
 #include "game/common/AssetNames.h"

@@ -6,7 +6,6 @@
 
 #include "ObjectPieces.h"
 #include "Objects.h"
-#include "Parts.h"
 #include "Svg.h"
 
 namespace art {

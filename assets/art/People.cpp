@@ -7,7 +7,6 @@
 #include <algorithm>
 
 #include "Catalog.h"
-#include "Parts.h"
 #include "People.h"
 #include "Sizes.h"
 #include "Svg.h"

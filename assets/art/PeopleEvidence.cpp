@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Parts.h"
+#include "Objects.h"
 #include "People.h"
 #include "Sizes.h"
 #include "Svg.h"

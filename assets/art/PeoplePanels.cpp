@@ -8,7 +8,7 @@
 #include <string>
 
 #include "InterfaceKit.h"
-#include "Parts.h"
+#include "InterfaceEmblems.h"
 #include "People.h"
 #include "Sizes.h"
 #include "Svg.h"

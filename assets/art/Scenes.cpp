@@ -8,7 +8,6 @@
 
 #include "Catalog.h"
 #include "Objects.h"
-#include "Parts.h"
 #include "Sizes.h"
 #include "Svg.h"
 #include "game/case/CaseContent.h"
