@@ -38,7 +38,7 @@ std::string matchbook(const Color& cover, const Color& print) {
     out += inked(dRect(14, 58, 72, 36, 3), cover);
     out += filled(dRect(14, 80, 72, 14, 3), hex("#6a4630"));
     out += path("M14 80h72", Style().withStroke(palette::ink, kFine));
-    for (double x = 18; x < 84; x += 4) out += line(x, 83, x + 2, 91, hex("#4a2e1f"), 1);
+    for (double x = 18; x < 84; x += 4) out += line(x, 83, x + 2, 91, palette::woodDeep, 1);
     out += circle(50, 69, 8, Style::outlined(print, 1.6));
     out += polygon({{50, 63}, {56, 69}, {50, 75}, {44, 69}}, Style::filled(print));
     return out;
@@ -63,8 +63,8 @@ std::string photograph(const Color& border, const Color& sky) {
     out += turned(inked(dRect(12, 6, 76, 90, 2), border) + inked(dRect(18, 12, 64, 60, 0), sky, 1.6) +
                       filled("M18 58 L40 46 L60 54 L82 42 L82 72 L18 72Z", sky.darker(0.35)) +
                       // A figure in a hat and coat.
-                      filled(dEllipse(50, 36, 6.5, 7.5), hex("#e0b79a")) + filled("M40 31 H60 V34 H40Z", hex("#2a2233")) +
-                      filled("M44 31 Q50 20 56 31Z", hex("#2a2233")) + filled("M36 72 Q38 46 50 44 Q62 46 64 72Z", hex("#3b3b4a")) +
+                      filled(dEllipse(50, 36, 6.5, 7.5), hex("#e0b79a")) + filled("M40 31 H60 V34 H40Z", palette::ink) +
+                      filled("M44 31 Q50 20 56 31Z", palette::ink) + filled("M36 72 Q38 46 50 44 Q62 46 64 72Z", hex("#3b3b4a")) +
                       scrawl(22, 86, 40, hex("#3a4a8a"), 1.6, 7),
                   4);
     out += inked(dCircle(50, 10, 6), hex("#c23b2f"), kFine);  // the pin
@@ -111,7 +111,7 @@ std::string cassette(const Color& body, const Color& label) {
     out += filled(dRect(40, 37, 20, 10), hex("#6b4a3a"));
     out += inked("M26 78 L32 64 H68 L74 78Z", body.lighter(0.15), 1.8);
     out += path("M14 30 H86", Style().withStroke(label.darker(0.25), 1.6));
-    out += scrawl(16, 55, 20, hex("#2a2233"), 1.4, 2);
+    out += scrawl(16, 55, 20, palette::ink, 1.4, 2);
     return out;
 }
 
@@ -120,7 +120,7 @@ std::string handwrittenNote(const Color& paper, const Color& magnet) {
     out += turned(inked("M14 10 H86 V90 L78 96 L70 90 L62 96 L54 90 L46 96 L38 90 L30 96 L22 90 L14 96Z", paper) +
                       path("M14 24 H86 M14 36 H86 M14 48 H86 M14 60 H86 M14 72 H86 M14 84 H86",
                            Style().withStroke(hex("#a8c4d8"), 1.2)) +
-                      path("M24 10 V92", Style().withStroke(hex("#d88a8a"), 1.2)) + scrawl(28, 22, 50, hex("#2f3f8a"), 2, 21) +
+                      path("M24 10 V92", Style().withStroke(palette::rose, 1.2)) + scrawl(28, 22, 50, hex("#2f3f8a"), 2, 21) +
                       scrawl(28, 34, 44, hex("#2f3f8a"), 2, 22) + scrawl(28, 46, 52, hex("#2f3f8a"), 2, 23) +
                       scrawl(28, 58, 36, hex("#2f3f8a"), 2, 24) + scrawl(46, 74, 30, hex("#2f3f8a"), 2, 25),
                   -5);
@@ -137,8 +137,8 @@ std::string receipt(const Color& paper) {
                       path("M30 26 H56 M30 34 H50 M30 42 H58 M30 50 H46 M30 58 H54 M30 70 H48",
                            Style().withStroke(hex("#7a7a8a"), 2.2)) +
                       path("M62 26 H70 M62 34 H70 M62 42 H70 M62 50 H70 M62 58 H70", Style().withStroke(hex("#7a7a8a"), 2.2)) +
-                      path("M28 64 H72", Style().withStroke(hex("#4a4a52"), 1.4)) + path("M58 70 H72", Style().withStroke(hex("#2a2233"), 3)) +
-                      path("M30 80 h4 m2 0 h2 m2 0 h4 m2 0 h2 m3 0 h4 m2 0 h2 m2 0 h4", Style().withStroke(hex("#2a2233"), 5)),
+                      path("M28 64 H72", Style().withStroke(hex("#4a4a52"), 1.4)) + path("M58 70 H72", Style().withStroke(palette::ink, 3)) +
+                      path("M30 80 h4 m2 0 h2 m2 0 h4 m2 0 h2 m3 0 h4 m2 0 h2 m2 0 h4", Style().withStroke(palette::ink, 5)),
                   6);
     return out;
 }
@@ -151,7 +151,7 @@ std::string postcard(const Color& paper, const Color& picture) {
                       path("M64 56 H90 M64 64 H90 M64 72 H86", Style().withStroke(hex("#7a7a8a"), 1.4)) +
                       scrawl(64, 52, 22, hex("#2f3f8a"), 1.4, 31),
                   -4);
-    out += inked(dCircle(84, 22, 7), hex("#d6a43a"), kFine);  // the magnet
+    out += inked(dCircle(84, 22, 7), palette::mustard, kFine);  // the magnet
     return out;
 }
 
@@ -214,8 +214,8 @@ std::string seedPacket(const Color& packet, const Color& flower) {
     // Pushed into the soil on its stick to mark the row.
     out += inked(dRect(46, 60, 8, 38, 2), hex("#c9a468"), 1.6);
     out += turned(inked("M22 6 H78 V70 H22Z", packet) + inked("M22 6 H78 V14 Q50 20 22 14Z", packet.darker(0.2), 1.6) +
-                      inked(dRect(28, 22, 44, 34, 2), hex("#f4efe4"), 1.6) + filled("M50 56 V38", hex("#3b6b35")) +
-                      path("M50 56 V38 M50 46 Q42 42 40 48 M50 48 Q58 44 60 50", Style().withStroke(hex("#3b6b35"), 2)) +
+                      inked(dRect(28, 22, 44, 34, 2), hex("#f4efe4"), 1.6) + filled("M50 56 V38", palette::leafDark) +
+                      path("M50 56 V38 M50 46 Q42 42 40 48 M50 48 Q58 44 60 50", Style().withStroke(palette::leafDark, 2)) +
                       inked(dCircle(44, 32, 5), flower, 1.2) + inked(dCircle(56, 32, 5), flower, 1.2) + inked(dCircle(50, 26, 5), flower, 1.2) +
                       inked(dCircle(50, 36, 5), flower, 1.2) + filled(dCircle(50, 31, 3), hex("#f2c94a")) +
                       text(50, 66, 9, "SEEDS", Style::filled(packet.darker(0.5))),
@@ -230,7 +230,7 @@ std::string tornPage(const Color& paper) {
     out += turned(inked("M20 6 H80 V94 H26 L22 86 L28 78 L21 70 L27 62 L20 54 L26 46 L20 38 L26 30 L20 22 L25 14Z", paper) +
                       path("M34 16 H72 M34 22 H72 M34 28 H72 M34 34 H66 M34 44 H72 M34 50 H72 M34 56 H72 M34 62 H60 M34 72 H72 M34 78 H72 M34 84 H56",
                            Style().withStroke(hex("#6a6a7a"), 2)) +
-                      filled(dRect(58, 30, 16, 14), hex("#8e2f3c"), 0.7) + filled("M80 80 L80 94 L66 94Z", paper.darker(0.15)) +
+                      filled(dRect(58, 30, 16, 14), palette::wine, 0.7) + filled("M80 80 L80 94 L66 94Z", paper.darker(0.15)) +
                       path("M66 94 L80 80", Style().withStroke(palette::ink, 1.4)),
                   -10);
     return out;
@@ -257,10 +257,10 @@ std::string leatherNotebook(const Color& leather, const Color& strap) {
     out += inked(dRect(16, 4, 62, 88, 5), leather);
     out += filled(dRect(16, 4, 12, 88, 5), leather.darker(0.25));
     out += path("M30 4 V92", Style().withStroke(leather.darker(0.35), 1.6));
-    out += path(dRect(34, 14, 36, 26, 3), Style().withStroke(hex("#c9a045"), 1.6));
-    out += text(52, 32, 9, "DIARY", Style::filled(hex("#c9a045")));
+    out += path(dRect(34, 14, 36, 26, 3), Style().withStroke(palette::brass, 1.6));
+    out += text(52, 32, 9, "DIARY", Style::filled(palette::brass));
     out += inked(dRect(14, 56, 72, 10, 2), strap, 1.6);
-    out += inked(dRect(78, 54, 8, 14, 2), hex("#c9a045"), 1.4);
+    out += inked(dRect(78, 54, 8, 14, 2), palette::brass, 1.4);
     out += path("M40 92 Q42 98 36 100", Style().withStroke(hex("#c23b2f"), 3));
     return out;
 }

@@ -7,7 +7,7 @@
 namespace art::piece {
 
 namespace {
-const Color kLeafGreen = hex("#5d9a4a");
+const Color kLeafGreen = palette::leaf;
 
 // A watch face: cream dial, twelve ticks, hands at the given time.
 std::string dial(double cx, double cy, double r, double hours, double minutes) {
@@ -280,7 +280,7 @@ std::string scarf(const Color& wool, const Color& stripe) {
     }
     for (double x = 28; x <= 46; x += 4) out += path("M" + num(x) + " 87 v8", Style().withStroke(wool.darker(0.2), 2));
     for (double x = 54; x <= 70; x += 4) out += path("M" + num(x) + " 79 v8", Style().withStroke(wool.darker(0.2), 2));
-    out += inked(dRect(46, 2, 8, 14, 1), hex("#d9b27c"), 1.4);  // the peg
+    out += inked(dRect(46, 2, 8, 14, 1), palette::woodPale, 1.4);  // the peg
     return out;
 }
 
@@ -441,9 +441,9 @@ std::string sodaCan(const Color& can, const Color& band) {
     out += groundShadow(52, 94, 28, 4);
     // Crushed in the middle.
     out += turned(inked("M28 14 L72 14 L68 42 L76 58 L72 88 L28 88 L24 58 L32 42Z", can) +
-                      inked(dEllipse(50, 14, 22, 6), hex("#c3cad3"), kFine) + filled(dEllipse(56, 13, 6, 2.5), palette::ink) +
+                      inked(dEllipse(50, 14, 22, 6), palette::chrome, kFine) + filled(dEllipse(56, 13, 6, 2.5), palette::ink) +
                       filled("M26 52 L74 50 L73 66 L25 68Z", band) + path("M32 42 L68 42 M24 58 L76 58", Style().withStroke(can.darker(0.3), 1.8)) +
-                      inked(dEllipse(50, 88, 22, 5), hex("#c3cad3"), kFine) + filled("M32 20 L38 20 L36 40 L30 40Z", rgb(255, 255, 255), 0.35),
+                      inked(dEllipse(50, 88, 22, 5), palette::chrome, kFine) + filled("M32 20 L38 20 L36 40 L30 40Z", rgb(255, 255, 255), 0.35),
                   -14);
     return out;
 }
@@ -492,7 +492,7 @@ std::string spectaclesCase(const Color& shell, const Color& lining) {
     out += filled("M14 52 H86 Q84 70 68 72 L32 72 Q16 70 14 52Z", lining.darker(0.1));
     out += inked("M26 52 L58 52 L50 64 L32 64Z", hex("#e8e2d0"), 1.4);
     out += path("M6 50 H94", Style().withStroke(palette::ink, kFine));
-    out += inked(dRect(46, 76, 8, 6, 1), hex("#c9a045"), 1.2);
+    out += inked(dRect(46, 76, 8, 6, 1), palette::brass, 1.2);
     out += path("M16 74 Q30 78 50 78", Style().withStroke(shell.lighter(0.3), 2));
     return out;
 }
@@ -616,7 +616,7 @@ std::string coatButton(const Color& button, const Color& thread) {
     out += inked(dCircle(50, 48, 30), button.darker(0.18), kFine);
     out += filled("M22 36 A32 32 0 0 1 44 16", button.lighter(0.3));
     out += path("M22 36 A32 32 0 0 1 44 16", Style().withStroke(button.lighter(0.4), 3));
-    for (const auto& [x, y] : {std::pair{40.0, 38.0}, {60.0, 38.0}, {40.0, 58.0}, {60.0, 58.0}}) out += inked(dCircle(x, y, 5), hex("#2a2233"), 1.4);
+    for (const auto& [x, y] : {std::pair{40.0, 38.0}, {60.0, 38.0}, {40.0, 58.0}, {60.0, 58.0}}) out += inked(dCircle(x, y, 5), palette::ink, 1.4);
     out += path("M40 38 L60 58 M60 38 L40 58", Style().withStroke(thread, 3));
     out += path("M60 58 Q72 74 66 90 M62 58 Q80 68 84 84", Style().withStroke(thread, 2.4));
     return out;

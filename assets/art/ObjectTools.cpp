@@ -50,8 +50,8 @@ std::string brokenPadlock(const Color& body, const Color& shackle) {
     out += inked(dRect(16, 46, 68, 50, 8), body);
     out += filled(dRect(62, 50, 18, 42, 6), body.darker(0.2));
     out += filled(dRect(22, 52, 8, 36, 4), body.lighter(0.35), 0.7);
-    out += inked(dCircle(50, 66, 6), hex("#2a2233"), 1.4);
-    out += inked("M47 68 L53 68 L52 82 L48 82Z", hex("#2a2233"), 1.2);
+    out += inked(dCircle(50, 66, 6), palette::ink, 1.4);
+    out += inked("M47 68 L53 68 L52 82 L48 82Z", palette::ink, 1.2);
     return out;
 }
 
@@ -76,7 +76,7 @@ std::string keyOnTag(const Color& metal, const Color& tag, const std::string& la
     std::string out;
     // Hanging from its ring: a round tag above, an old iron key below.
     out += circle(50, 10, 7, Style().withStroke(palette::ink, 6.5));
-    out += circle(50, 10, 7, Style().withStroke(hex("#c3cad3"), 3));
+    out += circle(50, 10, 7, Style().withStroke(palette::chrome, 3));
     out += path("M50 14 L34 22", Style().withStroke(palette::ink, 3));
     out += inked(dCircle(32, 38, 20), tag, kFine);
     out += inked(dCircle(32, 22, 3), hex("#3a2a22"), 1);
@@ -167,8 +167,8 @@ std::string numberPlate(const Color& plate, const std::string& number) {
     std::string out;
     out += groundShadow(50, 80, 48, 5);
     out += turned(inked(dRect(2, 26, 96, 48, 4), plate) + path(dRect(6, 30, 88, 40, 2), Style().withStroke(palette::ink, 1.6)) +
-                      text(50, 60, 19, number, Style::filled(palette::ink)) + inked(dCircle(12, 50, 2.5), hex("#c3cad3"), 1) +
-                      inked(dCircle(88, 50, 2.5), hex("#c3cad3"), 1) + filled(dEllipse(76, 64, 12, 5), hex("#6b5a44"), 0.5) +
+                      text(50, 60, 19, number, Style::filled(palette::ink)) + inked(dCircle(12, 50, 2.5), palette::chrome, 1) +
+                      inked(dCircle(88, 50, 2.5), palette::chrome, 1) + filled(dEllipse(76, 64, 12, 5), hex("#6b5a44"), 0.5) +
                       path("M2 40 L10 30", Style().withStroke(plate.darker(0.3), 2)),
                   -5);
     return out;

@@ -26,8 +26,8 @@ std::string sky(Sketch& sketch) {
     const std::string paint = linearGradient(sketch.defs(), 0, 0, 0, 420, {{0, hex("#161a36")}, {0.7, hex("#2f3566")}, {1, hex("#6a5a7a")}}, Space::Picture);
     out += rect(0, 0, 1024, 420, Style::filledWith(paint));
     Rng rng(40);
-    for (int i = 0; i < 40; ++i) out += circle(rng.range(300, 760), rng.range(4, 150), rng.range(0.8, 1.8), Style::filled(hex("#f4ecd8")).withOpacity(0.8));
-    out += disc(560, 44, 20, hex("#f4ecd8"), kThin);
+    for (int i = 0; i < 40; ++i) out += circle(rng.range(300, 760), rng.range(4, 150), rng.range(0.8, 1.8), Style::filled(palette::paper).withOpacity(0.8));
+    out += disc(560, 44, 20, palette::paper, kThin);
     out += disc(552, 38, 5, hex("#e0d8c4"), 0);
     out += disc(566, 52, 3.5, hex("#e0d8c4"), 0);
     return out;
@@ -41,7 +41,7 @@ std::string farStreet(Sketch& sketch) {
         for (double wy = 166; wy < 290; wy += 40) out += fillRect(wx, wy, 20, 24, hex("#f2c27a"), wx < 470 || wy > 200 ? 0.85 : 0.3);
     out += fillRect(kFarLeft, 320, kFarRight - kFarLeft, 70, hex("#f2c27a"), 0.9);
     out += fillRect(430, 330, 160, 50, hex("#d9786a"), 0.8);
-    out += fillRect(kFarLeft, 312, kFarRight - kFarLeft, 10, hex("#8e2f3c"));
+    out += fillRect(kFarLeft, 312, kFarRight - kFarLeft, 10, palette::wine);
     out += fillRect(kFarLeft, 390, kFarRight - kFarLeft, 30, hex("#4a4a5a"));
     out += stroke(596, 420, 596, 250, palette::ink, 3);
     out += disc(596, 248, 6, palette::lampLight, 1.2);
@@ -97,7 +97,7 @@ Points onWall(double x0, double x1, double farX, double farTop, double farBottom
 std::string leftWallThings(Sketch& sketch) {
     std::string out;
     // A window whose sill is at the near edge, the torch's place.
-    out += shape(onWall(-10, 104, kFarLeft, 200, 340), hex("#2a2233"), kLine);
+    out += shape(onWall(-10, 104, kFarLeft, 200, 340), palette::ink, kLine);
     out += shape(onWall(2, 94, kFarLeft, 210, 336), hex("#3b4a6a"), kThin);
     out += flat(onWall(6, 40, kFarLeft, 214, 334), hex("#f2c27a"), 0.2);
     out += stroke(48, lineY(48, kFarLeft, 212), 48, lineY(48, kFarLeft, 336), palette::ink, 3);
@@ -122,12 +122,12 @@ std::string rightWallThings() {
     std::string out;
     // Windows, one lit.
     for (const auto& [x0, x1, lit] : {std::tuple{700.0, 760.0, false}, {820.0, 940.0, true}}) {
-        out += shape(onWall(x0, x1, kFarRight, 250, 330), hex("#2a2233"), kLine);
+        out += shape(onWall(x0, x1, kFarRight, 250, 330), palette::ink, kLine);
         out += shape(onWall(x0 + 6, x1 - 6, kFarRight, 256, 326), lit ? hex("#e8b06a") : hex("#3b4a6a"), kThin);
         out += shape(onWall(x0 - 6, x1 + 6, kFarRight, 330, 336), palette::stone, kThin);
     }
     // A sign: NO PARKING.
-    out += shape(onWall(660, 700, kFarRight, 340, 372), hex("#f4ecd8"), kThin);
+    out += shape(onWall(660, 700, kFarRight, 340, 372), palette::paper, kThin);
     out += shape(onWall(664, 696, kFarRight, 346, 356), hex("#c23b2f"), 0);
     out += stroke(960, lineY(960, kFarRight, 0) - 300, 960, lineY(960, kFarRight, kFarBottom), palette::ink, 10);
     out += stroke(960, lineY(960, kFarRight, 0) - 300, 960, lineY(960, kFarRight, kFarBottom), palette::slate, 6);
@@ -179,10 +179,10 @@ std::string washingLine() {
         out += peg(sx + 6);
     }
     out += panel(556, lineAt(556), 64, 60, hex("#d9a45a"), kThin);
-    out += stroke(556, lineAt(556) + 48, 620, lineAt(620) + 48, hex("#b8582f"), 3);
+    out += stroke(556, lineAt(556) + 48, 620, lineAt(620) + 48, palette::rust, 3);
     out += peg(560) + peg(614);
     out += curve("M660 " + num(lineAt(660)) + " L700 " + num(lineAt(700)) + " L702 " + num(lineAt(700) + 62) + " L658 " + num(lineAt(660) + 60) + "Z",
-                 hex("#f4ecd8"), kThin);
+                 palette::paper, kThin);
     out += peg(664) + peg(696);
     // Where the line is tied to the walls.
     out += disc(290, 60, 4, palette::chrome, 1.2) + disc(790, 72, 4, palette::chrome, 1.2);
@@ -251,9 +251,9 @@ std::string dumpster() {
     // A cat asleep at the lid's far end.
     out += curve("M" + num(x + 150) + " " + num(top - 2) + " Q" + num(x + 150) + " " + num(top - 30) + " " + num(x + 176) + " " + num(top - 30) +
                      " Q" + num(x + 200) + " " + num(top - 28) + " " + num(x + 198) + " " + num(top - 2) + "Z",
-                 hex("#2a2233"), kThin);
-    out += shape({{x + 184, top - 28}, {x + 190, top - 40}, {x + 194, top - 26}}, hex("#2a2233"), kThin);
-    out += path("M" + num(x + 150) + " " + num(top - 4) + " q-14 -2 -16 -14", Style().withStroke(hex("#2a2233"), 5));
+                 palette::ink, kThin);
+    out += shape({{x + 184, top - 28}, {x + 190, top - 40}, {x + 194, top - 26}}, palette::ink, kThin);
+    out += path("M" + num(x + 150) + " " + num(top - 4) + " q-14 -2 -16 -14", Style().withStroke(palette::ink, 5));
     return out;
 }
 
@@ -297,7 +297,7 @@ void drawBackAlley(Sketch& sketch) {
     sketch << crates();
     sketch << dumpster();
     // Night: everything a little bluer away from the lamps.
-    sketch << fillRect(0, 0, 1024, 768, hex("#1f2340"), 0.12);
+    sketch << fillRect(0, 0, 1024, 768, palette::night, 0.12);
     sketch << vignette(sketch, 0.55);
 }
 

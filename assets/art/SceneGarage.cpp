@@ -130,7 +130,7 @@ std::string workbench() {
     out += shadowOval(x + w / 2, bottom + 4, w / 2, 10, 0.22);
     // The shelf of paint above.
     out += wallShelf(852, 262, 168, palette::woodMid);
-    for (const auto& [cx, h, c] : {std::tuple{874.0, 34.0, hex("#e8e2d0")}, {990.0, 40.0, hex("#3f7a4a")}, {1014.0, 30.0, hex("#d6a43a")}}) {
+    for (const auto& [cx, h, c] : {std::tuple{874.0, 34.0, hex("#e8e2d0")}, {990.0, 40.0, hex("#3f7a4a")}, {1014.0, 30.0, palette::mustard}}) {
         out += panel(cx - 14, 262 - h, 28, h, c, kThin, 2);
         out += oval(cx, 262 - h, 14, 3.5, c.darker(0.15), 1.2);
         out += panel(cx - 10, 262 - h * 0.7, 20, h * 0.35, palette::cream, 1, 1);

@@ -12,7 +12,7 @@ namespace art::scene {
 namespace {
 
 const View kView{512, 250, 330};
-const Color kGrass = hex("#78ad4f");
+const Color kGrass = palette::grass;
 const Color kSoil = hex("#6b4a34");
 
 std::string skyAndTrees(Sketch& sketch) {
@@ -87,7 +87,7 @@ std::string stonePath() {
     for (const auto& [x, y] : along) {
         const double s = (y - kView.vy) / (768 - kView.vy);
         out += shadowOval(x + 2, y + 3, 40 * s + 6, 11 * s + 2, 0.18);
-        out += oval(x, y, 40 * s + 6, 11 * s + 2, hex("#b9b2a4"), kThin);
+        out += oval(x, y, 40 * s + 6, 11 * s + 2, palette::stone, kThin);
         out += ellipse(x - 8 * s, y - 3 * s, 18 * s + 2, 4 * s + 1, Style::filled(hex("#cfc8ba")));
     }
     return out;
@@ -131,7 +131,7 @@ std::string wheelbarrow() {
     out += stroke(300, 490, 250, 514, palette::ink, 6) + stroke(300, 490, 250, 514, palette::woodMid, 3);
     out += stroke(304, 500, 256, 526, palette::ink, 6) + stroke(304, 500, 256, 526, palette::woodMid, 3);
     out += curve("M282 452 L398 448 L382 500 L300 502Z", hex("#c9473c"), kLine);
-    out += curve("M290 452 Q320 420 350 430 Q380 420 394 450Z", hex("#c98b3b"), kThin);  // a heap of leaves
+    out += curve("M290 452 Q320 420 350 430 Q380 420 394 450Z", palette::ochre, kThin);  // a heap of leaves
     for (const auto& [lx, ly] : {std::pair{310.0, 440.0}, {340.0, 434.0}, {366.0, 442.0}}) out += oval(lx, ly, 8, 4, hex("#d9a43a"), 1);
     out += disc(382, 512, 14, palette::charcoal, kLine) + disc(382, 512, 5, palette::chrome, 1.2);
     out += stroke(300, 502, 296, 522, palette::ink, 4);
@@ -175,7 +175,7 @@ std::string shed(Sketch& sketch) {
     out += panel(x + 4, top + 104, 64, 16, palette::woodMid, kThin, 2);
     out += window(sketch, x + 160, top + 40, 36, 54, palette::cream, hex("#3b4a5a"), hex("#6a7a8a"), 1, 2);
     // The step before the door.
-    out += block(kView, x + 66, bottom - 4, 88, 12, 0.08, hex("#b9b2a4"));
+    out += block(kView, x + 66, bottom - 4, 88, 12, 0.08, palette::stone);
     // Pots by the corner, a rake against the wall.
     out += stroke(x - 4, bottom, x + 24, top + 30, palette::ink, 6) + stroke(x - 4, bottom, x + 24, top + 30, palette::woodPale, 3);
     out += panel(x + 12, top + 20, 30, 6, palette::charcoal, kThin);

@@ -33,12 +33,12 @@ std::string walls() {
 
 std::string curtainedWindow(Sketch& sketch) {
     std::string out;
-    out += window(sketch, 52, 70, 112, 300, palette::cream, hex("#1f2340"), hex("#4a3a6a"), 2, 3);
+    out += window(sketch, 52, 70, 112, 300, palette::cream, palette::night, hex("#4a3a6a"), 2, 3);
     // Lights of the city.
     Rng rng(90);
     for (int i = 0; i < 30; ++i) out += fillRect(rng.range(56, 156), rng.range(220, 364), 4, 5, palette::lampLight, 0.85);
     out += flat({{54, 370}, {54, 300}, {80, 300}, {80, 250}, {110, 250}, {110, 290}, {140, 290}, {140, 230}, {162, 230}, {162, 370}}, hex("#2a2248"));
-    out += disc(130, 110, 12, hex("#f4ecd8"), kThin);
+    out += disc(130, 110, 12, palette::paper, kThin);
     out += curtain(16, 50, 54, 420, kPlum, true);
     out += curtain(146, 50, 54, 420, kPlum, false);
     out += panel(6, 42, 204, 12, palette::brass, kThin, 6);
@@ -97,7 +97,7 @@ std::string dresser() {
     const double x = 852, w = 180, top = 364, bottom = 500;
     // The shelf above the mirror.
     out += wallShelf(798, 201, 210, palette::woodDark);
-    out += vase(950, 201, 40, hex("#3f7f7a"), hex("#f4efe4"));
+    out += vase(950, 201, 40, palette::teal, hex("#f4efe4"));
     Rng rng(92);
     out += bookPile(996, 201, 3, rng, {kPlum, palette::cream, palette::navy}, 40);
     out += jar(808, 201, 14, 24, hex("#cfe0e4"), palette::brass);

@@ -300,7 +300,7 @@ std::string painting(double x, double y, double w, double h, const Color& frame,
         }
         case 3: {  // blocks of colour
             out += panel(ix, iy, iw, ih, hex("#e9e2d0"), kThin);
-            const Color colors[] = {hex("#d0533f"), hex("#2f5f8a"), hex("#e8b93c"), hex("#2a2233")};
+            const Color colors[] = {hex("#d0533f"), hex("#2f5f8a"), hex("#e8b93c"), palette::ink};
             for (int i = 0; i < 5; ++i) {
                 const double bx = ix + rng.range(0, iw * 0.6);
                 const double by = iy + rng.range(0, ih * 0.6);

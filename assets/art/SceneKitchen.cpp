@@ -41,7 +41,7 @@ std::string sinkWindow(Sketch& sketch) {
     for (double x = 190; x < 352; x += 18) {
         out += curve("M" + num(x) + " 150 L" + num(x + 18) + " 150 L" + num(x + 16) + " 230 Q" + num(x + 9) + " 236 " + num(x + 2) + " 230Z",
                      hex("#f2e6e6"), kThin);
-        out += stroke(x + 9, 156, x + 9, 228, hex("#d88a8a"), 2);
+        out += stroke(x + 9, 156, x + 9, 228, palette::rose, 2);
     }
     // Herbs on the sill.
     out += pottedPlant(226, 248, 34, palette::rust, palette::leaf, 2);
@@ -71,7 +71,7 @@ std::string shelves(Rng& rng) {
     out += jar(476, 152, 24, 34, hex("#d9c79a"), palette::woodMid);
     out += jar(498, 152, 14, 24, hex("#b98a58"), kMint.darker(0.2));
     // The spice shelf: a row of small jars.
-    const Color spices[] = {hex("#c9473c"), hex("#d6a43a"), hex("#6b7f3e"), hex("#8a5a34"), hex("#e8dcc0"), hex("#b8582f")};
+    const Color spices[] = {hex("#c9473c"), palette::mustard, palette::moss, hex("#8a5a34"), hex("#e8dcc0"), palette::rust};
     for (int i = 0; i < 7; ++i) out += jar(392 + i * 16, 232, 12, 18 + rng.range(-2, 4), spices[i % 6], palette::cream);
     // A rail of utensils above the counter.
     out += stroke(384, 300, 500, 300, palette::chrome, 4);
@@ -171,8 +171,8 @@ std::string fridge() {
     out += group(panel(-26, -34, 52, 68, palette::cream, kThin) + fillRect(-24, -32, 48, 14, hex("#c9473c")) +
                      path("M-20 -10 H20 M-20 0 H20 M-20 10 H20 M-20 20 H20 M-8 -16 V28 M6 -16 V28", Style().withStroke(hex("#b8a888"), 1)),
                  "translate(962 430) rotate(-3)");
-    for (const auto& [mx, my, c] : {std::tuple{872.0, 150.0, hex("#3f7fa0")}, {990.0, 250.0, hex("#6b7f3e")},
-                                    {876.0, 420.0, hex("#d6a43a")}, {870.0, 330.0, hex("#8e5bd6")}})
+    for (const auto& [mx, my, c] : {std::tuple{872.0, 150.0, hex("#3f7fa0")}, {990.0, 250.0, palette::moss},
+                                    {876.0, 420.0, palette::mustard}, {870.0, 330.0, hex("#8e5bd6")}})
         out += disc(mx, my, 6, c, kThin);
     return out;
 }
@@ -209,7 +209,7 @@ std::string island() {
     out += shape({{486, 484}, {576, 484}, {570, 468}, {494, 468}}, palette::woodPale, kLine);
     out += curve("M500 474 Q500 452 530 452 Q560 452 560 474Z", hex("#d9a45a"), kLine);
     out += bottle(648, 484, 72, hex("#b8b04a"), palette::cream);
-    out += bottle(768, 484, 58, hex("#8e2f3c"), palette::cream);
+    out += bottle(768, 484, 58, palette::wine, palette::cream);
     out += curve("M794 484 Q788 462 812 460 L820 460 Q842 462 834 484Z", palette::cream, kLine);
     for (const auto& [lx, ly] : {std::pair{804.0, 458.0}, {820.0, 456.0}, {812.0, 448.0}}) out += oval(lx, ly, 9, 7, hex("#f2d44a"), kThin);
     return out;
@@ -220,7 +220,7 @@ std::string floorThings() {
     // A basket of potatoes and onions, a bucket with a mop.
     out += shadowOval(196, 644, 52, 8);
     for (const auto& [px, py, c] : {std::tuple{168.0, 596.0, hex("#c9a468")}, {190.0, 590.0, hex("#b98a58")}, {212.0, 594.0, hex("#d9b87a")},
-                                    {232.0, 598.0, hex("#c98b3b")}, {178.0, 584.0, hex("#d8b070")}})
+                                    {232.0, 598.0, palette::ochre}, {178.0, 584.0, hex("#d8b070")}})
         out += oval(px, py, 13, 10, c, kThin);
     out += shape({{146, 600}, {246, 600}, {236, 644}, {156, 644}}, palette::woodPale.darker(0.1), kLine);
     for (double y = 608; y < 642; y += 8) out += stroke(150, y, 242, y, palette::woodMid, 1.4);

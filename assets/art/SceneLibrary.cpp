@@ -13,8 +13,8 @@ namespace {
 const View kView{512, 320, 480};
 const Color kWall = hex("#2f4a3a");
 const Color kMahogany = hex("#6e3a2a");
-const std::vector<Color> kSpines = {hex("#8e2f3c"), hex("#2f3f66"), hex("#3d6b4a"), hex("#c9a045"), hex("#5a3a28"),
-                                    hex("#e6dccb"), hex("#6b2a44"), hex("#7a5238")};
+const std::vector<Color> kSpines = {palette::wine, palette::navy, hex("#3d6b4a"), palette::brass, hex("#5a3a28"),
+                                    palette::linen, hex("#6b2a44"), hex("#7a5238")};
 
 struct Gap {
     double shelf;  // the shelf's top, px
@@ -70,8 +70,8 @@ std::string tallWindow(Sketch& sketch) {
     out += window(sketch, 652, 70, 116, 330, palette::cream, hex("#6a8fb0"), hex("#c8dde8"), 2, 4);
     out += curve("M652 100 Q710 20 768 100Z", hex("#c8dde8"), kThin);
     out += flat({{656, 300}, {700, 250}, {740, 280}, {766, 260}, {766, 400}, {656, 400}}, hex("#5f8f5a"), 0.8);
-    out += curtain(618, 50, 50, 390, hex("#3b6b35"), true);
-    out += curtain(752, 50, 50, 390, hex("#3b6b35"), false);
+    out += curtain(618, 50, 50, 390, palette::leafDark, true);
+    out += curtain(752, 50, 50, 390, palette::leafDark, false);
     out += panel(606, 40, 208, 14, palette::brass, kThin, 6);
     return out;
 }
@@ -121,7 +121,7 @@ std::string readingTable(Sketch& sketch) {
                  hex("#2f7a4a"), kLine);
     out += stroke(270, top - 48, 328, top - 48, palette::lampLight, 3);
     out += glow(sketch, 299, top - 30, 130, palette::lampLight, 0.4);
-    out += shape({{424, top - 4}, {482, top - 10}, {540, top - 4}, {536, back + 4}, {482, back}, {428, back + 4}}, hex("#f4ecd8"), kThin);
+    out += shape({{424, top - 4}, {482, top - 10}, {540, top - 4}, {536, back + 4}, {482, back}, {428, back + 4}}, palette::paper, kThin);
     out += stroke(482, top - 10, 482, back, palette::ink, 1.4);
     for (double ly = back + 6; ly < top - 10; ly += 3.5) {
         out += stroke(436, ly, 474, ly - 1, hex("#9a9484"), 0.8);
@@ -177,7 +177,7 @@ std::string floorBooks(Rng& rng) {
     std::string out;
     // Books pulled down and left in a heap by the ladder.
     out += bookPile(206, 628, 4, rng, kSpines, 64);
-    out += group(panel(-30, -8, 60, 16, hex("#8e2f3c"), kThin, 2) + fillRect(22, -6, 6, 12, hex("#f1e8d2")), "translate(110 640) rotate(-12)");
+    out += group(panel(-30, -8, 60, 16, palette::wine, kThin, 2) + fillRect(22, -6, 6, 12, hex("#f1e8d2")), "translate(110 640) rotate(-12)");
     return out;
 }
 
@@ -188,7 +188,7 @@ void drawLibrary(Sketch& sketch) {
     sketch << walls();
     sketch << plankFloor(kView, hex("#5a3424"), 26, rng);
     sketch << fillRect(0, 480, 1024, 40, rgb(0, 0, 0), 0.2);
-    sketch << rug(kView, 420, 700, 520, 640, hex("#2f3f66"), hex("#8e2f3c"), hex("#c9a045"));
+    sketch << rug(kView, 420, 700, 520, 640, palette::navy, palette::wine, palette::brass);
     sketch << tallWindow(sketch);
     sketch << bookcase(140, 252, 40, 492, {110, 182, 258, 335, 410, 476}, {{182, 222, 308}, {335, 218, 284}}, rng);
     sketch << bookcase(430, 184, 172, 492, {250, 330, 410, 476}, {}, rng);

@@ -241,7 +241,7 @@ std::string wellies() {
 std::string pouffe() {
     std::string out;
     out += shadowOval(214, 626, 58, 10, 0.25);
-    out += panel(160, 574, 108, 48, hex("#9a6a3c"), kLine, 14);
+    out += panel(160, 574, 108, 48, palette::woodMid, kLine, 14);
     out += oval(214, 576, 54, 12, hex("#b07a48"), kLine);
     for (double x = 176; x < 260; x += 20) out += stroke(x, 590, x, 618, hex("#7a5230"), 2);
     return out;

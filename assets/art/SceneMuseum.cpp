@@ -12,9 +12,9 @@ namespace art::scene {
 namespace {
 
 const View kView{512, 260, 470};
-const Color kWall = hex("#8e2f3c");
+const Color kWall = palette::wine;
 const Color kMarble = hex("#e8e2d4");
-const Color kMarbleDark = hex("#b9b2a4");
+const Color kMarbleDark = palette::stone;
 
 std::string walls() {
     std::string out;
@@ -59,13 +59,13 @@ std::string vitrine() {
     out += block(kView, x, top, w, bottom - top, kView.depthTo(bottom), palette::woodDark);
     out += panel(x + 10, top + 10, w - 20, 230, hex("#3a2230"), kThin);
     // Things inside: an urn, a mask, a plate on a stand.
-    out += vase(x + 40, top + 112, 60, hex("#c98b3b"), rgb(0, 0, 0));
+    out += vase(x + 40, top + 112, 60, palette::ochre, rgb(0, 0, 0));
     out += curve("M" + num(x + 84) + " " + num(top + 60) + " Q" + num(x + 84) + " " + num(top + 30) + " " + num(x + 106) + " " + num(top + 30) +
                      " Q" + num(x + 128) + " " + num(top + 30) + " " + num(x + 128) + " " + num(top + 60) + " Q" + num(x + 128) + " " +
                      num(top + 100) + " " + num(x + 106) + " " + num(top + 104) + " Q" + num(x + 84) + " " + num(top + 100) + " " +
                      num(x + 84) + " " + num(top + 60) + "Z",
                  palette::brass, kThin);
-    out += oval(x + 98, top + 58, 6, 4, hex("#2a2233"), 0) + oval(x + 114, top + 58, 6, 4, hex("#2a2233"), 0);
+    out += oval(x + 98, top + 58, 6, 4, palette::ink, 0) + oval(x + 114, top + 58, 6, 4, palette::ink, 0);
     out += panel(x + 12, top + 112, w - 24, 6, palette::woodDark, kThin);
     out += oval(x + 70, top + 180, 34, 34, hex("#f4efe4"), kThin);
     out += oval(x + 70, top + 180, 22, 22, hex("#3f6fa0"), 1.2);

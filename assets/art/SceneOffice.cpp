@@ -61,7 +61,7 @@ std::string bookcase(Rng& rng) {
     out += shadowShape({{x + w, top + 10}, {x + w + 20, top + 20}, {x + w + 20, bottom - 8}, {x + w, bottom}}, 0.16);
     out += block(kView, x, top, w, bottom - top, kView.depthTo(bottom), palette::woodMid);
     out += panel(x + 10, top + 12, w - 20, bottom - top - 30, palette::woodDeep, kThin);
-    const std::vector<Color> binders = {hex("#2f5f8a"), hex("#8e2f3c"), hex("#3d6b4a"), hex("#d6a43a"), hex("#5a5a6a"), hex("#e6dccb")};
+    const std::vector<Color> binders = {hex("#2f5f8a"), palette::wine, hex("#3d6b4a"), palette::mustard, hex("#5a5a6a"), palette::linen};
     auto binderRow = [&](double x0, double x1, double base, double height) {
         std::string row;
         for (double bx = x0; bx < x1 - 12;) {
@@ -83,7 +83,7 @@ std::string bookcase(Rng& rng) {
     out += block(kView, 168, 236, 52, 47, 0.05, hex("#c9b48a"), kThin);
     out += panel(178, 248, 32, 14, palette::cream, 1.2);
     out += binderRow(x + 12, x + w - 12, 366, 72);
-    out += books(x + 12, x + w - 70, 432, 54, rng, {hex("#5a3a28"), hex("#2f3f66"), hex("#8e2f3c"), hex("#c9b48a")});
+    out += books(x + 12, x + w - 70, 432, 54, rng, {hex("#5a3a28"), palette::navy, palette::wine, hex("#c9b48a")});
     out += block(kView, x + w - 66, 392, 54, 40, 0.05, hex("#c9b48a"), kThin);
     for (double s : shelves) out += panel(x + 8, s, w - 16, 8, palette::woodMid.lighter(0.08), kThin);
     out += panel(x, bottom - 14, w, 14, palette::woodMid.darker(0.15), kLine);
@@ -100,14 +100,14 @@ std::string corkBoard() {
     for (int i = 0; i < 60; ++i)
         out += circle(x + 12 + speckle.unit() * (w - 24), y + 12 + speckle.unit() * (h - 24), 1.2, Style::filled(hex("#a67c48")));
     // Clues pinned around the photograph's place: cards, a clipping, a scrap of map.
-    out += sheet(288, 136, 44, 32, 0, hex("#f4ecd8"), true);
+    out += sheet(288, 136, 44, 32, 0, palette::paper, true);
     out += sheet(394, 140, 40, 46, 2, hex("#efe6d6"), true);
     out += fillRect(376, 124, 18, 14, hex("#5a5a6a"), 0.6);
     out += sheet(386, 222, 50, 40, -2, hex("#e6eef0"), false);
     out += path("M366 212 L380 220 L392 208 L408 228", Style().withStroke(hex("#c23b2f"), 2));
     out += path("M368 236 L386 232 L404 240", Style().withStroke(hex("#3f7fa0"), 2));
     out += sheet(288, 270, 50, 26, 2, hex("#f6e58a"), true);
-    out += sheet(372, 274, 40, 22, -2, hex("#f4ecd8"), true);
+    out += sheet(372, 274, 40, 22, -2, palette::paper, true);
     const std::pair<double, double> pins[] = {{288, 124}, {394, 121}, {386, 205}, {288, 260}, {372, 266}};
     out += polyline({pins[0], {315, 168}, pins[2], pins[4], {315, 168}, pins[1]}, hex("#c23b2f"), 1.6);
     for (const auto& [px, py] : pins) out += disc(px, py, 4, hex("#c23b2f"), 1.2);
@@ -161,7 +161,7 @@ std::string coatStand() {
     out += curve("M" + num(cx + 2) + " 162 Q" + num(cx + 4) + " 134 " + num(cx + 18) + " 134 Q" + num(cx + 32) + " 134 " + num(cx + 34) +
                      " 162Z",
                  hex("#4a4a52"), kLine);
-    out += fillRect(cx + 3, 152, 30, 6, hex("#2a2233"));
+    out += fillRect(cx + 3, 152, 30, 6, palette::ink);
     return out;
 }
 
@@ -237,13 +237,13 @@ std::string desk(Rng& rng) {
     out += panel(499, 462, 6, 40, palette::brass, kThin);
     out += curve("M474 466 Q474 448 502 448 Q530 448 530 466Z", hex("#2f7a4a"), kLine);
     out += stroke(478, 466, 526, 466, palette::lampLight, 3);
-    out += block(kView, 536, 482, 74, 24, 0.08, hex("#3a3a40"), kLine);
+    out += block(kView, 536, 482, 74, 24, 0.08, palette::charcoal, kLine);
     out += shape({{540, 482}, {606, 482}, {598, 470}, {548, 470}}, hex("#4a4a52"), kThin);
     out += panel(550, 450, 48, 22, palette::cream, kThin);
     for (double kx = 544; kx < 604; kx += 9) out += disc(kx, 494, 3, palette::cream, 1);
     out += panel(540, 468, 70, 6, hex("#2a2a30"), kThin, 3);
     out += shape({{680, 508}, {724, 508}, {718, 490}, {686, 490}}, hex("#2a2a30"), kThin);
-    out += disc(702, 494, 10, hex("#3a3a40"), 1.2);
+    out += disc(702, 494, 10, palette::charcoal, 1.2);
     out += disc(702, 494, 4, palette::cream, 0);
     out += curve("M680 488 Q680 478 690 478 L714 478 Q724 478 724 488 L718 488 Q716 484 702 484 Q688 484 686 488Z", hex("#2a2a30"), kThin);
     out += path("M724 500 Q740 512 730 520", Style().withStroke(palette::ink, 1.6));
@@ -289,7 +289,7 @@ std::string floorPapers() {
     out += sheet(62, 598, 46, 18, -8, hex("#efe6d6"), true);
     out += sheet(770, 600, 50, 18, 10, palette::cream, true);
     out += sheet(936, 620, 46, 16, -6, hex("#e6eef0"), true);
-    out += group(panel(-18, -6, 36, 12, palette::charcoal, kThin, 3) + panel(-16, -10, 30, 5, hex("#8a94a6"), 1.2, 2),
+    out += group(panel(-18, -6, 36, 12, palette::charcoal, kThin, 3) + panel(-16, -10, 30, 5, palette::steel, 1.2, 2),
                  "translate(232 612) rotate(12)");
     out += group(panel(-22, -2.5, 44, 5, palette::mustard, 1.2, 1) + polygon({{22, -2.5}, {30, 0}, {22, 2.5}}, Style::filled(palette::woodPale)),
                  "translate(470 600) rotate(-20)");

@@ -26,7 +26,7 @@ std::string shed(Sketch& sketch) {
         out += stroke(x + 12, 0, x + 12, 250, kSteel.darker(0.12), 1.5);
     }
     // High windows, daylight through them.
-    const std::string daylight = linearGradient(sketch.defs(), 0, 40, 0, 124, {{0, hex("#dfeef4")}, {1, hex("#a9d3ea")}}, Space::Picture);
+    const std::string daylight = linearGradient(sketch.defs(), 0, 40, 0, 124, {{0, hex("#dfeef4")}, {1, palette::sky}}, Space::Picture);
     out += panel(90, 38, 844, 86, palette::slate, kLine);
     for (double x = 98; x < 926; x += 69) {
         out += rect(x, 46, 61, 70, Style::filledWith(daylight).withStroke(palette::ink, kThin));
@@ -55,7 +55,7 @@ std::string rollerDoor(Sketch& sketch) {
     out += panel(x - 10, top - 14, w + 20, bottom - top + 14, palette::charcoal, kLine);
     const std::string yard = linearGradient(sketch.defs(), 0, 390, 0, 470, {{0, hex("#cfe3ea")}, {1, hex("#e8e2d0")}}, Space::Picture);
     out += rect(x, 390, w, 80, Style::filledWith(yard));
-    out += fillRect(x, 440, w, 30, hex("#b9b2a4"));
+    out += fillRect(x, 440, w, 30, palette::stone);
     out += fillRect(x + 20, 414, 60, 30, hex("#6a8fb0"));  // a van in the yard
     out += disc(x + 34, 446, 6, palette::charcoal, 1.2) + disc(x + 70, 446, 6, palette::charcoal, 1.2);
     for (double y = top; y < 390; y += 9) {
@@ -169,7 +169,7 @@ std::string wallBoard() {
     // A board of hooks at the right edge, a sign above, an extinguisher below.
     out += fillRect(950, 312, 80, 124, rgb(0, 0, 0), 0.15);
     out += panel(944, 306, 86, 124, palette::woodPale, kLine, 3);
-    out += panel(950, 272, 70, 24, hex("#f4ecd8"), kThin, 3);
+    out += panel(950, 272, 70, 24, palette::paper, kThin, 3);
     out += text(985, 289, 11, "KEYS", Style::filled(hex("#c23b2f")));
     for (const auto& [hx, hy] : {std::pair{958.0, 326.0}, {992.0, 351.0}, {1020.0, 326.0}}) out += panel(hx - 3, hy - 4, 6, 10, palette::chrome, 1.2, 2);
     out += path("M954 330 q-4 30 6 46 q10 16 -2 30", Style().withStroke(palette::ink, 5));

@@ -85,7 +85,7 @@ std::string casePicture(int caseNumber) {
     const double sceneTop = std::clamp(330 - viewH / sceneScale / 2, 0.0, 645 - viewH / sceneScale);
 
     doc.add(rect(6, 10, kCasePictureW - 12, kCasePictureH - 14, Style::filled(rgb(0, 0, 0)).withOpacity(0.3), 22));
-    const std::string wood = verticalGradient(doc.defs(), hex("#7a5233"), hex("#4a2e1f"));
+    const std::string wood = verticalGradient(doc.defs(), hex("#7a5233"), palette::woodDeep);
     doc.add(rect(4, 4, kCasePictureW - 8, kCasePictureH - 12, Style::filledWith(wood).withStroke(palette::ink, 4), 20));
     doc.add(rect(12, 12, kCasePictureW - 24, kCasePictureH - 28,
                  Style::filled(palette::ink).withOpacity(0).withStroke(palette::gold.darker(0.15), 2), 14));

@@ -147,62 +147,6 @@ Color Color::lighter(double amount) const {
             static_cast<int>(std::lround(b + (255 - b) * amount))};
 }
 
-Color rgb(int r, int g, int b) { return {r, g, b}; }
-
-Color hex(const char* text) {
-    const unsigned long value = std::strtoul(text + (text[0] == '#' ? 1 : 0), nullptr, 16);
-    return {static_cast<int>((value >> 16) & 0xff), static_cast<int>((value >> 8) & 0xff), static_cast<int>(value & 0xff)};
-}
-
-namespace palette {
-const Color ink = hex("#2a2233");
-const Color paper = hex("#f4ecd8");
-const Color night = hex("#1f2340");
-const Color gold = hex("#f2b632");
-const Color red = hex("#d94141");
-const Color green = hex("#3fae5a");
-const Color steel = hex("#8a94a6");
-const Color indigo = hex("#262a5e");
-const Color amber = hex("#c98a1c");
-const Color ivory = hex("#fff6df");
-const Color royalBlue = hex("#3d56b8");
-const Color woodPale = hex("#d9b27c");
-const Color woodLight = hex("#c08a52");
-const Color woodMid = hex("#9a6a3c");
-const Color woodDark = hex("#6e4629");
-const Color woodDeep = hex("#4a2e1f");
-const Color cream = hex("#efe3c6");
-const Color linen = hex("#e6dccb");
-const Color stone = hex("#b9b2a4");
-const Color stoneDark = hex("#857d71");
-const Color concrete = hex("#9c9a94");
-const Color brick = hex("#9b4f3a");
-const Color brickDark = hex("#6b3428");
-const Color teal = hex("#3f7f7a");
-const Color tealDark = hex("#2c5b58");
-const Color sage = hex("#8fa583");
-const Color moss = hex("#6b7f3e");
-const Color leaf = hex("#5d9a4a");
-const Color leafDark = hex("#3b6b35");
-const Color grass = hex("#78ad4f");
-const Color sky = hex("#a9d3ea");
-const Color skyDeep = hex("#5b8fc0");
-const Color dusk = hex("#e8b27a");
-const Color wine = hex("#8e2f3c");
-const Color plum = hex("#5d3553");
-const Color rose = hex("#d88a8a");
-const Color rust = hex("#b8582f");
-const Color mustard = hex("#d6a43a");
-const Color ochre = hex("#c98b3b");
-const Color navy = hex("#2f3f66");
-const Color slate = hex("#5a6676");
-const Color charcoal = hex("#3a3a40");
-const Color brass = hex("#c9a045");
-const Color chrome = hex("#c3cad3");
-const Color glass = hex("#bfe0e8");
-const Color lampLight = hex("#ffe4a0");
-}  // namespace palette
-
 Style Style::filled(const Color& fill) {
     Style s;
     s.fill = fill.hex();

@@ -23,26 +23,71 @@ struct Color {
     Color darker(double amount) const;   // 0..1 towards black
     Color lighter(double amount) const;  // 0..1 towards white
 };
-Color rgb(int r, int g, int b);
-Color hex(const char* text);  // "#3a2f4b"
+constexpr Color rgb(int r, int g, int b) { return {r, g, b}; }
+// "#3a2f4b": the hex digits after the '#', up to the first that is not one.
+constexpr Color hex(const char* text) {
+    unsigned long value = 0;
+    for (const char* c = text + (text[0] == '#' ? 1 : 0);; ++c) {
+        const int digit = *c >= '0' && *c <= '9' ? *c - '0'
+                          : *c >= 'a' && *c <= 'f' ? *c - 'a' + 10
+                          : *c >= 'A' && *c <= 'F' ? *c - 'A' + 10
+                                                   : -1;
+        if (digit < 0) break;
+        value = value * 16 + static_cast<unsigned long>(digit);
+    }
+    return {static_cast<int>((value >> 16) & 0xff), static_cast<int>((value >> 8) & 0xff), static_cast<int>(value & 0xff)};
+}
 
 namespace palette {
-extern const Color ink;       // outlines
-extern const Color paper;     // warm off-white
-extern const Color night;     // deep blue-purple backdrops
-extern const Color gold;      // accents, titles
-extern const Color red;       // alarms, "no"
-extern const Color green;     // "yes", success
-extern const Color steel;
+inline constexpr Color ink = hex("#2a2233");  // outlines
+inline constexpr Color paper = hex("#f4ecd8");  // warm off-white
+inline constexpr Color night = hex("#1f2340");  // deep blue-purple backdrops
+inline constexpr Color gold = hex("#f2b632");  // accents, titles
+inline constexpr Color red = hex("#d94141");  // alarms, "no"
+inline constexpr Color green = hex("#3fae5a");  // "yes", success
+inline constexpr Color steel = hex("#8a94a6");
 // The interface: button faces and panel bodies, frames and rims (a deeper gold than `gold`),
 // lettering on dark grounds, the face of moving-about buttons.
-extern const Color indigo, amber, ivory, royalBlue;
+inline constexpr Color indigo = hex("#262a5e");
+inline constexpr Color amber = hex("#c98a1c");
+inline constexpr Color ivory = hex("#fff6df");
+inline constexpr Color royalBlue = hex("#3d56b8");
 // The rooms of the crime scenes, so that the ten read as one game.
-extern const Color woodPale, woodLight, woodMid, woodDark, woodDeep;
-extern const Color cream, linen, stone, stoneDark, concrete, brick, brickDark;
-extern const Color teal, tealDark, sage, moss, leaf, leafDark, grass, sky, skyDeep, dusk;
-extern const Color wine, plum, rose, rust, mustard, ochre, navy, slate, charcoal;
-extern const Color brass, chrome, glass, lampLight;
+inline constexpr Color woodPale = hex("#d9b27c");
+inline constexpr Color woodLight = hex("#c08a52");
+inline constexpr Color woodMid = hex("#9a6a3c");
+inline constexpr Color woodDark = hex("#6e4629");
+inline constexpr Color woodDeep = hex("#4a2e1f");
+inline constexpr Color cream = hex("#efe3c6");
+inline constexpr Color linen = hex("#e6dccb");
+inline constexpr Color stone = hex("#b9b2a4");
+inline constexpr Color stoneDark = hex("#857d71");
+inline constexpr Color concrete = hex("#9c9a94");
+inline constexpr Color brick = hex("#9b4f3a");
+inline constexpr Color brickDark = hex("#6b3428");
+inline constexpr Color teal = hex("#3f7f7a");
+inline constexpr Color tealDark = hex("#2c5b58");
+inline constexpr Color sage = hex("#8fa583");
+inline constexpr Color moss = hex("#6b7f3e");
+inline constexpr Color leaf = hex("#5d9a4a");
+inline constexpr Color leafDark = hex("#3b6b35");
+inline constexpr Color grass = hex("#78ad4f");
+inline constexpr Color sky = hex("#a9d3ea");
+inline constexpr Color skyDeep = hex("#5b8fc0");
+inline constexpr Color dusk = hex("#e8b27a");
+inline constexpr Color wine = hex("#8e2f3c");
+inline constexpr Color plum = hex("#5d3553");
+inline constexpr Color rose = hex("#d88a8a");
+inline constexpr Color rust = hex("#b8582f");
+inline constexpr Color mustard = hex("#d6a43a");
+inline constexpr Color ochre = hex("#c98b3b");
+inline constexpr Color navy = hex("#2f3f66");
+inline constexpr Color slate = hex("#5a6676");
+inline constexpr Color charcoal = hex("#3a3a40");
+inline constexpr Color brass = hex("#c9a045");
+inline constexpr Color chrome = hex("#c3cad3");
+inline constexpr Color glass = hex("#bfe0e8");
+inline constexpr Color lampLight = hex("#ffe4a0");
 }  // namespace palette
 
 struct Style {
