@@ -11,9 +11,38 @@ namespace art::scene {
 namespace {
 
 const View kView{512, 360, 420};
-const Color kBrick = hex("#7a4536");
-const Color kMortar = hex("#4e2c24");
-const Color kGround = hex("#3f4552");
+constexpr Color kBrick = hex("#7a4536");
+constexpr Color kMortar = hex("#4e2c24");
+constexpr Color kGround = hex("#3f4552");
+// The rest of the back alley's own colours, beside the house palette (Svg.h).
+constexpr Color kAsh = hex("#b8b4a8");
+constexpr Color kBone = hex("#e0d8c4");
+constexpr Color kCamel = hex("#b79e6e");
+constexpr Color kCharcoal = hex("#3a3350");
+constexpr Color kDarkBone = hex("#d8d0c0");
+constexpr Color kDarkGraphite = hex("#3b4a6a");
+constexpr Color kDarkSlate = hex("#6a5a7a");
+constexpr Color kDarkSoot = hex("#2a2a30");
+constexpr Color kDeepSlate = hex("#5a5a6a");
+constexpr Color kDenim = hex("#5a6a8a");
+constexpr Color kFern = hex("#4f7a4a");
+constexpr Color kGrey = hex("#6e7880");
+constexpr Color kLightBone = hex("#e8dcc0");
+constexpr Color kLightGraphite = hex("#4a4a5a");
+constexpr Color kLightSlate = hex("#6a6a74");
+constexpr Color kLightSoot = hex("#2a2a34");
+constexpr Color kMidnight = hex("#161a36");
+constexpr Color kMutedSlate = hex("#4f6a5a");
+constexpr Color kNavy = hex("#2f3566");
+constexpr Color kPaleSlate = hex("#5f7a6a");
+constexpr Color kPine = hex("#3f6b4a");
+constexpr Color kPineWood = hex("#d9a45a");
+constexpr Color kRed = hex("#c23b2f");
+constexpr Color kRose = hex("#d9786a");
+constexpr Color kSoftSlate = hex("#5a6a5a");
+constexpr Color kSteel = hex("#8aa6c8");
+constexpr Color kStraw = hex("#f2c27a");
+constexpr Color kTan = hex("#e8b06a");
 constexpr double kFarLeft = 400, kFarRight = 624, kFarTop = 96, kFarBottom = 420;
 
 // A point on a wall: `height` is the y where the line through it meets the wall's far edge.
@@ -23,26 +52,26 @@ double lineY(double x, double farX, double farY) {
 
 std::string sky(Sketch& sketch) {
     std::string out;
-    const std::string paint = linearGradient(sketch.defs(), 0, 0, 0, 420, {{0, hex("#161a36")}, {0.7, hex("#2f3566")}, {1, hex("#6a5a7a")}}, Space::Picture);
+    const std::string paint = linearGradient(sketch.defs(), 0, 0, 0, 420, {{0, kMidnight}, {0.7, kNavy}, {1, kDarkSlate}}, Space::Picture);
     out += rect(0, 0, 1024, 420, Style::filledWith(paint));
     Rng rng(40);
     for (int i = 0; i < 40; ++i) out += circle(rng.range(300, 760), rng.range(4, 150), rng.range(0.8, 1.8), Style::filled(palette::paper).withOpacity(0.8));
     out += disc(560, 44, 20, palette::paper, kThin);
-    out += disc(552, 38, 5, hex("#e0d8c4"), 0);
-    out += disc(566, 52, 3.5, hex("#e0d8c4"), 0);
+    out += disc(552, 38, 5, kBone, 0);
+    out += disc(566, 52, 3.5, kBone, 0);
     return out;
 }
 
 std::string farStreet(Sketch& sketch) {
     std::string out;
     // The street beyond: a lit shop front and a lamp.
-    out += fillRect(kFarLeft, 150, kFarRight - kFarLeft, kFarBottom - 150, hex("#3a3350"));
+    out += fillRect(kFarLeft, 150, kFarRight - kFarLeft, kFarBottom - 150, kCharcoal);
     for (double wx = 412; wx < 610; wx += 34)
-        for (double wy = 166; wy < 290; wy += 40) out += fillRect(wx, wy, 20, 24, hex("#f2c27a"), wx < 470 || wy > 200 ? 0.85 : 0.3);
-    out += fillRect(kFarLeft, 320, kFarRight - kFarLeft, 70, hex("#f2c27a"), 0.9);
-    out += fillRect(430, 330, 160, 50, hex("#d9786a"), 0.8);
+        for (double wy = 166; wy < 290; wy += 40) out += fillRect(wx, wy, 20, 24, kStraw, wx < 470 || wy > 200 ? 0.85 : 0.3);
+    out += fillRect(kFarLeft, 320, kFarRight - kFarLeft, 70, kStraw, 0.9);
+    out += fillRect(430, 330, 160, 50, kRose, 0.8);
     out += fillRect(kFarLeft, 312, kFarRight - kFarLeft, 10, palette::wine);
-    out += fillRect(kFarLeft, 390, kFarRight - kFarLeft, 30, hex("#4a4a5a"));
+    out += fillRect(kFarLeft, 390, kFarRight - kFarLeft, 30, kLightGraphite);
     out += stroke(596, 420, 596, 250, palette::ink, 3);
     out += disc(596, 248, 6, palette::lampLight, 1.2);
     out += glow(sketch, 596, 260, 90, palette::lampLight, 0.5);
@@ -98,13 +127,13 @@ std::string leftWallThings(Sketch& sketch) {
     std::string out;
     // A window whose sill is at the near edge, the torch's place.
     out += shape(onWall(-10, 104, kFarLeft, 200, 340), palette::ink, kLine);
-    out += shape(onWall(2, 94, kFarLeft, 210, 336), hex("#3b4a6a"), kThin);
-    out += flat(onWall(6, 40, kFarLeft, 214, 334), hex("#f2c27a"), 0.2);
+    out += shape(onWall(2, 94, kFarLeft, 210, 336), kDarkGraphite, kThin);
+    out += flat(onWall(6, 40, kFarLeft, 214, 334), kStraw, 0.2);
     out += stroke(48, lineY(48, kFarLeft, 212), 48, lineY(48, kFarLeft, 336), palette::ink, 3);
     out += shape(onWall(-14, 110, kFarLeft, 339, 346), palette::stone, kLine);
     // The kitchen's back door with a lamp over it.
-    out += shape(onWall(206, 286, kFarLeft, 250, kFarBottom), hex("#4f6a5a"), kLine);
-    out += shape(onWall(214, 278, kFarLeft, 262, 330), hex("#5f7a6a"), kThin);
+    out += shape(onWall(206, 286, kFarLeft, 250, kFarBottom), kMutedSlate, kLine);
+    out += shape(onWall(214, 278, kFarLeft, 262, 330), kPaleSlate, kThin);
     out += disc(270, lineY(270, kFarLeft, 360), 4, palette::brass, 1.2);
     out += shape(onWall(200, 292, kFarLeft, 244, 252), palette::stoneDark, kThin);
     out += shape({{236, 196}, {262, 200}, {258, 214}, {240, 212}}, palette::charcoal, kThin);
@@ -114,7 +143,7 @@ std::string leftWallThings(Sketch& sketch) {
     out += stroke(150, lineY(150, kFarLeft, 0) - 200, 150, lineY(150, kFarLeft, kFarBottom), palette::ink, 9);
     out += stroke(150, lineY(150, kFarLeft, 0) - 200, 150, lineY(150, kFarLeft, kFarBottom), palette::slate, 5);
     out += shape(onWall(318, 360, kFarLeft, 280, 310), palette::cream, kThin);
-    out += shape(onWall(324, 354, kFarLeft, 290, 300), hex("#c23b2f"), 0);
+    out += shape(onWall(324, 354, kFarLeft, 290, 300), kRed, 0);
     return out;
 }
 
@@ -123,12 +152,12 @@ std::string rightWallThings() {
     // Windows, one lit.
     for (const auto& [x0, x1, lit] : {std::tuple{700.0, 760.0, false}, {820.0, 940.0, true}}) {
         out += shape(onWall(x0, x1, kFarRight, 250, 330), palette::ink, kLine);
-        out += shape(onWall(x0 + 6, x1 - 6, kFarRight, 256, 326), lit ? hex("#e8b06a") : hex("#3b4a6a"), kThin);
+        out += shape(onWall(x0 + 6, x1 - 6, kFarRight, 256, 326), lit ? kTan : kDarkGraphite, kThin);
         out += shape(onWall(x0 - 6, x1 + 6, kFarRight, 330, 336), palette::stone, kThin);
     }
     // A sign: NO PARKING.
     out += shape(onWall(660, 700, kFarRight, 340, 372), palette::paper, kThin);
-    out += shape(onWall(664, 696, kFarRight, 346, 356), hex("#c23b2f"), 0);
+    out += shape(onWall(664, 696, kFarRight, 346, 356), kRed, 0);
     out += stroke(960, lineY(960, kFarRight, 0) - 300, 960, lineY(960, kFarRight, kFarBottom), palette::ink, 10);
     out += stroke(960, lineY(960, kFarRight, 0) - 300, 960, lineY(960, kFarRight, kFarBottom), palette::slate, 6);
     return out;
@@ -136,7 +165,7 @@ std::string rightWallThings() {
 
 std::string fireEscape() {
     std::string out;
-    const Color iron = hex("#2a2a34");
+    const Color iron = kLightSoot;
     // The landing: its wall edge, and its outer edge a little below and nearer.
     const double farY = kView.vy + (196 - kView.vy) * (kFarRight - kView.vx) / (882 - kView.vx);
     auto floorY = [&](double x) { return lineY(x, kFarRight, farY); };
@@ -166,19 +195,19 @@ std::string washingLine() {
     auto lineAt = [](double x) { return 60 + 12 * (x - 290) / 500 + 20 * (1 - std::pow((x - 540) / 250, 2)); };
     Points line;
     for (double x = 290; x <= 790; x += 10) line.push_back({x, lineAt(x)});
-    out += polyline(line, hex("#d8d0c0"), 1.6);
+    out += polyline(line, kDarkBone, 1.6);
     // Shirts, socks and a towel; the scarf's place is left at 406..466.
     auto peg = [&](double x) { return panel(x - 2, lineAt(x) - 5, 4, 10, palette::woodPale, 1); };
     out += curve("M330 " + num(lineAt(330)) + " L380 " + num(lineAt(380)) + " L390 " + num(lineAt(380) + 22) + " L378 " + num(lineAt(380) + 24) +
                      " L376 " + num(lineAt(380) + 70) + " L334 " + num(lineAt(330) + 72) + " L332 " + num(lineAt(330) + 24) + " L320 " +
                      num(lineAt(330) + 22) + "Z",
-                 hex("#8aa6c8"), kThin);
+                 kSteel, kThin);
     out += peg(334) + peg(376);
     for (double sx : {486.0, 506.0}) {
-        out += curve("M" + num(sx) + " " + num(lineAt(sx)) + " h12 v30 q0 8 8 10 v8 h-20Z", hex("#e8dcc0"), kThin);
+        out += curve("M" + num(sx) + " " + num(lineAt(sx)) + " h12 v30 q0 8 8 10 v8 h-20Z", kLightBone, kThin);
         out += peg(sx + 6);
     }
-    out += panel(556, lineAt(556), 64, 60, hex("#d9a45a"), kThin);
+    out += panel(556, lineAt(556), 64, 60, kPineWood, kThin);
     out += stroke(556, lineAt(556) + 48, 620, lineAt(620) + 48, palette::rust, 3);
     out += peg(560) + peg(614);
     out += curve("M660 " + num(lineAt(660)) + " L700 " + num(lineAt(700)) + " L702 " + num(lineAt(700) + 62) + " L658 " + num(lineAt(660) + 60) + "Z",
@@ -209,8 +238,8 @@ std::string ground() {
     // A gutter down the middle, and puddles catching the light.
     out += stroke(512, 420, 512, 768, kGround.darker(0.35), 6);
     for (const auto& [px, py, rx] : {std::tuple{560.0, 612.0, 70.0}, {330.0, 520.0, 46.0}, {700.0, 470.0, 30.0}}) {
-        out += ellipse(px, py, rx, rx * 0.22, Style::filled(hex("#5a6a8a")));
-        out += ellipse(px + rx * 0.2, py, rx * 0.5, rx * 0.06, Style::filled(hex("#f2c27a")).withOpacity(0.6));
+        out += ellipse(px, py, rx, rx * 0.22, Style::filled(kDenim));
+        out += ellipse(px + rx * 0.2, py, rx * 0.5, rx * 0.06, Style::filled(kStraw).withOpacity(0.6));
     }
     return out;
 }
@@ -218,7 +247,7 @@ std::string ground() {
 std::string bins() {
     std::string out;
     // Two dented bins and bags of rubbish by the left wall.
-    for (const auto& [cx, base, c] : {std::tuple{186.0, 560.0, hex("#6e7880")}, {258.0, 520.0, hex("#5a6a5a")}}) {
+    for (const auto& [cx, base, c] : {std::tuple{186.0, 560.0, kGrey}, {258.0, 520.0, kSoftSlate}}) {
         out += shadowOval(cx, base + 2, 40, 8, 0.3);
         out += shape({{cx - 34, base - 92}, {cx + 34, base - 92}, {cx + 28, base}, {cx - 28, base}}, c, kLine);
         for (double y = base - 70; y < base; y += 24) out += stroke(cx - 32, y, cx + 32, y, c.darker(0.25), 2);
@@ -228,16 +257,16 @@ std::string bins() {
     for (const auto& [cx, cy, r] : {std::tuple{120.0, 556.0, 30.0}, {232.0, 588.0, 32.0}}) {
         out += curve("M" + num(cx - r) + " " + num(cy + r * 0.6) + " Q" + num(cx - r * 1.1) + " " + num(cy - r * 0.7) + " " + num(cx) + " " +
                          num(cy - r * 0.8) + " Q" + num(cx + r * 1.1) + " " + num(cy - r * 0.7) + " " + num(cx + r) + " " + num(cy + r * 0.6) + "Z",
-                     hex("#2a2a30"), kLine);
+                     kDarkSoot, kLine);
         out += path("M" + num(cx - 4) + " " + num(cy - r * 0.8) + " l-6 -10 m10 10 l6 -12", Style().withStroke(palette::ink, 2.5));
-        out += path("M" + num(cx - r * 0.5) + " " + num(cy - r * 0.3) + " q6 -8 14 -4", Style().withStroke(hex("#5a5a6a"), 2));
+        out += path("M" + num(cx - r * 0.5) + " " + num(cy - r * 0.3) + " q6 -8 14 -4", Style().withStroke(kDeepSlate, 2));
     }
     return out;
 }
 
 std::string dumpster() {
     std::string out;
-    const Color green = hex("#3f6b4a");
+    const Color green = kPine;
     const double x = 846, w = 200, top = 400, bottom = 588;
     out += shadowOval(x + w / 2, bottom + 4, w / 2 + 10, 12, 0.35);
     out += block(kView, x, top, w, bottom - top, 0.1, green);
@@ -246,7 +275,7 @@ std::string dumpster() {
     out += text(x + 85, top + 86, 16, "TRASH", Style::filled(green.darker(0.3)));
     // The lid, a rolled bin bag under it.
     out += shape({{x - 6, top - 2}, {x + w + 6, top - 2}, {x + w, top + 14}, {x, top + 14}}, green.lighter(0.1), kLine);
-    out += curve("M" + num(x + 10) + " " + num(top + 16) + " q20 12 44 0", hex("#2a2a30"), kThin);
+    out += curve("M" + num(x + 10) + " " + num(top + 16) + " q20 12 44 0", kDarkSoot, kThin);
     for (double wx : {x + 24.0, x + w - 24.0}) out += disc(wx, bottom + 2, 10, palette::charcoal, kThin);
     // A cat asleep at the lid's far end.
     out += curve("M" + num(x + 150) + " " + num(top - 2) + " Q" + num(x + 150) + " " + num(top - 30) + " " + num(x + 176) + " " + num(top - 30) +
@@ -261,16 +290,16 @@ std::string crates() {
     std::string out;
     out += crate(kView, 478, 568, 136, 68, 0.1, palette::woodLight);
     out += crate(kView, 492, 500, 110, 56, 0.08, palette::woodPale);
-    out += cardboardBox(kView, 616, 560, 60, 44, 0.08, hex("#b79e6e"));
+    out += cardboardBox(kView, 616, 560, 60, 44, 0.08, kCamel);
     return out;
 }
 
 std::string litter() {
     std::string out;
     // A newspaper blown against the bins, a bottle, a pallet propped against the right wall.
-    out += sheet(196, 632, 62, 22, 12, hex("#b8b4a8"), true);
-    out += fillRect(172, 622, 20, 10, hex("#6a6a74"), 0.6);
-    out += group(bottle(0, 0, 40, hex("#4f7a4a"), hex("#b8b4a8")), "translate(420 566) rotate(80)");
+    out += sheet(196, 632, 62, 22, 12, kAsh, true);
+    out += fillRect(172, 622, 20, 10, kLightSlate, 0.6);
+    out += group(bottle(0, 0, 40, kFern, kAsh), "translate(420 566) rotate(80)");
     out += shadowOval(724, 506, 40, 5, 0.3);
     out += shape({{700, 508}, {752, 498}, {758, 412}, {706, 424}}, palette::woodLight.darker(0.25), kLine);
     for (double t = 0.2; t < 1; t += 0.3) {

@@ -12,28 +12,61 @@ namespace art::scene {
 namespace {
 
 const View kView{512, 250, 330};
-const Color kGrass = palette::grass;
-const Color kSoil = hex("#6b4a34");
+constexpr Color kGrass = palette::grass;
+constexpr Color kSoil = hex("#6b4a34");
+// The rest of the garden's own colours, beside the house palette (Svg.h).
+constexpr Color kApricot = hex("#f0c8a8");
+constexpr Color kBeige = hex("#cfc8ba");
+constexpr Color kBronze = hex("#8a6a4a");
+constexpr Color kCharcoal = hex("#3b4a5a");
+constexpr Color kClay = hex("#b88a5a");
+constexpr Color kCream = hex("#fff4c8");
+constexpr Color kDarkBone = hex("#cfe0b8");
+constexpr Color kDarkLeaf = hex("#5f8f5a");
+constexpr Color kDarkSky = hex("#7fb8e0");
+constexpr Color kDenim = hex("#3f7fa0");
+constexpr Color kEarth = hex("#4a3a3a");
+constexpr Color kFuchsia = hex("#d85a8a");
+constexpr Color kGraphite = hex("#5a4a4a");
+constexpr Color kGrey = hex("#6a7a8a");
+constexpr Color kIce = hex("#d8ecf0");
+constexpr Color kLeaf = hex("#6a9a6a");
+constexpr Color kLightBone = hex("#e8dcc0");
+constexpr Color kLightLeaf = hex("#6f9f62");
+constexpr Color kLightSky = hex("#8ec4d8");
+constexpr Color kLinen = hex("#f4efe4");
+constexpr Color kMustard = hex("#d9a43a");
+constexpr Color kOak = hex("#a8744a");
+constexpr Color kOrange = hex("#e8743a");
+constexpr Color kRed = hex("#c9473c");
+constexpr Color kSilver = hex("#c9c2b2");
+constexpr Color kSmoke = hex("#ece6d8");
+constexpr Color kSteel = hex("#7f9fae");
+constexpr Color kTerracotta = hex("#d85a6a");
+constexpr Color kTomato = hex("#d9483c");
+constexpr Color kViolet = hex("#8e5bd6");
+constexpr Color kWhite = hex("#ffffff");
+constexpr Color kYellow = hex("#f2c94a");
 
 std::string skyAndTrees(Sketch& sketch) {
     std::string out;
-    const std::string paint = linearGradient(sketch.defs(), 0, 0, 0, 260, {{0, hex("#7fb8e0")}, {1, hex("#d8ecf0")}}, Space::Picture);
+    const std::string paint = linearGradient(sketch.defs(), 0, 0, 0, 260, {{0, kDarkSky}, {1, kIce}}, Space::Picture);
     out += rect(0, 0, 1024, 330, Style::filledWith(paint));
     for (const auto& [cx, cy, r] : {std::tuple{160.0, 60.0, 30.0}, {200.0, 52.0, 36.0}, {244.0, 62.0, 26.0}, {620.0, 40.0, 24.0}, {656.0, 34.0, 30.0}, {690.0, 44.0, 22.0}})
-        out += circle(cx, cy, r, Style::filled(hex("#ffffff")).withOpacity(0.85));
+        out += circle(cx, cy, r, Style::filled(kWhite).withOpacity(0.85));
     // Trees beyond the fence.
     Rng rng(60);
     for (double x = -20; x < 1040; x += rng.range(40, 70)) {
         const double r = rng.range(36, 60);
-        out += circle(x, 230 - r * 0.5, r, Style::filled(rng.unit() < 0.5 ? hex("#5f8f5a") : hex("#6f9f62")));
+        out += circle(x, 230 - r * 0.5, r, Style::filled(rng.unit() < 0.5 ? kDarkLeaf : kLightLeaf));
     }
-    out += fillRect(0, 220, 1024, 40, hex("#5f8f5a"));
+    out += fillRect(0, 220, 1024, 40, kDarkLeaf);
     return out;
 }
 
 std::string fence() {
     std::string out;
-    const Color wood = hex("#b88a5a");
+    const Color wood = kClay;
     out += fillRect(0, 202, 1024, 128, wood);
     for (double x = 0; x < 1024; x += 24) {
         if (x > 470 && x < 560) continue;
@@ -43,7 +76,7 @@ std::string fence() {
     out += fillRect(0, 236, 1024, 8, wood.darker(0.2));
     out += fillRect(0, 296, 1024, 8, wood.darker(0.2));
     // The gate, ajar, and the lane beyond it.
-    out += fillRect(472, 214, 88, 116, hex("#cfe0b8"));
+    out += fillRect(472, 214, 88, 116, kDarkBone);
     out += shape({{472, 214}, {510, 220}, {510, 332}, {472, 330}}, wood.darker(0.08), kLine);
     out += stroke(476, 230, 506, 320, wood.darker(0.3), 3);
     out += panel(464, 200, 10, 132, wood.darker(0.2), kLine);
@@ -54,7 +87,7 @@ std::string fence() {
         const double x = rng.range(10, 320), y = rng.range(210, 320);
         out += circle(x, y, rng.range(8, 14), Style::filled(palette::leafDark));
     }
-    for (int i = 0; i < 14; ++i) out += disc(rng.range(20, 310), rng.range(215, 310), 4.5, hex("#d85a6a"), 1.2);
+    for (int i = 0; i < 14; ++i) out += disc(rng.range(20, 310), rng.range(215, 310), 4.5, kTerracotta, 1.2);
     return out;
 }
 
@@ -88,7 +121,7 @@ std::string stonePath() {
         const double s = (y - kView.vy) / (768 - kView.vy);
         out += shadowOval(x + 2, y + 3, 40 * s + 6, 11 * s + 2, 0.18);
         out += oval(x, y, 40 * s + 6, 11 * s + 2, palette::stone, kThin);
-        out += ellipse(x - 8 * s, y - 3 * s, 18 * s + 2, 4 * s + 1, Style::filled(hex("#cfc8ba")));
+        out += ellipse(x - 8 * s, y - 3 * s, 18 * s + 2, 4 * s + 1, Style::filled(kBeige));
     }
     return out;
 }
@@ -105,13 +138,13 @@ std::string appleTree() {
     for (const auto& [cx, cy, r] : {std::tuple{190.0, 170.0, 30.0}, {250.0, 210.0, 24.0}})
         out += circle(cx, cy, r, Style::filled(palette::leaf.lighter(0.15)));
     Rng rng(63);
-    for (int i = 0; i < 12; ++i) out += disc(rng.range(120, 300), rng.range(150, 280), 6, hex("#d9483c"), 1.2);
+    for (int i = 0; i < 12; ++i) out += disc(rng.range(120, 300), rng.range(150, 280), 6, kTomato, 1.2);
     return out;
 }
 
 std::string bench() {
     std::string out;
-    const Color wood = hex("#a8744a");
+    const Color wood = kOak;
     out += shadowOval(160, 610, 110, 12, 0.25);
     for (double lx : {80.0, 232.0}) out += panel(lx - 6, 540, 12, 66, palette::charcoal, kLine, 2);
     for (double y : {470.0, 490.0, 510.0}) out += panel(66, y, 188, 14, wood, kThin, 2);
@@ -120,8 +153,8 @@ std::string bench() {
     out += panel(56, 548, 208, 12, wood.darker(0.1), kLine, 2);
     for (double sx = 100; sx < 250; sx += 40) out += stroke(sx - 4, 531, sx, 547, wood.darker(0.2), 1.4);
     // A folded newspaper and a cup left on the seat.
-    out += sheet(110, 538, 56, 14, 6, hex("#ece6d8"), true);
-    out += mug(214, 542, 22, hex("#e8dcc0"));
+    out += sheet(110, 538, 56, 14, 6, kSmoke, true);
+    out += mug(214, 542, 22, kLightBone);
     return out;
 }
 
@@ -130,9 +163,9 @@ std::string wheelbarrow() {
     out += shadowOval(330, 520, 70, 10, 0.22);
     out += stroke(300, 490, 250, 514, palette::ink, 6) + stroke(300, 490, 250, 514, palette::woodMid, 3);
     out += stroke(304, 500, 256, 526, palette::ink, 6) + stroke(304, 500, 256, 526, palette::woodMid, 3);
-    out += curve("M282 452 L398 448 L382 500 L300 502Z", hex("#c9473c"), kLine);
+    out += curve("M282 452 L398 448 L382 500 L300 502Z", kRed, kLine);
     out += curve("M290 452 Q320 420 350 430 Q380 420 394 450Z", palette::ochre, kThin);  // a heap of leaves
-    for (const auto& [lx, ly] : {std::pair{310.0, 440.0}, {340.0, 434.0}, {366.0, 442.0}}) out += oval(lx, ly, 8, 4, hex("#d9a43a"), 1);
+    for (const auto& [lx, ly] : {std::pair{310.0, 440.0}, {340.0, 434.0}, {366.0, 442.0}}) out += oval(lx, ly, 8, 4, kMustard, 1);
     out += disc(382, 512, 14, palette::charcoal, kLine) + disc(382, 512, 5, palette::chrome, 1.2);
     out += stroke(300, 502, 296, 522, palette::ink, 4);
     return out;
@@ -140,40 +173,40 @@ std::string wheelbarrow() {
 
 std::string birdbath() {
     std::string out;
-    const Color stone = hex("#c9c2b2");
+    const Color stone = kSilver;
     out += shadowOval(470, 400, 50, 9, 0.22);
     out += shape({{446, 400}, {494, 400}, {486, 386}, {454, 386}}, stone.darker(0.1), kLine);
     out += curve("M458 386 Q464 350 456 318 L484 318 Q476 350 482 386Z", stone, kLine);
     out += fillRect(470, 322, 8, 62, stone.darker(0.12));
     out += curve("M424 304 Q428 324 470 326 Q512 324 516 304Z", stone, kLine);
     out += oval(470, 304, 46, 9, stone.lighter(0.12), kLine);
-    out += oval(470, 305, 38, 6, hex("#8ec4d8"), 0);
+    out += oval(470, 305, 38, 6, kLightSky, 0);
     // A sparrow on the far rim.
-    out += curve("M500 298 Q504 286 514 288 L520 284 L518 292 Q518 300 504 300Z", hex("#8a6a4a"), kThin);
+    out += curve("M500 298 Q504 286 514 288 L520 284 L518 292 Q518 300 504 300Z", kBronze, kThin);
     out += disc(514, 290, 1.2, palette::ink, 0);
     return out;
 }
 
 std::string shed(Sketch& sketch) {
     std::string out;
-    const Color paint = hex("#7f9fae");
+    const Color paint = kSteel;
     const double x = 690, w = 210, top = 330, bottom = 540;
     out += shadowShape({{x, bottom}, {x + w + 40, bottom}, {x + w + 40, bottom - 14}, {x + w, bottom - 20}}, 0.2);
     out += block(kView, x, top, w, bottom - top, 0.16, paint);
     for (double bx = x + 14; bx < x + w; bx += 14) out += stroke(bx, top + 2, bx, bottom - 2, paint.darker(0.12), 1.4);
     // The roof.
-    out += shape({{x - 14, top + 4}, {x + w / 2, top - 80}, {x + w + 14, top + 4}}, hex("#5a4a4a"), kLine);
-    out += shape({{x + w / 2, top - 80}, {x + w + 14, top + 4}, {x + w + 40, top - 12}, {x + w / 2 + 30, top - 92}}, hex("#4a3a3a"), kLine);
+    out += shape({{x - 14, top + 4}, {x + w / 2, top - 80}, {x + w + 14, top + 4}}, kGraphite, kLine);
+    out += shape({{x + w / 2, top - 80}, {x + w + 14, top + 4}, {x + w + 40, top - 12}, {x + w / 2 + 30, top - 92}}, kEarth, kLine);
     for (double t = 0.25; t < 1; t += 0.25)
-        out += stroke(x - 14 + (w / 2 + 14) * t, top + 4 - 84 * t, x + w + 14 - (w / 2 + 14) * t, top + 4 - 84 * t, hex("#4a3a3a"), 1.4);
+        out += stroke(x - 14 + (w / 2 + 14) * t, top + 4 - 84 * t, x + w + 14 - (w / 2 + 14) * t, top + 4 - 84 * t, kEarth, 1.4);
     // The door, the window with its flower box.
     out += panel(x + 78, top + 40, 64, bottom - top - 44, paint.darker(0.15), kLine);
     out += stroke(x + 84, top + 50, x + 136, bottom - 14, paint.darker(0.3), 3);
     out += disc(x + 130, top + 120, 4, palette::brass, 1.2);
-    out += window(sketch, x + 16, top + 40, 46, 54, palette::cream, hex("#3b4a5a"), hex("#6a7a8a"), 2, 2);
-    for (double fx = x + 10; fx < x + 70; fx += 12) out += disc(fx, top + 100, 6, fx < x + 40 ? hex("#d85a8a") : hex("#f2c94a"), 1.2);
+    out += window(sketch, x + 16, top + 40, 46, 54, palette::cream, kCharcoal, kGrey, 2, 2);
+    for (double fx = x + 10; fx < x + 70; fx += 12) out += disc(fx, top + 100, 6, fx < x + 40 ? kFuchsia : kYellow, 1.2);
     out += panel(x + 4, top + 104, 64, 16, palette::woodMid, kThin, 2);
-    out += window(sketch, x + 160, top + 40, 36, 54, palette::cream, hex("#3b4a5a"), hex("#6a7a8a"), 1, 2);
+    out += window(sketch, x + 160, top + 40, 36, 54, palette::cream, kCharcoal, kGrey, 1, 2);
     // The step before the door.
     out += block(kView, x + 66, bottom - 4, 88, 12, 0.08, palette::stone);
     // Pots by the corner, a rake against the wall.
@@ -205,7 +238,7 @@ std::string flowerbed(double x0, double x1, Rng& rng) {
     out += curve("M" + num(x0) + " 600 Q" + num((x0 + x1) / 2) + " 580 " + num(x1) + " 600 L" + num(x1) + " 768 L" + num(x0) + " 768Z", kSoil, kLine);
     for (int i = 0; i < 40; ++i) out += circle(rng.range(x0, x1), rng.range(606, 700), 1.6, Style::filled(kSoil.darker(0.25)));
     // Clumps of flowers, leaving the objects' places open.
-    const Color blooms[] = {hex("#d85a8a"), hex("#f2c94a"), hex("#8e5bd6"), hex("#f4efe4"), hex("#e8743a")};
+    const Color blooms[] = {kFuchsia, kYellow, kViolet, kLinen, kOrange};
     for (double x = x0 + 20; x < x1 - 10; x += rng.range(44, 64)) {
         if ((x > -20 && x < 70) || (x > 262 && x < 350) || (x > 770 && x < 880)) continue;
         const double y = rng.range(600, 640);
@@ -220,15 +253,15 @@ std::string gnomeAndCan() {
     std::string out;
     // A garden gnome by the path.
     out += shadowOval(590, 432, 18, 4);
-    out += curve("M576 430 L580 398 L600 398 L604 430Z", hex("#3f7fa0"), kThin);
-    out += disc(590, 392, 9, hex("#f0c8a8"), kThin);
-    out += curve("M582 396 Q590 412 598 396 L596 404 Q590 420 584 404Z", hex("#f4efe4"), kThin);
-    out += shape({{580, 388}, {600, 388}, {590, 362}}, hex("#d9483c"), kThin);
+    out += curve("M576 430 L580 398 L600 398 L604 430Z", kDenim, kThin);
+    out += disc(590, 392, 9, kApricot, kThin);
+    out += curve("M582 396 Q590 412 598 396 L596 404 Q590 420 584 404Z", kLinen, kThin);
+    out += shape({{580, 388}, {600, 388}, {590, 362}}, kTomato, kThin);
     // A watering can by the shed.
     out += shadowOval(644, 524, 28, 5);
-    out += panel(626, 492, 36, 30, hex("#6a9a6a"), kLine, 5);
-    out += stroke(660, 500, 682, 484, palette::ink, 6) + stroke(660, 500, 682, 484, hex("#6a9a6a"), 3);
-    out += shape({{678, 480}, {690, 478}, {688, 490}}, hex("#6a9a6a"), kThin);
+    out += panel(626, 492, 36, 30, kLeaf, kLine, 5);
+    out += stroke(660, 500, 682, 484, palette::ink, 6) + stroke(660, 500, 682, 484, kLeaf, 3);
+    out += shape({{678, 480}, {690, 478}, {688, 490}}, kLeaf, kThin);
     out += path("M630 494 Q644 470 658 494", Style().withStroke(palette::ink, 3));
     return out;
 }
@@ -250,7 +283,7 @@ void drawGarden(Sketch& sketch) {
     sketch << bench();
     sketch << flowerbed(-10, 380, rng);
     sketch << flowerbed(620, 1034, rng);
-    sketch << glow(sketch, 80, 40, 300, hex("#fff4c8"), 0.3);
+    sketch << glow(sketch, 80, 40, 300, kCream, 0.3);
     sketch << vignette(sketch, 0.3);
 }
 

@@ -12,10 +12,41 @@ namespace art::scene {
 namespace {
 
 const View kView{512, 300, 470};
-const Color kWall = hex("#efdca8");
-const Color kMint = hex("#9cc3b0");
-const Color kTile = hex("#f4f1e8");
-const Color kTop = hex("#c8955c");
+constexpr Color kWall = hex("#efdca8");
+constexpr Color kMint = hex("#9cc3b0");
+constexpr Color kTile = hex("#f4f1e8");
+constexpr Color kTop = hex("#c8955c");
+// The rest of the kitchen's own colours, beside the house palette (Svg.h).
+constexpr Color kBirch = hex("#d9c79a");
+constexpr Color kBone = hex("#e8dfc8");
+constexpr Color kBrass = hex("#b8b04a");
+constexpr Color kBronze = hex("#8a5a34");
+constexpr Color kChestnut = hex("#8a5a24");
+constexpr Color kClay = hex("#b98a58");
+constexpr Color kDarkBone = hex("#e8dcc0");
+constexpr Color kDarkDenim = hex("#3f7fa0");
+constexpr Color kDarkLinen = hex("#f6efdc");
+constexpr Color kDarkPineWood = hex("#c9a468");
+constexpr Color kDarkTan = hex("#d8b070");
+constexpr Color kDarkYellow = hex("#f2c94a");
+constexpr Color kIce = hex("#e4f2f2");
+constexpr Color kLightBone = hex("#f1e6c8");
+constexpr Color kLightDenim = hex("#4f7f86");
+constexpr Color kLightLinen = hex("#fbf7ec");
+constexpr Color kLightPineWood = hex("#d9a45a");
+constexpr Color kLightTan = hex("#d9b87a");
+constexpr Color kLightYellow = hex("#f2d44a");
+constexpr Color kLinen = hex("#f4efe4");
+constexpr Color kMushroom = hex("#b8a888");
+constexpr Color kOchre = hex("#c9843a");
+constexpr Color kRed = hex("#c9473c");
+constexpr Color kSage = hex("#8cbf6a");
+constexpr Color kSky = hex("#8fc4e4");
+constexpr Color kSmoke = hex("#f2e6e6");
+constexpr Color kSoot = hex("#2a2a30");
+constexpr Color kSteel = hex("#7fa39a");
+constexpr Color kTomato = hex("#d85a4a");
+constexpr Color kViolet = hex("#8e5bd6");
 
 std::string walls() {
     std::string out;
@@ -34,13 +65,13 @@ std::string walls() {
 
 std::string sinkWindow(Sketch& sketch) {
     std::string out;
-    out += window(sketch, 196, 60, 150, 170, palette::cream, hex("#8fc4e4"), hex("#e4f2f2"), 2, 2);
-    out += flat({{198, 230}, {198, 170}, {230, 150}, {262, 168}, {300, 140}, {344, 170}, {344, 230}}, hex("#8cbf6a"), 0.9);
+    out += window(sketch, 196, 60, 150, 170, palette::cream, kSky, kIce, 2, 2);
+    out += flat({{198, 230}, {198, 170}, {230, 150}, {262, 168}, {300, 140}, {344, 170}, {344, 230}}, kSage, 0.9);
     // A cafe curtain on a rod across the lower half.
     out += stroke(186, 150, 356, 150, palette::brass, 4);
     for (double x = 190; x < 352; x += 18) {
         out += curve("M" + num(x) + " 150 L" + num(x + 18) + " 150 L" + num(x + 16) + " 230 Q" + num(x + 9) + " 236 " + num(x + 2) + " 230Z",
-                     hex("#f2e6e6"), kThin);
+                     kSmoke, kThin);
         out += stroke(x + 9, 156, x + 9, 228, palette::rose, 2);
     }
     // Herbs on the sill.
@@ -66,12 +97,12 @@ std::string shelves(Rng& rng) {
     out += wallShelf(376, 152, 130, palette::woodMid);
     out += wallShelf(376, 232, 130, palette::woodMid);
     // The top shelf: a tin at the left, jars at the right, room in the middle.
-    out += panel(384, 110, 18, 42, hex("#c9473c"), kThin, 2);
+    out += panel(384, 110, 18, 42, kRed, kThin, 2);
     out += fillRect(386, 122, 14, 12, palette::cream);
-    out += jar(476, 152, 24, 34, hex("#d9c79a"), palette::woodMid);
-    out += jar(498, 152, 14, 24, hex("#b98a58"), kMint.darker(0.2));
+    out += jar(476, 152, 24, 34, kBirch, palette::woodMid);
+    out += jar(498, 152, 14, 24, kClay, kMint.darker(0.2));
     // The spice shelf: a row of small jars.
-    const Color spices[] = {hex("#c9473c"), palette::mustard, palette::moss, hex("#8a5a34"), hex("#e8dcc0"), palette::rust};
+    const Color spices[] = {kRed, palette::mustard, palette::moss, kBronze, kDarkBone, palette::rust};
     for (int i = 0; i < 7; ++i) out += jar(392 + i * 16, 232, 12, 18 + rng.range(-2, 4), spices[i % 6], palette::cream);
     // A rail of utensils above the counter.
     out += stroke(384, 300, 500, 300, palette::chrome, 4);
@@ -116,7 +147,7 @@ std::string counter() {
         out += panel(dx + 32, top + 30, 14, 4, palette::cream, 1, 2);
     }
     out += panel(528, top + 20, 194, 74, palette::charcoal, kLine, 3);
-    out += panel(544, top + 34, 162, 44, hex("#2a2a30"), kThin, 3);
+    out += panel(544, top + 34, 162, 44, kSoot, kThin, 3);
     out += stroke(544, top + 28, 706, top + 28, palette::chrome, 4);
     out += fillRect(550, top + 38, 40, 30, rgb(255, 255, 255), 0.08);
     out += panel(x, bottom - 8, w, 8, kMint.darker(0.25), kThin);
@@ -130,19 +161,19 @@ std::string counter() {
                  palette::chrome, kThin);
     // Burners and a pot.
     for (double bx : {560.0, 690.0}) out += oval(bx, top - 4, 22, 3.5, palette::charcoal, kThin);
-    out += panel(580, top - 42, 60, 38, hex("#c9473c"), kLine, 4);
-    out += oval(610, top - 42, 32, 6, hex("#d85a4a"), kLine);
+    out += panel(580, top - 42, 60, 38, kRed, kLine, 4);
+    out += oval(610, top - 42, 32, 6, kTomato, kLine);
     out += disc(610, top - 50, 5, palette::charcoal, kThin);
-    out += panel(570, top - 34, 12, 6, hex("#c9473c"), kThin, 2) + panel(638, top - 34, 12, 6, hex("#c9473c"), kThin, 2);
+    out += panel(570, top - 34, 12, 6, kRed, kThin, 2) + panel(638, top - 34, 12, 6, kRed, kThin, 2);
     // A knife block, a toaster and the kettle.
     out += shape({{150, top - 2}, {188, top - 2}, {184, top - 50}, {160, top - 56}}, palette::woodDark, kLine);
     for (double kx : {162.0, 170.0, 178.0}) out += panel(kx, top - 74, 5, 22, palette::ink, 1, 1);
     out += panel(760, top - 40, 64, 38, palette::chrome, kLine, 10);
     out += fillRect(770, top - 44, 18, 6, palette::ink) + fillRect(794, top - 44, 18, 6, palette::ink);
-    out += panel(352, top - 46, 40, 44, hex("#e8dcc0"), kLine, 12);
+    out += panel(352, top - 46, 40, 44, kDarkBone, kLine, 12);
     out += curve("M392 " + num(top - 38) + " Q408 " + num(top - 30) + " 392 " + num(top - 12), palette::charcoal, 0);
     out += panel(362, top - 54, 20, 10, palette::charcoal, kThin, 4);
-    out += jar(470, top - 1, 30, 30, hex("#f6efdc"), palette::woodMid);
+    out += jar(470, top - 1, 30, 30, kDarkLinen, palette::woodMid);
     out += text(470, top - 12, 9, "FLOUR", Style::filled(palette::woodDark));
     return out;
 }
@@ -150,7 +181,7 @@ std::string counter() {
 std::string fridge() {
     std::string out;
     const double x = 846, w = 160, top = 118, bottom = 494;
-    const Color cream = hex("#f1e6c8");
+    const Color cream = kLightBone;
     out += shadowShape({{x - 14, top + 30}, {x, top + 10}, {x, bottom}, {x - 14, bottom}}, 0.12);
     out += block(kView, x, top, w, bottom - top, kView.depthTo(bottom), cream);
     out += curve("M" + num(x) + " " + num(top + 20) + " Q" + num(x) + " " + num(top) + " " + num(x + 20) + " " + num(top) + " L" +
@@ -163,16 +194,16 @@ std::string fridge() {
     out += fillRect(x + w - 22, top + 14, 8, bottom - top - 40, cream.darker(0.08));
     out += panel(x + 4, bottom - 20, w - 8, 14, palette::chrome.darker(0.2), kThin, 2);
     // Magnets and papers: a child's drawing, a calendar, round magnets.
-    out += group(panel(-24, -30, 48, 60, hex("#fbf7ec"), kThin) + circle(10, -14, 8, Style::filled(hex("#f2c94a"))) +
-                     path("M-16 18 L-6 0 L4 18 M-20 20 H20", Style().withStroke(hex("#3f7fa0"), 2.5)) +
-                     path("M-14 -4 q4 -8 8 0 q4 -8 8 0", Style().withStroke(hex("#c9473c"), 2)),
+    out += group(panel(-24, -30, 48, 60, kLightLinen, kThin) + circle(10, -14, 8, Style::filled(kDarkYellow)) +
+                     path("M-16 18 L-6 0 L4 18 M-20 20 H20", Style().withStroke(kDarkDenim, 2.5)) +
+                     path("M-14 -4 q4 -8 8 0 q4 -8 8 0", Style().withStroke(kRed, 2)),
                  "translate(966 176) rotate(6)");
-    out += disc(966, 148, 6, hex("#c9473c"), kThin);
-    out += group(panel(-26, -34, 52, 68, palette::cream, kThin) + fillRect(-24, -32, 48, 14, hex("#c9473c")) +
-                     path("M-20 -10 H20 M-20 0 H20 M-20 10 H20 M-20 20 H20 M-8 -16 V28 M6 -16 V28", Style().withStroke(hex("#b8a888"), 1)),
+    out += disc(966, 148, 6, kRed, kThin);
+    out += group(panel(-26, -34, 52, 68, palette::cream, kThin) + fillRect(-24, -32, 48, 14, kRed) +
+                     path("M-20 -10 H20 M-20 0 H20 M-20 10 H20 M-20 20 H20 M-8 -16 V28 M6 -16 V28", Style().withStroke(kMushroom, 1)),
                  "translate(962 430) rotate(-3)");
-    for (const auto& [mx, my, c] : {std::tuple{872.0, 150.0, hex("#3f7fa0")}, {990.0, 250.0, palette::moss},
-                                    {876.0, 420.0, palette::mustard}, {870.0, 330.0, hex("#8e5bd6")}})
+    for (const auto& [mx, my, c] : {std::tuple{872.0, 150.0, kDarkDenim}, {990.0, 250.0, palette::moss},
+                                    {876.0, 420.0, palette::mustard}, {870.0, 330.0, kViolet}})
         out += disc(mx, my, 6, c, kThin);
     return out;
 }
@@ -183,19 +214,19 @@ std::string butchersBlock() {
     out += shadowOval(50, 612, 70, 10, 0.25);
     for (double lx : {0.0, 96.0}) out += panel(lx, top + 20, 14, 132, palette::woodMid, kLine, 2);
     out += panel(4, 570, 100, 10, palette::woodMid.darker(0.1), kThin);
-    out += cardboardBox(kView, 14, 568, 60, 30, 0.05, hex("#c9a468"));
+    out += cardboardBox(kView, 14, 568, 60, 30, 0.05, kDarkPineWood);
     out += block(kView, x, top, w, 22, 0.12, palette::woodPale);
     for (double sx = x + 14; sx < x + w; sx += 16) out += stroke(sx, top + 2, sx, top + 20, palette::woodLight, 1.2);
     // A loaf and a bread knife beside the receipt's place.
-    out += curve("M74 454 Q72 430 94 428 Q116 430 114 454Z", hex("#c9843a"), kLine);
-    for (double cx : {84.0, 94.0, 104.0}) out += stroke(cx, 434, cx - 4, 446, hex("#8a5a24"), 2);
+    out += curve("M74 454 Q72 430 94 428 Q116 430 114 454Z", kOchre, kLine);
+    for (double cx : {84.0, 94.0, 104.0}) out += stroke(cx, 434, cx - 4, 446, kChestnut, 2);
     return out;
 }
 
 std::string island() {
     std::string out;
     const double x = 468, w = 364, top = 486;
-    const Color paint = hex("#4f7f86");
+    const Color paint = kLightDenim;
     out += panel(x + 8, top + 16, w - 16, 240, paint, kLine);
     for (double dx = x + 20; dx < x + w - 30; dx += 84) out += panel(dx, top + 30, 72, 200, paint.lighter(0.06), kThin, 3);
     out += block(kView, x, top, w, 16, 0.14, kTop);
@@ -203,15 +234,15 @@ std::string island() {
     out += stroke(490, 600, 810, 600, palette::ink, 7);
     out += stroke(490, 600, 810, 600, palette::chrome, 4);
     for (double bx : {492.0, 808.0}) out += panel(bx - 5, 592, 10, 16, palette::chrome, kThin, 2);
-    out += curve("M712 596 L766 596 L770 670 L708 670Z", hex("#f4efe4"), kLine);
-    out += stroke(710, 620, 768, 620, hex("#3f7fa0"), 4) + stroke(710, 630, 768, 630, hex("#3f7fa0"), 2);
+    out += curve("M712 596 L766 596 L770 670 L708 670Z", kLinen, kLine);
+    out += stroke(710, 620, 768, 620, kDarkDenim, 4) + stroke(710, 630, 768, 630, kDarkDenim, 2);
     // On top: a board with bread, oil, vinegar, a bowl of lemons.
     out += shape({{486, 484}, {576, 484}, {570, 468}, {494, 468}}, palette::woodPale, kLine);
-    out += curve("M500 474 Q500 452 530 452 Q560 452 560 474Z", hex("#d9a45a"), kLine);
-    out += bottle(648, 484, 72, hex("#b8b04a"), palette::cream);
+    out += curve("M500 474 Q500 452 530 452 Q560 452 560 474Z", kLightPineWood, kLine);
+    out += bottle(648, 484, 72, kBrass, palette::cream);
     out += bottle(768, 484, 58, palette::wine, palette::cream);
     out += curve("M794 484 Q788 462 812 460 L820 460 Q842 462 834 484Z", palette::cream, kLine);
-    for (const auto& [lx, ly] : {std::pair{804.0, 458.0}, {820.0, 456.0}, {812.0, 448.0}}) out += oval(lx, ly, 9, 7, hex("#f2d44a"), kThin);
+    for (const auto& [lx, ly] : {std::pair{804.0, 458.0}, {820.0, 456.0}, {812.0, 448.0}}) out += oval(lx, ly, 9, 7, kLightYellow, kThin);
     return out;
 }
 
@@ -219,8 +250,8 @@ std::string floorThings() {
     std::string out;
     // A basket of potatoes and onions, a bucket with a mop.
     out += shadowOval(196, 644, 52, 8);
-    for (const auto& [px, py, c] : {std::tuple{168.0, 596.0, hex("#c9a468")}, {190.0, 590.0, hex("#b98a58")}, {212.0, 594.0, hex("#d9b87a")},
-                                    {232.0, 598.0, palette::ochre}, {178.0, 584.0, hex("#d8b070")}})
+    for (const auto& [px, py, c] : {std::tuple{168.0, 596.0, kDarkPineWood}, {190.0, 590.0, kClay}, {212.0, 594.0, kLightTan},
+                                    {232.0, 598.0, palette::ochre}, {178.0, 584.0, kDarkTan}})
         out += oval(px, py, 13, 10, c, kThin);
     out += shape({{146, 600}, {246, 600}, {236, 644}, {156, 644}}, palette::woodPale.darker(0.1), kLine);
     for (double y = 608; y < 642; y += 8) out += stroke(150, y, 242, y, palette::woodMid, 1.4);
@@ -232,9 +263,9 @@ std::string floorThings() {
     out += path("M374 572 Q408 540 442 572", Style().withStroke(palette::ink, 2));
     // The cat's bowl, and a broom against the fridge's side.
     out += shadowOval(852, 632, 30, 5);
-    out += shape({{826, 614}, {878, 614}, {870, 632}, {834, 632}}, hex("#c9473c"), kLine);
-    out += oval(852, 614, 26, 5, hex("#d85a4a"), kLine);
-    out += oval(852, 615, 20, 3, hex("#8a5a34"), 0);
+    out += shape({{826, 614}, {878, 614}, {870, 632}, {834, 632}}, kRed, kLine);
+    out += oval(852, 614, 26, 5, kTomato, kLine);
+    out += oval(852, 615, 20, 3, kBronze, 0);
     out += stroke(834, 500, 846, 250, palette::ink, 6);
     out += stroke(834, 500, 846, 250, palette::woodLight, 3);
     out += shape({{818, 488}, {850, 488}, {860, 530}, {810, 530}}, palette::mustard, kLine);
@@ -247,7 +278,7 @@ std::string floorThings() {
 void drawKitchen(Sketch& sketch) {
     Rng rng(3);
     sketch << walls();
-    sketch << tileFloor(kView, hex("#e8dfc8"), hex("#7fa39a"), 12, 7);
+    sketch << tileFloor(kView, kBone, kSteel, 12, 7);
     sketch << fillRect(0, 470, 1024, 30, rgb(0, 0, 0), 0.1);
     sketch << sinkWindow(sketch);
     sketch << pantry();

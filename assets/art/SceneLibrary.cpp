@@ -11,10 +11,28 @@ namespace art::scene {
 namespace {
 
 const View kView{512, 320, 480};
-const Color kWall = hex("#2f4a3a");
-const Color kMahogany = hex("#6e3a2a");
-const std::vector<Color> kSpines = {palette::wine, palette::navy, hex("#3d6b4a"), palette::brass, hex("#5a3a28"),
-                                    palette::linen, hex("#6b2a44"), hex("#7a5238")};
+constexpr Color kWall = hex("#2f4a3a");
+constexpr Color kMahogany = hex("#6e3a2a");
+// The rest of the library's own colours, beside the house palette (Svg.h).
+constexpr Color kBone = hex("#efe6d0");
+constexpr Color kBrown = hex("#7a5238");
+constexpr Color kConcrete = hex("#9a9484");
+constexpr Color kDarkCoffee = hex("#5a3424");
+constexpr Color kDarkLeaf = hex("#5f8f5a");
+constexpr Color kDarkPine = hex("#2f5a3a");
+constexpr Color kIce = hex("#dfeef4");
+constexpr Color kLightCoffee = hex("#5a3a28");
+constexpr Color kLightLeaf = hex("#6b8f5a");
+constexpr Color kLightPine = hex("#2f7a4a");
+constexpr Color kPine = hex("#3d6b4a");
+constexpr Color kPlum = hex("#6b2a44");
+constexpr Color kPowder = hex("#c8dde8");
+constexpr Color kSmoke = hex("#f1e8d2");
+constexpr Color kSteel = hex("#6a8fb0");
+constexpr Color kTan = hex("#c9b48a");
+constexpr Color kWine = hex("#7a2f2a");
+const std::vector<Color> kSpines = {palette::wine, palette::navy, kPine, palette::brass, kLightCoffee,
+                                    palette::linen, kPlum, kBrown};
 
 struct Gap {
     double shelf;  // the shelf's top, px
@@ -67,9 +85,9 @@ std::string walls() {
 
 std::string tallWindow(Sketch& sketch) {
     std::string out;
-    out += window(sketch, 652, 70, 116, 330, palette::cream, hex("#6a8fb0"), hex("#c8dde8"), 2, 4);
-    out += curve("M652 100 Q710 20 768 100Z", hex("#c8dde8"), kThin);
-    out += flat({{656, 300}, {700, 250}, {740, 280}, {766, 260}, {766, 400}, {656, 400}}, hex("#5f8f5a"), 0.8);
+    out += window(sketch, 652, 70, 116, 330, palette::cream, kSteel, kPowder, 2, 4);
+    out += curve("M652 100 Q710 20 768 100Z", kPowder, kThin);
+    out += flat({{656, 300}, {700, 250}, {740, 280}, {766, 260}, {766, 400}, {656, 400}}, kDarkLeaf, 0.8);
     out += curtain(618, 50, 50, 390, palette::leafDark, true);
     out += curtain(752, 50, 50, 390, palette::leafDark, false);
     out += panel(606, 40, 208, 14, palette::brass, kThin, 6);
@@ -98,9 +116,9 @@ std::string globe() {
     out += stroke(44, 570, 70, 530, palette::ink, 6) + stroke(96, 570, 70, 530, palette::ink, 6);
     out += stroke(44, 570, 70, 530, palette::woodDark, 3) + stroke(96, 570, 70, 530, palette::woodDark, 3);
     out += panel(66, 504, 8, 30, palette::woodDark, kThin);
-    out += disc(70, 470, 38, hex("#c9b48a"), kLine);
-    out += curve("M46 452 Q58 440 70 450 Q78 460 66 472 Q54 478 48 468Z", hex("#6b8f5a"), kThin);
-    out += curve("M80 474 Q96 470 100 486 Q92 500 80 494Z", hex("#6b8f5a"), kThin);
+    out += disc(70, 470, 38, kTan, kLine);
+    out += curve("M46 452 Q58 440 70 450 Q78 460 66 472 Q54 478 48 468Z", kLightLeaf, kThin);
+    out += curve("M80 474 Q96 470 100 486 Q92 500 80 494Z", kLightLeaf, kThin);
     out += ellipse(70, 470, 44, 44, Style().withStroke(palette::brass, 3));
     return out;
 }
@@ -113,21 +131,21 @@ std::string readingTable(Sketch& sketch) {
     out += panel(x + 8, top + 14, w - 16, 26, kMahogany.darker(0.1), kLine);
     out += block(kView, x, top, w, 14, 0.12, kMahogany.lighter(0.05));
     const double back = blockBackY(kView, top, 0.12);
-    out += shape({{x + 20, top - 2}, {x + w - 20, top - 2}, {x + w - 28, back + 3}, {x + 28, back + 3}}, hex("#2f5a3a"), kThin);
+    out += shape({{x + 20, top - 2}, {x + w - 20, top - 2}, {x + w - 28, back + 3}, {x + 28, back + 3}}, kDarkPine, kThin);
     // The lamp at the left, then the inkwell's place, an open book, a candlestick.
     out += panel(282, top - 8, 34, 6, palette::brass, kThin, 2);
     out += panel(296, top - 52, 6, 46, palette::brass, kThin);
     out += curve("M266 " + num(top - 48) + " Q266 " + num(top - 72) + " 299 " + num(top - 72) + " Q332 " + num(top - 72) + " 332 " + num(top - 48) + "Z",
-                 hex("#2f7a4a"), kLine);
+                 kLightPine, kLine);
     out += stroke(270, top - 48, 328, top - 48, palette::lampLight, 3);
     out += glow(sketch, 299, top - 30, 130, palette::lampLight, 0.4);
     out += shape({{424, top - 4}, {482, top - 10}, {540, top - 4}, {536, back + 4}, {482, back}, {428, back + 4}}, palette::paper, kThin);
     out += stroke(482, top - 10, 482, back, palette::ink, 1.4);
     for (double ly = back + 6; ly < top - 10; ly += 3.5) {
-        out += stroke(436, ly, 474, ly - 1, hex("#9a9484"), 0.8);
-        out += stroke(490, ly - 1, 528, ly, hex("#9a9484"), 0.8);
+        out += stroke(436, ly, 474, ly - 1, kConcrete, 0.8);
+        out += stroke(490, ly - 1, 528, ly, kConcrete, 0.8);
     }
-    out += sheet(452, top + 2, 40, 10, 2, hex("#efe6d0"), false);
+    out += sheet(452, top + 2, 40, 10, 2, kBone, false);
     out += panel(554, top - 48, 8, 40, palette::cream, kThin, 2);
     out += shape({{548, top - 4}, {568, top - 4}, {562, top - 10}, {554, top - 10}}, palette::brass, kThin);
     out += shape({{558, top - 60}, {562, top - 52}, {558, top - 48}, {554, top - 52}}, palette::lampLight, 1);
@@ -136,7 +154,7 @@ std::string readingTable(Sketch& sketch) {
 
 std::string wingChair() {
     std::string out;
-    const Color leather = hex("#7a2f2a");
+    const Color leather = kWine;
     out += shadowOval(720, 664, 100, 12, 0.3);
     out += curve("M646 600 L640 470 Q640 440 668 436 L772 436 Q800 440 800 470 L794 600Z", leather, kLine);
     for (double bx = 664; bx < 786; bx += 22)
@@ -177,7 +195,7 @@ std::string floorBooks(Rng& rng) {
     std::string out;
     // Books pulled down and left in a heap by the ladder.
     out += bookPile(206, 628, 4, rng, kSpines, 64);
-    out += group(panel(-30, -8, 60, 16, palette::wine, kThin, 2) + fillRect(22, -6, 6, 12, hex("#f1e8d2")), "translate(110 640) rotate(-12)");
+    out += group(panel(-30, -8, 60, 16, palette::wine, kThin, 2) + fillRect(22, -6, 6, 12, kSmoke), "translate(110 640) rotate(-12)");
     return out;
 }
 
@@ -186,7 +204,7 @@ std::string floorBooks(Rng& rng) {
 void drawLibrary(Sketch& sketch) {
     Rng rng(8);
     sketch << walls();
-    sketch << plankFloor(kView, hex("#5a3424"), 26, rng);
+    sketch << plankFloor(kView, kDarkCoffee, 26, rng);
     sketch << fillRect(0, 480, 1024, 40, rgb(0, 0, 0), 0.2);
     sketch << rug(kView, 420, 700, 520, 640, palette::navy, palette::wine, palette::brass);
     sketch << tallWindow(sketch);
@@ -200,7 +218,7 @@ void drawLibrary(Sketch& sketch) {
     sketch << wingChair();
     sketch << sideTable();
     sketch << floorBooks(rng);
-    sketch << flat({{652, 480}, {768, 480}, {860, 700}, {620, 700}}, hex("#dfeef4"), 0.06);
+    sketch << flat({{652, 480}, {768, 480}, {860, 700}, {620, 700}}, kIce, 0.06);
     sketch << vignette(sketch, 0.5);
 }
 

@@ -11,6 +11,32 @@ namespace art::scene {
 namespace {
 
 const View kView{512, 310, 440};
+// The rest of the living room's own colours, beside the house palette (Svg.h).
+constexpr Color kBone = hex("#e8e1d3");
+constexpr Color kBronze = hex("#8a5a34");
+constexpr Color kClay = hex("#b07a48");
+constexpr Color kDarkBrown = hex("#7a4a2e");
+constexpr Color kDarkMud = hex("#6b5a44");
+constexpr Color kDarkPine = hex("#3d5a3a");
+constexpr Color kDarkSmoke = hex("#d8e4ea");
+constexpr Color kDarkSoot = hex("#2a2024");
+constexpr Color kDarkSteel = hex("#6a8fb0");
+constexpr Color kEarth = hex("#55473a");
+constexpr Color kGrass = hex("#7aa35a");
+constexpr Color kIce = hex("#e2eef0");
+constexpr Color kLightBrown = hex("#7a5230");
+constexpr Color kLightMud = hex("#7b5c3e");
+constexpr Color kLightPine = hex("#3f5a3c");
+constexpr Color kLightSmoke = hex("#ece6d8");
+constexpr Color kLightSoot = hex("#2a2a2a");
+constexpr Color kLightSteel = hex("#8899a6");
+constexpr Color kLinen = hex("#f4efe4");
+constexpr Color kMud = hex("#7a5a3a");
+constexpr Color kMushroom = hex("#b8ae9c");
+constexpr Color kOrange = hex("#e07a3a");
+constexpr Color kPebble = hex("#8b8581");
+constexpr Color kPowder = hex("#b9d4d8");
+constexpr Color kSky = hex("#9fc8df");
 
 std::string wall() {
     std::string out;
@@ -42,7 +68,7 @@ std::string bookcase(Rng& rng) {
     out += block(kView, x, top, w, bottom - top, k, palette::woodDark);
     out += panel(x - 6, top - 2, w + 12, 14, palette::woodDark.lighter(0.1), kLine, 2);  // the cornice
     out += panel(x + 12, top + 22, w - 24, bottom - top - 44, palette::woodDeep, kThin);
-    const std::vector<Color> spines = {palette::wine, palette::navy, palette::mustard, palette::tealDark, hex("#7b5c3e"), palette::cream, hex("#3d5a3a")};
+    const std::vector<Color> spines = {palette::wine, palette::navy, palette::mustard, palette::tealDark, kLightMud, palette::cream, kDarkPine};
     const double shelves[] = {top + 92, top + 160, top + 228, bottom - 22};
     double above = top + 22;
     for (double s : shelves) {
@@ -56,10 +82,10 @@ std::string bookcase(Rng& rng) {
     out += shape({{43, top - 4}, {57, top - 4}, {53, top - 10}, {47, top - 10}}, palette::brass, kThin);
     out += shape({{50, top - 52}, {54, top - 44}, {50, top - 40}, {46, top - 44}}, palette::lampLight, 1);
     Rng pile(7);
-    out += bookPile(176, top - 2, 3, pile, {palette::navy, palette::wine, hex("#7b5c3e")}, 58);
-    out += disc(176, top - 48, 13, hex("#6a8fb0"), kThin);  // a small globe on the pile
+    out += bookPile(176, top - 2, 3, pile, {palette::navy, palette::wine, kLightMud}, 58);
+    out += disc(176, top - 48, 13, kDarkSteel, kThin);  // a small globe on the pile
     out += path("M163 " + num(top - 48) + " Q176 " + num(top - 42) + " 189 " + num(top - 48),
-                Style().withStroke(hex("#7aa35a"), 3));
+                Style().withStroke(kGrass, 3));
     return out;
 }
 
@@ -67,17 +93,17 @@ std::string fireplace() {
     std::string out;
     const double x = 330, w = 220, shelf = 332;
     const double k = kView.depthTo(458);
-    const Color marble = hex("#e8e1d3");
+    const Color marble = kBone;
     out += block(kView, x + 10, shelf + 14, w - 20, 458 - shelf - 14, k, marble);
     // The firebox: soot, grate, logs, grey ash.
-    out += panel(x + 50, shelf + 44, w - 100, 458 - shelf - 52, hex("#2a2024"), kLine, 4);
+    out += panel(x + 50, shelf + 44, w - 100, 458 - shelf - 52, kDarkSoot, kLine, 4);
     out += curve("M" + num(x + 50) + " " + num(shelf + 70) + " Q" + num(x + w / 2) + " " + num(shelf + 34) + " " + num(x + w - 50) + " " +
                      num(shelf + 70) + " L" + num(x + w - 50) + " " + num(shelf + 44) + " L" + num(x + 50) + " " + num(shelf + 44) + "Z",
                  marble, kThin);
-    out += oval(x + w / 2, 440, 60, 8, hex("#8b8581"), kThin);
+    out += oval(x + w / 2, 440, 60, 8, kPebble, kThin);
     out += group(panel(-44, -8, 88, 16, palette::woodDark, kThin, 7) + panel(-38, -20, 76, 14, palette::woodMid, kThin, 7),
                  "translate(" + num(x + w / 2) + " 432) rotate(-4)");
-    out += fillRect(x + w / 2 - 30, 426, 10, 6, hex("#e07a3a"), 0.8);
+    out += fillRect(x + w / 2 - 30, 426, 10, 6, kOrange, 0.8);
     for (double gx = x + 70; gx <= x + w - 70; gx += 16) out += stroke(gx, 442, gx, 452, palette::ink, 3);
     out += stroke(x + 64, 446, x + w - 64, 446, palette::ink, 3);
     // Pillars and the mantel shelf.
@@ -88,7 +114,7 @@ std::string fireplace() {
     out += block(kView, x, shelf, w, 16, 0.08, marble.lighter(0.15));
     out += fillRect(x + 4, shelf + 16, w - 8, 6, rgb(0, 0, 0), 0.12);
     // The hearth.
-    out += block(kView, x - 10, 456, w + 20, 12, 0.05, hex("#b8ae9c"));
+    out += block(kView, x - 10, 456, w + 20, 12, 0.05, kMushroom);
     // On the mantel: a candle at the left, a clock and a small vase at the right.
     out += panel(352, shelf - 44, 9, 40, palette::cream, kThin, 2);
     out += shape({{348, shelf - 4}, {365, shelf - 4}, {361, shelf - 10}, {352, shelf - 10}}, palette::brass, kThin);
@@ -103,9 +129,9 @@ std::string fireplace() {
 
 std::string sashWindow(Sketch& sketch) {
     std::string out;
-    out += window(sketch, 246, 90, 78, 196, palette::cream, hex("#9fc8df"), hex("#e2eef0"), 2, 3);
+    out += window(sketch, 246, 90, 78, 196, palette::cream, kSky, kIce, 2, 3);
     // The garden beyond: a treetop in the lower panes.
-    out += flat({{248, 286}, {248, 230}, {262, 214}, {282, 222}, {300, 206}, {322, 224}, {322, 286}}, hex("#7aa35a"), 0.9);
+    out += flat({{248, 286}, {248, 230}, {262, 214}, {282, 222}, {300, 206}, {322, 224}, {322, 286}}, kGrass, 0.9);
     out += curtain(222, 80, 34, 240, palette::wine, true);
     out += curtain(314, 80, 34, 240, palette::wine, false);
     out += panel(214, 72, 142, 10, palette::brass, kThin, 4);
@@ -136,7 +162,7 @@ std::string sideTable() {
     out += oval(610, 384, 64, 12, palette::woodMid, kLine);
     out += oval(610, 388, 64, 10, palette::woodDark, 0);
     out += oval(610, 382, 64, 11, palette::woodMid, kLine);
-    out += oval(598, 382, 40, 7, hex("#f4efe4"), kThin);  // a lace doily
+    out += oval(598, 382, 40, 7, kLinen, kThin);  // a lace doily
     out += tableLamp(652, 380, 70, palette::cream, palette::tealDark);
     return out;
 }
@@ -165,7 +191,7 @@ std::string sofa() {
 
 std::string armchair() {
     std::string out;
-    const Color leather = hex("#7a4a2e");
+    const Color leather = kDarkBrown;
     out += shadowOval(928, 612, 98, 14, 0.28);
     // Tufted back.
     out += curve("M846 520 L846 420 Q846 388 880 386 L976 386 Q1010 388 1010 420 L1010 520Z", leather.darker(0.05), kLine);
@@ -193,7 +219,7 @@ std::string coffeeTable() {
     out += panel(446, 612, 186, 10, palette::woodDark.darker(0.1), kThin);  // the stretcher
     out += block(kView, 418, 574, 244, 12, 0.12, palette::woodMid);
     // A newspaper at the left, a pile of books at the right.
-    out += sheet(452, 560, 54, 22, 8, hex("#ece6d8"), true);
+    out += sheet(452, 560, 54, 22, 8, kLightSmoke, true);
     Rng rng(12);
     out += bookPile(620, 572, 3, rng, {palette::tealDark, palette::wine, palette::cream}, 52);
     return out;
@@ -218,7 +244,7 @@ std::string dogBowl() {
     out += shadowOval(890, 640, 40, 7);
     out += shape({{856, 618}, {924, 618}, {914, 640}, {866, 640}}, palette::teal, kLine);
     out += oval(890, 618, 34, 7, palette::teal.lighter(0.2), kLine);
-    out += oval(890, 619, 27, 4.5, hex("#8a5a34"), 0);
+    out += oval(890, 619, 27, 4.5, kBronze, 0);
     out += text(890, 636, 12, "REX", Style::filled(palette::cream));
     return out;
 }
@@ -226,12 +252,12 @@ std::string dogBowl() {
 
 std::string wellies() {
     std::string out;
-    out += shape({{78, 526}, {176, 526}, {186, 500}, {90, 500}}, hex("#6b5a44"), kLine);  // the boot mat
-    for (double y = 506; y < 524; y += 6) out += stroke(90, y, 178, y, hex("#55473a"), 1.5);
+    out += shape({{78, 526}, {176, 526}, {186, 500}, {90, 500}}, kDarkMud, kLine);  // the boot mat
+    for (double y = 506; y < 524; y += 6) out += stroke(90, y, 178, y, kEarth, 1.5);
     for (const auto& [x, lean] : {std::pair{104.0, -4.0}, {140.0, 5.0}}) {
-        const Color boot = hex("#3f5a3c");
+        const Color boot = kLightPine;
         out += group(curve("M-12 0 L-12 -52 Q-12 -58 -6 -58 L8 -58 Q12 -58 12 -52 L12 -14 Q24 -12 26 -4 L26 0 Z", boot, kLine) +
-                         fillRect(-12, -6, 38, 6, hex("#2a2a2a")) + stroke(-10, -50, 10, -50, boot.lighter(0.3), 2) +
+                         fillRect(-12, -6, 38, 6, kLightSoot) + stroke(-10, -50, 10, -50, boot.lighter(0.3), 2) +
                          fillRect(-9, -48, 4, 36, boot.lighter(0.2), 0.7),
                      "translate(" + num(x) + " 518) rotate(" + num(lean) + ")");
     }
@@ -242,8 +268,8 @@ std::string pouffe() {
     std::string out;
     out += shadowOval(214, 626, 58, 10, 0.25);
     out += panel(160, 574, 108, 48, palette::woodMid, kLine, 14);
-    out += oval(214, 576, 54, 12, hex("#b07a48"), kLine);
-    for (double x = 176; x < 260; x += 20) out += stroke(x, 590, x, 618, hex("#7a5230"), 2);
+    out += oval(214, 576, 54, 12, kClay, kLine);
+    for (double x = 176; x < 260; x += 20) out += stroke(x, 590, x, 618, kLightBrown, 2);
     return out;
 }
 
@@ -265,7 +291,7 @@ std::string mirror() {
     std::string out;
     out += ellipse(596, 194, 52, 66, Style::filled(rgb(0, 0, 0)).withOpacity(0.14));
     out += oval(590, 188, 52, 66, palette::brass, kLine);
-    out += oval(590, 188, 42, 56, hex("#b9d4d8"), kThin);
+    out += oval(590, 188, 42, 56, kPowder, kThin);
     out += flat({{566, 230}, {580, 236}, {612, 150}, {598, 144}}, rgb(255, 255, 255), 0.3);
     out += circle(590, 118, 6, Style::outlined(palette::brass, kThin));
     return out;
@@ -274,9 +300,9 @@ std::string mirror() {
 std::string toysAndPapers() {
     std::string out;
     // A magazine dropped by the rug's edge and a chewed toy bone.
-    out += sheet(318, 620, 60, 36, 10, hex("#d8e4ea"), false);
+    out += sheet(318, 620, 60, 36, 10, kDarkSmoke, false);
     out += fillRect(296, 606, 30, 14, palette::rust, 0.8);
-    out += stroke(300, 628, 340, 628, hex("#8899a6"), 2);
+    out += stroke(300, 628, 340, 628, kLightSteel, 2);
     out += group(panel(-18, -5, 36, 10, palette::cream, kThin, 5) + disc(-19, -4, 6, palette::cream, kThin) +
                      disc(-19, 4, 6, palette::cream, kThin) + disc(19, -4, 6, palette::cream, kThin) + disc(19, 4, 6, palette::cream, kThin),
                  "translate(676 632) rotate(-14)");
@@ -312,7 +338,7 @@ void drawLivingRoom(Sketch& sketch) {
     sketch << dogBowl();
     // A little mud trodden in from the window.
     for (const auto& [x, y, r] : {std::tuple{112.0, 474.0, 4.0}, {150.0, 482.0, 3.0}, {190.0, 470.0, 2.5}})
-        sketch << ellipse(x, y, r * 2, r, Style::filled(hex("#7a5a3a")).withOpacity(0.7));
+        sketch << ellipse(x, y, r * 2, r, Style::filled(kMud).withOpacity(0.7));
     // Daylight from the window on the boards, lamplight, and the room's corners in shade.
     sketch << flat({{246, 448}, {324, 448}, {420, 600}, {250, 600}}, palette::lampLight, 0.08);
     sketch << glow(sketch, 652, 330, 130, palette::lampLight, 0.35);

@@ -12,9 +12,26 @@ namespace art::scene {
 namespace {
 
 const View kView{512, 260, 470};
-const Color kWall = palette::wine;
-const Color kMarble = hex("#e8e2d4");
-const Color kMarbleDark = palette::stone;
+constexpr Color kWall = palette::wine;
+constexpr Color kMarble = hex("#e8e2d4");
+constexpr Color kMarbleDark = palette::stone;
+// The rest of the museum's own colours, beside the house palette (Svg.h).
+constexpr Color kAubergine = hex("#3a2230");
+constexpr Color kAzure = hex("#5aa0c8");
+constexpr Color kBone = hex("#d8d2c4");
+constexpr Color kCoffee = hex("#5a2a34");
+constexpr Color kCrimson = hex("#a02838");
+constexpr Color kDarkChocolate = hex("#3a1820");
+constexpr Color kDarkLinen = hex("#f0ece2");
+constexpr Color kDenim = hex("#3f6fa0");
+constexpr Color kIce = hex("#cfe6ee");
+constexpr Color kLightChocolate = hex("#4a2028");
+constexpr Color kLightLinen = hex("#f4efe4");
+constexpr Color kMaroon = hex("#5a2030");
+constexpr Color kMustard = hex("#e0a83a");
+constexpr Color kRed = hex("#c23b2f");
+constexpr Color kSaffron = hex("#e8b93c");
+constexpr Color kSky = hex("#8ec4d8");
 
 std::string walls() {
     std::string out;
@@ -47,7 +64,7 @@ std::string paintings() {
     out += painting(26, 124, 100, 120, palette::brass, 2, 104) + plaque(76, 254);
     // The security camera, watching the pedestal.
     out += panel(996, 70, 10, 20, palette::charcoal, kThin);
-    out += group(panel(-30, -10, 40, 20, palette::cream, kLine, 4) + panel(-40, -6, 12, 12, palette::charcoal, kThin, 2) + disc(-40, 0, 3, hex("#c23b2f"), 0),
+    out += group(panel(-30, -10, 40, 20, palette::cream, kLine, 4) + panel(-40, -6, 12, 12, palette::charcoal, kThin, 2) + disc(-40, 0, 3, kRed, 0),
                  "translate(1000 96) rotate(20)");
     return out;
 }
@@ -57,7 +74,7 @@ std::string vitrine() {
     const double x = 150, w = 142, top = 195, bottom = 492;
     out += shadowOval(x + w / 2 + 8, bottom + 2, w / 2 + 10, 8, 0.25);
     out += block(kView, x, top, w, bottom - top, kView.depthTo(bottom), palette::woodDark);
-    out += panel(x + 10, top + 10, w - 20, 230, hex("#3a2230"), kThin);
+    out += panel(x + 10, top + 10, w - 20, 230, kAubergine, kThin);
     // Things inside: an urn, a mask, a plate on a stand.
     out += vase(x + 40, top + 112, 60, palette::ochre, rgb(0, 0, 0));
     out += curve("M" + num(x + 84) + " " + num(top + 60) + " Q" + num(x + 84) + " " + num(top + 30) + " " + num(x + 106) + " " + num(top + 30) +
@@ -67,8 +84,8 @@ std::string vitrine() {
                  palette::brass, kThin);
     out += oval(x + 98, top + 58, 6, 4, palette::ink, 0) + oval(x + 114, top + 58, 6, 4, palette::ink, 0);
     out += panel(x + 12, top + 112, w - 24, 6, palette::woodDark, kThin);
-    out += oval(x + 70, top + 180, 34, 34, hex("#f4efe4"), kThin);
-    out += oval(x + 70, top + 180, 22, 22, hex("#3f6fa0"), 1.2);
+    out += oval(x + 70, top + 180, 34, 34, kLightLinen, kThin);
+    out += oval(x + 70, top + 180, 22, 22, kDenim, 1.2);
     out += panel(x + 62, top + 212, 16, 24, palette::woodDark, 1.2);
     // The glass catches the light.
     out += flat({{x + 16, top + 230}, {x + 40, top + 230}, {x + 84, top + 12}, {x + 60, top + 12}}, rgb(255, 255, 255), 0.18);
@@ -82,9 +99,9 @@ std::string bench() {
     out += shadowOval(130, 626, 104, 10, 0.3);
     for (double lx : {46.0, 210.0}) out += panel(lx - 6, 556, 12, 66, palette::brass, kLine, 2);
     out += stroke(46, 600, 210, 600, palette::brass, 4);
-    out += shape({{30, 548}, {228, 548}, {218, 532}, {40, 532}}, hex("#5a2a34"), kLine);
-    out += panel(26, 546, 206, 14, hex("#4a2028"), kLine, 4);
-    for (double bx = 60; bx < 220; bx += 40) out += circle(bx, 540, 2, Style::filled(hex("#3a1820")));
+    out += shape({{30, 548}, {228, 548}, {218, 532}, {40, 532}}, kCoffee, kLine);
+    out += panel(26, 546, 206, 14, kLightChocolate, kLine, 4);
+    for (double bx = 60; bx < 220; bx += 40) out += circle(bx, 540, 2, Style::filled(kDarkChocolate));
     return out;
 }
 
@@ -97,20 +114,20 @@ std::string ropes() {
         out += disc(sx, 444, 6, palette::brass, kThin);
     }
     out += path("M472 450 Q596 500 720 450", Style().withStroke(palette::ink, 8));
-    out += path("M472 450 Q596 500 720 450", Style().withStroke(hex("#a02838"), 5));
+    out += path("M472 450 Q596 500 720 450", Style().withStroke(kCrimson, 5));
     return out;
 }
 
 std::string pedestal() {
     std::string out;
-    const Color marble = hex("#f0ece2");
+    const Color marble = kDarkLinen;
     out += shadowOval(596, 546, 80, 10, 0.3);
     out += block(kView, 536, 500, 120, 42, 0.05, marble);
     out += panel(556, 292, 80, 210, marble, kLine);
     for (double fx = 568; fx < 630; fx += 12) out += stroke(fx, 298, fx, 496, marble.darker(0.12), 2);
     out += block(kView, 540, 278, 112, 16, 0.05, marble.lighter(0.1));
     // What is left of the glass case: broken panes standing on the top.
-    const Color glass = hex("#cfe6ee");
+    const Color glass = kIce;
     out += polygon({{544, 278}, {544, 214}, {560, 204}, {566, 226}, {560, 250}, {572, 278}},
                    Style::filled(glass).withOpacity(0.55).withStroke(palette::ink, kThin));
     out += polygon({{648, 278}, {648, 222}, {634, 206}, {630, 240}, {640, 256}, {626, 278}},
@@ -132,7 +149,7 @@ std::string pedestal() {
 
 std::string bust() {
     std::string out;
-    const Color stone = hex("#d8d2c4");
+    const Color stone = kBone;
     out += shadowOval(812, 514, 60, 8, 0.25);
     out += block(kView, 770, 380, 90, 130, 0.06, palette::charcoal.lighter(0.3));
     out += panel(780, 392, 70, 20, palette::brass, kThin, 2);
@@ -149,10 +166,10 @@ std::string displayTable() {
     out += shadowOval(x + w / 2, bottom + 2, w / 2, 8, 0.25);
     for (double lx : {x + 8.0, x + w - 20.0}) out += panel(lx, top + 30, 12, bottom - top - 30, palette::woodDark, kLine, 2);
     out += panel(x, top + 12, w, 24, palette::woodDark, kLine, 2);
-    out += block(kView, x, top, w, 12, 0.1, hex("#cfe6ee"));
+    out += block(kView, x, top, w, 12, 0.1, kIce);
     const double back = blockBackY(kView, top, 0.1);
     // Seen through the glass: a dagger and a string of beads on velvet.
-    out += flat({{x + 6, top - 1}, {x + w - 6, top - 1}, {x + w - 10, back + 2}, {x + 12, back + 2}}, hex("#5a2030"), 0.7);
+    out += flat({{x + 6, top - 1}, {x + w - 6, top - 1}, {x + w - 10, back + 2}, {x + 12, back + 2}}, kMaroon, 0.7);
     out += stroke(x + 90, top - 4, x + 130, back + 4, palette::chrome, 3);
     out += stroke(x + 86, top - 2, x + 96, top - 8, palette::brass, 4);
     return out;
@@ -177,21 +194,21 @@ std::string cleanersCart() {
     out += panel(872, 616, 136, 12, palette::charcoal, kThin, 3);
     for (double lx : {878.0, 1000.0}) out += panel(lx - 3, 560, 6, 70, palette::chrome, kThin, 2);
     out += disc(884, 636, 8, palette::charcoal, kThin) + disc(996, 636, 8, palette::charcoal, kThin);
-    out += shape({{884, 560}, {936, 560}, {930, 516}, {890, 516}}, hex("#e0a83a"), kLine);  // a bucket
-    out += oval(910, 516, 21, 5, hex("#8ec4d8"), kThin);
+    out += shape({{884, 560}, {936, 560}, {930, 516}, {890, 516}}, kMustard, kLine);  // a bucket
+    out += oval(910, 516, 21, 5, kSky, kThin);
     out += stroke(926, 520, 1016, 396, palette::ink, 7) + stroke(926, 520, 1016, 396, palette::woodPale, 4);
-    out += bottle(966, 560, 46, hex("#5aa0c8"), palette::cream);
+    out += bottle(966, 560, 46, kAzure, palette::cream);
     out += panel(984, 530, 20, 30, palette::cream, kThin, 3);
-    out += panel(890, 576, 100, 36, hex("#3f6fa0"), kThin, 3);  // a bin bag hung on the cart
+    out += panel(890, 576, 100, 36, kDenim, kThin, 3);  // a bin bag hung on the cart
     return out;
 }
 
 std::string leaflets() {
     std::string out;
     // Gallery leaflets knocked off the bench.
-    out += sheet(196, 640, 38, 22, 8, hex("#e8b93c"), false);
-    out += sheet(238, 628, 36, 20, -6, hex("#f4efe4"), true);
-    out += sheet(286, 646, 38, 20, 4, hex("#8ec4d8"), false);
+    out += sheet(196, 640, 38, 22, 8, kSaffron, false);
+    out += sheet(238, 628, 36, 20, -6, kLightLinen, true);
+    out += sheet(286, 646, 38, 20, 4, kSky, false);
     return out;
 }
 
