@@ -50,9 +50,9 @@ double lineY(double x, double farX, double farY) {
     return kView.vy + (farY - kView.vy) * (x - kView.vx) / (farX - kView.vx);
 }
 
-std::string sky(Sketch& sketch) {
+std::string sky(std::string& sketch) {
     std::string out;
-    const std::string paint = linearGradient(sketch.defs(), 0, 0, 0, 420, {{0, kMidnight}, {0.7, kNavy}, {1, kDarkSlate}}, Space::Picture);
+    const std::string paint = linearGradient(sketch, 0, 0, 0, 420, {{0, kMidnight}, {0.7, kNavy}, {1, kDarkSlate}}, Space::Picture);
     out += rect(0, 0, 1024, 420, Style::filledWith(paint));
     Rng rng(40);
     for (int i = 0; i < 40; ++i) out += circle(rng.range(300, 760), rng.range(4, 150), rng.range(0.8, 1.8), Style::filled(palette::paper).withOpacity(0.8));
@@ -62,7 +62,7 @@ std::string sky(Sketch& sketch) {
     return out;
 }
 
-std::string farStreet(Sketch& sketch) {
+std::string farStreet(std::string& sketch) {
     std::string out;
     // The street beyond: a lit shop front and a lamp.
     out += fillRect(kFarLeft, 150, kFarRight - kFarLeft, kFarBottom - 150, kCharcoal);
@@ -123,7 +123,7 @@ Points onWall(double x0, double x1, double farX, double farTop, double farBottom
     return {{x0, lineY(x0, farX, farTop)}, {x1, lineY(x1, farX, farTop)}, {x1, lineY(x1, farX, farBottom)}, {x0, lineY(x0, farX, farBottom)}};
 }
 
-std::string leftWallThings(Sketch& sketch) {
+std::string leftWallThings(std::string& sketch) {
     std::string out;
     // A window whose sill is at the near edge, the torch's place.
     out += shape(onWall(-10, 104, kFarLeft, 200, 340), palette::ink, kLine);
@@ -311,23 +311,23 @@ std::string litter() {
 
 }  // namespace
 
-void drawBackAlley(Sketch& sketch) {
-    sketch << sky(sketch);
-    sketch << farStreet(sketch);
-    sketch << ground();
-    sketch << brickWall(0, kFarLeft, kFarTop, kFarBottom, true);
-    sketch << brickWall(1024, kFarRight, kFarTop, kFarBottom, false);
-    sketch << leftWallThings(sketch);
-    sketch << rightWallThings();
-    sketch << washingLine();
-    sketch << fireEscape();
-    sketch << bins();
-    sketch << litter();
-    sketch << crates();
-    sketch << dumpster();
+void drawBackAlley(std::string& sketch) {
+    sketch += sky(sketch);
+    sketch += farStreet(sketch);
+    sketch += ground();
+    sketch += brickWall(0, kFarLeft, kFarTop, kFarBottom, true);
+    sketch += brickWall(1024, kFarRight, kFarTop, kFarBottom, false);
+    sketch += leftWallThings(sketch);
+    sketch += rightWallThings();
+    sketch += washingLine();
+    sketch += fireEscape();
+    sketch += bins();
+    sketch += litter();
+    sketch += crates();
+    sketch += dumpster();
     // Night: everything a little bluer away from the lamps.
-    sketch << fillRect(0, 0, 1024, 768, palette::night, 0.12);
-    sketch << vignette(sketch, 0.55);
+    sketch += fillRect(0, 0, 1024, 768, palette::night, 0.12);
+    sketch += vignette(sketch, 0.55);
 }
 
 }  // namespace art::scene

@@ -41,7 +41,7 @@ constexpr Color kSlate = hex("#6a5a8a");
 constexpr Color kSnow = hex("#f4f8f2");
 constexpr Color kSoot = hex("#2a2628");
 
-std::string walls(Sketch& sketch) {
+std::string walls(std::string& sketch) {
     std::string out;
     out += fillRect(0, 0, 1024, 460, kWall);
     for (double y = 30; y < 380; y += 28) {
@@ -224,18 +224,18 @@ std::string floorThings() {
 
 }  // namespace
 
-void drawGarage(Sketch& sketch) {
-    sketch << walls(sketch);
-    sketch << tileFloor(kView, kFloor, kFloor.darker(0.03), 6, 5);
-    sketch << fillRect(0, 460, 1024, 30, rgb(0, 0, 0), 0.12);
-    sketch << pegboard();
-    sketch << overheadRack();
-    sketch << toolChest();
-    sketch << workbench();
-    sketch << floorThings();
-    sketch << car();
-    sketch << tyres();
-    sketch << vignette(sketch, 0.4);
+void drawGarage(std::string& sketch) {
+    sketch += walls(sketch);
+    sketch += tileFloor(kView, kFloor, kFloor.darker(0.03), 6, 5);
+    sketch += fillRect(0, 460, 1024, 30, rgb(0, 0, 0), 0.12);
+    sketch += pegboard();
+    sketch += overheadRack();
+    sketch += toolChest();
+    sketch += workbench();
+    sketch += floorThings();
+    sketch += car();
+    sketch += tyres();
+    sketch += vignette(sketch, 0.4);
 }
 
 }  // namespace art::scene

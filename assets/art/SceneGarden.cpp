@@ -48,9 +48,9 @@ constexpr Color kViolet = hex("#8e5bd6");
 constexpr Color kWhite = hex("#ffffff");
 constexpr Color kYellow = hex("#f2c94a");
 
-std::string skyAndTrees(Sketch& sketch) {
+std::string skyAndTrees(std::string& sketch) {
     std::string out;
-    const std::string paint = linearGradient(sketch.defs(), 0, 0, 0, 260, {{0, kDarkSky}, {1, kIce}}, Space::Picture);
+    const std::string paint = linearGradient(sketch, 0, 0, 0, 260, {{0, kDarkSky}, {1, kIce}}, Space::Picture);
     out += rect(0, 0, 1024, 330, Style::filledWith(paint));
     for (const auto& [cx, cy, r] : {std::tuple{160.0, 60.0, 30.0}, {200.0, 52.0, 36.0}, {244.0, 62.0, 26.0}, {620.0, 40.0, 24.0}, {656.0, 34.0, 30.0}, {690.0, 44.0, 22.0}})
         out += circle(cx, cy, r, Style::filled(kWhite).withOpacity(0.85));
@@ -187,7 +187,7 @@ std::string birdbath() {
     return out;
 }
 
-std::string shed(Sketch& sketch) {
+std::string shed(std::string& sketch) {
     std::string out;
     const Color paint = kSteel;
     const double x = 690, w = 210, top = 330, bottom = 540;
@@ -268,23 +268,23 @@ std::string gnomeAndCan() {
 
 }  // namespace
 
-void drawGarden(Sketch& sketch) {
+void drawGarden(std::string& sketch) {
     Rng rng(6);
-    sketch << skyAndTrees(sketch);
-    sketch << fence();
-    sketch << lawn();
-    sketch << stonePath();
-    sketch << appleTree();
-    sketch << birdbath();
-    sketch << gnomeAndCan();
-    sketch << shed(sketch);
-    sketch << oak();
-    sketch << wheelbarrow();
-    sketch << bench();
-    sketch << flowerbed(-10, 380, rng);
-    sketch << flowerbed(620, 1034, rng);
-    sketch << glow(sketch, 80, 40, 300, kCream, 0.3);
-    sketch << vignette(sketch, 0.3);
+    sketch += skyAndTrees(sketch);
+    sketch += fence();
+    sketch += lawn();
+    sketch += stonePath();
+    sketch += appleTree();
+    sketch += birdbath();
+    sketch += gnomeAndCan();
+    sketch += shed(sketch);
+    sketch += oak();
+    sketch += wheelbarrow();
+    sketch += bench();
+    sketch += flowerbed(-10, 380, rng);
+    sketch += flowerbed(620, 1034, rng);
+    sketch += glow(sketch, 80, 40, 300, kCream, 0.3);
+    sketch += vignette(sketch, 0.3);
 }
 
 }  // namespace art::scene

@@ -49,7 +49,7 @@ std::string walls() {
     return out;
 }
 
-std::string curtainedWindow(Sketch& sketch) {
+std::string curtainedWindow(std::string& sketch) {
     std::string out;
     out += window(sketch, 52, 70, 112, 300, palette::cream, palette::night, kGraphite, 2, 3);
     // Lights of the city.
@@ -91,7 +91,7 @@ std::string bed() {
     return out;
 }
 
-std::string nightTable(double x, bool left, Sketch& sketch) {
+std::string nightTable(double x, bool left, std::string& sketch) {
     std::string out;
     const double w = 116, top = 420, bottom = 494;
     out += block(kView, x, top, w, bottom - top, kView.depthTo(bottom), palette::woodDark);
@@ -181,19 +181,19 @@ std::string trolley() {
 
 }  // namespace
 
-void drawHotelRoom(Sketch& sketch) {
-    sketch << walls();
-    sketch << carpet(kView, kCarpet, kMud, 14, 9);
-    sketch << fillRect(0, 470, 1024, 30, rgb(0, 0, 0), 0.15);
-    sketch << curtainedWindow(sketch);
-    sketch << wallHooks();
-    sketch << nightTable(198, true, sketch);
-    sketch << nightTable(712, false, sketch);
-    sketch << dresser();
-    sketch << bed();
-    sketch << suitcase();
-    sketch << trolley();
-    sketch << vignette(sketch, 0.45);
+void drawHotelRoom(std::string& sketch) {
+    sketch += walls();
+    sketch += carpet(kView, kCarpet, kMud, 14, 9);
+    sketch += fillRect(0, 470, 1024, 30, rgb(0, 0, 0), 0.15);
+    sketch += curtainedWindow(sketch);
+    sketch += wallHooks();
+    sketch += nightTable(198, true, sketch);
+    sketch += nightTable(712, false, sketch);
+    sketch += dresser();
+    sketch += bed();
+    sketch += suitcase();
+    sketch += trolley();
+    sketch += vignette(sketch, 0.45);
 }
 
 }  // namespace art::scene

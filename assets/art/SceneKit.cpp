@@ -5,11 +5,6 @@
 
 namespace art::scene {
 
-Sketch& Sketch::add(const std::string& markup) {
-    body_ += markup;
-    return *this;
-}
-
 std::pair<double, double> View::toward(double x, double y, double k) const {
     return {x + (vx - x) * k, y + (vy - y) * k};
 }
@@ -71,15 +66,15 @@ std::string shadowShape(const Points& points, double opacity) {
     return polygon(points, Style::filled(rgb(20, 12, 24)).withOpacity(opacity));
 }
 
-std::string glow(Sketch& sketch, double cx, double cy, double r, const Color& color, double opacity) {
-    const std::string paint = radialGradient(sketch.defs(), cx, cy, r, {{0, color, opacity}, {0.45, color, opacity * 0.45}, {1, color, 0}}, Space::Picture);
+std::string glow(std::string& defs, double cx, double cy, double r, const Color& color, double opacity) {
+    const std::string paint = radialGradient(defs, cx, cy, r, {{0, color, opacity}, {0.45, color, opacity * 0.45}, {1, color, 0}}, Space::Picture);
     return circle(cx, cy, r, Style::filledWith(paint));
 }
 
-std::string vignette(Sketch& sketch, double strength) {
+std::string vignette(std::string& defs, double strength) {
     const Color dark = rgb(18, 10, 28);
     const std::string paint =
-        radialGradient(sketch.defs(), 512, 330, 700, {{0, dark, 0}, {0.55, dark, 0}, {0.85, dark, strength * 0.6}, {1, dark, strength}}, Space::Picture);
+        radialGradient(defs, 512, 330, 700, {{0, dark, 0}, {0.55, dark, 0}, {0.85, dark, strength * 0.6}, {1, dark, strength}}, Space::Picture);
     return rect(0, 0, 1024, 768, Style::filledWith(paint));
 }
 
@@ -214,11 +209,11 @@ std::string skirting(double x0, double x1, double y, double height, const Color&
     return panel(x0, y - height, x1 - x0, height, color, kLine) + fillRect(x0 + 2, y - height + 2, x1 - x0 - 4, 3, color.lighter(0.25));
 }
 
-std::string window(Sketch& sketch, double x, double y, double w, double h, const Color& frame, const Color& skyTop,
+std::string window(std::string& defs, double x, double y, double w, double h, const Color& frame, const Color& skyTop,
                    const Color& skyBottom, int panesAcross, int panesDown) {
     std::string out;
     out += panel(x - 8, y - 8, w + 16, h + 16, frame, kLine);
-    const std::string paint = linearGradient(sketch.defs(), 0, y, 0, y + h, {{0, skyTop}, {1, skyBottom}}, Space::Picture);
+    const std::string paint = linearGradient(defs, 0, y, 0, y + h, {{0, skyTop}, {1, skyBottom}}, Space::Picture);
     out += rect(x, y, w, h, Style::filledWith(paint).withStroke(palette::ink, kThin));
     // Light on the glass.
     out += flat({{x + w * 0.12, y + h}, {x + w * 0.32, y + h}, {x + w * 0.62, y}, {x + w * 0.42, y}}, rgb(255, 255, 255), 0.12);

@@ -63,7 +63,7 @@ std::string walls() {
     return out;
 }
 
-std::string sinkWindow(Sketch& sketch) {
+std::string sinkWindow(std::string& sketch) {
     std::string out;
     out += window(sketch, 196, 60, 150, 170, palette::cream, kSky, kIce, 2, 2);
     out += flat({{198, 230}, {198, 170}, {230, 150}, {262, 168}, {300, 140}, {344, 170}, {344, 230}}, kSage, 0.9);
@@ -123,7 +123,7 @@ std::string wallCabinet(double x, double y, double w, double h) {
     return out;
 }
 
-std::string hood(Sketch& sketch) {
+std::string hood(std::string& sketch) {
     std::string out;
     out += shape({{590, 30}, {670, 30}, {670, 110}, {590, 110}}, palette::chrome, kLine);
     out += shape({{540, 110}, {720, 110}, {740, 180}, {520, 180}}, palette::chrome, kLine);
@@ -275,22 +275,22 @@ std::string floorThings() {
 
 }  // namespace
 
-void drawKitchen(Sketch& sketch) {
+void drawKitchen(std::string& sketch) {
     Rng rng(3);
-    sketch << walls();
-    sketch << tileFloor(kView, kBone, kSteel, 12, 7);
-    sketch << fillRect(0, 470, 1024, 30, rgb(0, 0, 0), 0.1);
-    sketch << sinkWindow(sketch);
-    sketch << pantry();
-    sketch << shelves(rng);
-    sketch << hood(sketch);
-    sketch << counter();
-    sketch << fridge();
-    sketch << floorThings();
-    sketch << butchersBlock();
-    sketch << island();
-    sketch << flat({{196, 494}, {346, 494}, {420, 640}, {160, 640}}, palette::lampLight, 0.08);
-    sketch << vignette(sketch, 0.35);
+    sketch += walls();
+    sketch += tileFloor(kView, kBone, kSteel, 12, 7);
+    sketch += fillRect(0, 470, 1024, 30, rgb(0, 0, 0), 0.1);
+    sketch += sinkWindow(sketch);
+    sketch += pantry();
+    sketch += shelves(rng);
+    sketch += hood(sketch);
+    sketch += counter();
+    sketch += fridge();
+    sketch += floorThings();
+    sketch += butchersBlock();
+    sketch += island();
+    sketch += flat({{196, 494}, {346, 494}, {420, 640}, {160, 640}}, palette::lampLight, 0.08);
+    sketch += vignette(sketch, 0.35);
 }
 
 }  // namespace art::scene

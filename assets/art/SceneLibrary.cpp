@@ -83,7 +83,7 @@ std::string walls() {
     return out;
 }
 
-std::string tallWindow(Sketch& sketch) {
+std::string tallWindow(std::string& sketch) {
     std::string out;
     out += window(sketch, 652, 70, 116, 330, palette::cream, kSteel, kPowder, 2, 4);
     out += curve("M652 100 Q710 20 768 100Z", kPowder, kThin);
@@ -123,7 +123,7 @@ std::string globe() {
     return out;
 }
 
-std::string readingTable(Sketch& sketch) {
+std::string readingTable(std::string& sketch) {
     std::string out;
     const double x = 246, w = 340, top = 460;
     out += shadowOval(x + w / 2, 642, w / 2 + 10, 14, 0.3);
@@ -201,25 +201,25 @@ std::string floorBooks(Rng& rng) {
 
 }  // namespace
 
-void drawLibrary(Sketch& sketch) {
+void drawLibrary(std::string& sketch) {
     Rng rng(8);
-    sketch << walls();
-    sketch << plankFloor(kView, kDarkCoffee, 26, rng);
-    sketch << fillRect(0, 480, 1024, 40, rgb(0, 0, 0), 0.2);
-    sketch << rug(kView, 420, 700, 520, 640, palette::navy, palette::wine, palette::brass);
-    sketch << tallWindow(sketch);
-    sketch << bookcase(140, 252, 40, 492, {110, 182, 258, 335, 410, 476}, {{182, 222, 308}, {335, 218, 284}}, rng);
-    sketch << bookcase(430, 184, 172, 492, {250, 330, 410, 476}, {}, rng);
-    sketch << bookcase(806, 208, 40, 492, {120, 200, 297, 380, 470}, {{297, 874, 944}}, rng);
-    sketch << bookcaseTops();
-    sketch << ladder();
-    sketch << globe();
-    sketch << readingTable(sketch);
-    sketch << wingChair();
-    sketch << sideTable();
-    sketch << floorBooks(rng);
-    sketch << flat({{652, 480}, {768, 480}, {860, 700}, {620, 700}}, kIce, 0.06);
-    sketch << vignette(sketch, 0.5);
+    sketch += walls();
+    sketch += plankFloor(kView, kDarkCoffee, 26, rng);
+    sketch += fillRect(0, 480, 1024, 40, rgb(0, 0, 0), 0.2);
+    sketch += rug(kView, 420, 700, 520, 640, palette::navy, palette::wine, palette::brass);
+    sketch += tallWindow(sketch);
+    sketch += bookcase(140, 252, 40, 492, {110, 182, 258, 335, 410, 476}, {{182, 222, 308}, {335, 218, 284}}, rng);
+    sketch += bookcase(430, 184, 172, 492, {250, 330, 410, 476}, {}, rng);
+    sketch += bookcase(806, 208, 40, 492, {120, 200, 297, 380, 470}, {{297, 874, 944}}, rng);
+    sketch += bookcaseTops();
+    sketch += ladder();
+    sketch += globe();
+    sketch += readingTable(sketch);
+    sketch += wingChair();
+    sketch += sideTable();
+    sketch += floorBooks(rng);
+    sketch += flat({{652, 480}, {768, 480}, {860, 700}, {620, 700}}, kIce, 0.06);
+    sketch += vignette(sketch, 0.5);
 }
 
 }  // namespace art::scene

@@ -127,7 +127,7 @@ std::string fireplace() {
     return out;
 }
 
-std::string sashWindow(Sketch& sketch) {
+std::string sashWindow(std::string& sketch) {
     std::string out;
     out += window(sketch, 246, 90, 78, 196, palette::cream, kSky, kIce, 2, 3);
     // The garden beyond: a treetop in the lower panes.
@@ -311,39 +311,39 @@ std::string toysAndPapers() {
 
 }  // namespace
 
-void drawLivingRoom(Sketch& sketch) {
+void drawLivingRoom(std::string& sketch) {
     Rng rng(1);
-    sketch << wall();
-    sketch << plankFloor(kView, palette::woodMid, 22, rng);
-    sketch << fillRect(0, 440, 1024, 40, rgb(0, 0, 0), 0.12);
-    sketch << rug(kView, 540, 668, 505, 640, palette::wine, palette::mustard, palette::wine.darker(0.2));
-    sketch << sashWindow(sketch);
-    sketch << painting(372, 108, 136, 150, palette::brass, 1, 9);
-    sketch << shelfWall();
-    sketch << mirror();
-    sketch << bookcase(rng);
-    sketch << fireplace();
-    sketch << logBasket();
-    sketch << floorLamp(1000, 468, 300, palette::cream, palette::brass);
-    sketch << sideTable();
-    sketch << sofa();
-    sketch << knittingBasket();
-    sketch << wellies();
-    sketch << coffeeTable();
-    sketch << armchair();
-    sketch << group(panel(-26, -20, 52, 40, palette::sage, kThin, 12) + circle(0, 0, 4, Style::filled(palette::sage.darker(0.3))),
+    sketch += wall();
+    sketch += plankFloor(kView, palette::woodMid, 22, rng);
+    sketch += fillRect(0, 440, 1024, 40, rgb(0, 0, 0), 0.12);
+    sketch += rug(kView, 540, 668, 505, 640, palette::wine, palette::mustard, palette::wine.darker(0.2));
+    sketch += sashWindow(sketch);
+    sketch += painting(372, 108, 136, 150, palette::brass, 1, 9);
+    sketch += shelfWall();
+    sketch += mirror();
+    sketch += bookcase(rng);
+    sketch += fireplace();
+    sketch += logBasket();
+    sketch += floorLamp(1000, 468, 300, palette::cream, palette::brass);
+    sketch += sideTable();
+    sketch += sofa();
+    sketch += knittingBasket();
+    sketch += wellies();
+    sketch += coffeeTable();
+    sketch += armchair();
+    sketch += group(panel(-26, -20, 52, 40, palette::sage, kThin, 12) + circle(0, 0, 4, Style::filled(palette::sage.darker(0.3))),
                     "translate(962 504) rotate(14)");
-    sketch << toysAndPapers();
-    sketch << pouffe();
-    sketch << dogBowl();
+    sketch += toysAndPapers();
+    sketch += pouffe();
+    sketch += dogBowl();
     // A little mud trodden in from the window.
     for (const auto& [x, y, r] : {std::tuple{112.0, 474.0, 4.0}, {150.0, 482.0, 3.0}, {190.0, 470.0, 2.5}})
-        sketch << ellipse(x, y, r * 2, r, Style::filled(kMud).withOpacity(0.7));
+        sketch += ellipse(x, y, r * 2, r, Style::filled(kMud).withOpacity(0.7));
     // Daylight from the window on the boards, lamplight, and the room's corners in shade.
-    sketch << flat({{246, 448}, {324, 448}, {420, 600}, {250, 600}}, palette::lampLight, 0.08);
-    sketch << glow(sketch, 652, 330, 130, palette::lampLight, 0.35);
-    sketch << glow(sketch, 1000, 200, 150, palette::lampLight, 0.3);
-    sketch << vignette(sketch, 0.4);
+    sketch += flat({{246, 448}, {324, 448}, {420, 600}, {250, 600}}, palette::lampLight, 0.08);
+    sketch += glow(sketch, 652, 330, 130, palette::lampLight, 0.35);
+    sketch += glow(sketch, 1000, 200, 150, palette::lampLight, 0.3);
+    sketch += vignette(sketch, 0.4);
 }
 
 }  // namespace art::scene

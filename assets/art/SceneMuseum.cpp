@@ -214,23 +214,23 @@ std::string leaflets() {
 
 }  // namespace
 
-void drawMuseum(Sketch& sketch) {
-    sketch << walls();
-    sketch << tileFloor(kView, kMarble, kMarbleDark, 10, 7);
+void drawMuseum(std::string& sketch) {
+    sketch += walls();
+    sketch += tileFloor(kView, kMarble, kMarbleDark, 10, 7);
     // The marble's sheen, and the wall's reflection.
-    sketch << flat({{0, 470}, {1024, 470}, {1024, 520}, {0, 520}}, kWall, 0.12);
-    sketch << paintings();
-    sketch << vitrine();
-    sketch << ropes();
-    sketch << pedestal();
-    sketch << bust();
-    sketch << displayTable();
-    sketch << closedSign();
-    sketch << bench();
-    sketch << cleanersCart();
-    sketch << leaflets();
-    sketch << glow(sketch, 596, 240, 160, palette::lampLight, 0.3);
-    sketch << vignette(sketch, 0.45);
+    sketch += flat({{0, 470}, {1024, 470}, {1024, 520}, {0, 520}}, kWall, 0.12);
+    sketch += paintings();
+    sketch += vitrine();
+    sketch += ropes();
+    sketch += pedestal();
+    sketch += bust();
+    sketch += displayTable();
+    sketch += closedSign();
+    sketch += bench();
+    sketch += cleanersCart();
+    sketch += leaflets();
+    sketch += glow(sketch, 596, 240, 160, palette::lampLight, 0.3);
+    sketch += vignette(sketch, 0.45);
 }
 
 }  // namespace art::scene

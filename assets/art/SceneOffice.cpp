@@ -68,11 +68,11 @@ std::string wall() {
     return out;
 }
 
-std::string blindsWindow(Sketch& sketch) {
+std::string blindsWindow(std::string& sketch) {
     std::string out;
     const double x = 800, y = 58, w = 196, h = 232;
     out += panel(x - 10, y - 10, w + 20, h + 20, palette::cream, kLine);
-    const std::string dusk = linearGradient(sketch.defs(), 0, y, 0, y + h, {{0, kCharcoal}, {0.55, kRose}, {1, kStraw}}, Space::Picture);
+    const std::string dusk = linearGradient(sketch, 0, y, 0, y + h, {{0, kCharcoal}, {0.55, kRose}, {1, kStraw}}, Space::Picture);
     out += rect(x, y, w, h, Style::filledWith(dusk).withStroke(palette::ink, kThin));
     // The city: towers with lit windows.
     Rng rng(22);
@@ -247,7 +247,7 @@ std::string highShelf() {
     return out;
 }
 
-std::string pendantLamp(Sketch& sketch) {
+std::string pendantLamp(std::string& sketch) {
     std::string out;
     out += stroke(640, 0, 640, 50, palette::ink, 2);
     out += shape({{624, 50}, {656, 50}, {676, 76}, {604, 76}}, palette::leafDark, kLine);
@@ -340,30 +340,30 @@ std::string floorPapers() {
 
 }  // namespace
 
-void drawOffice(Sketch& sketch) {
+void drawOffice(std::string& sketch) {
     Rng rng(2);
-    sketch << wall();
-    sketch << tileFloor(kView, kCarpet, kCarpet.lighter(0.04), 20, 9);
-    sketch << fillRect(0, 430, 1024, 40, rgb(0, 0, 0), 0.14);
-    sketch << blindsWindow(sketch);
-    sketch << bookcase(rng);
-    sketch << corkBoard();
-    sketch << highShelf();
-    sketch << filingCabinet();
-    sketch << coatStand();
-    sketch << safe();
+    sketch += wall();
+    sketch += tileFloor(kView, kCarpet, kCarpet.lighter(0.04), 20, 9);
+    sketch += fillRect(0, 430, 1024, 40, rgb(0, 0, 0), 0.14);
+    sketch += blindsWindow(sketch);
+    sketch += bookcase(rng);
+    sketch += corkBoard();
+    sketch += highShelf();
+    sketch += filingCabinet();
+    sketch += coatStand();
+    sketch += safe();
     // Dusk through the blinds, in stripes on the carpet.
     for (int i = 0; i < 6; ++i) {
         const double y = 470 + i * 22;
-        sketch << flat({{770 - i * 30, y}, {880 - i * 30, y}, {860 - i * 32, y + 10}, {746 - i * 32, y + 10}}, kStraw, 0.12);
+        sketch += flat({{770 - i * 30, y}, {880 - i * 30, y}, {860 - i * 32, y + 10}, {746 - i * 32, y + 10}}, kStraw, 0.12);
     }
-    sketch << spilledBox();
-    sketch << floorPapers();
-    sketch << desk(rng);
-    sketch << wasteBin();
-    sketch << pendantLamp(sketch);
-    sketch << glow(sketch, 502, 470, 90, palette::lampLight, 0.3);
-    sketch << vignette(sketch, 0.45);
+    sketch += spilledBox();
+    sketch += floorPapers();
+    sketch += desk(rng);
+    sketch += wasteBin();
+    sketch += pendantLamp(sketch);
+    sketch += glow(sketch, 502, 470, 90, palette::lampLight, 0.3);
+    sketch += vignette(sketch, 0.45);
 }
 
 }  // namespace art::scene

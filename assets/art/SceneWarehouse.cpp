@@ -41,7 +41,7 @@ constexpr Color kSnow = hex("#f4f8f8");
 constexpr Color kSoot = hex("#2a2a34");
 constexpr Color kTan = hex("#d9c07a");
 
-std::string shed(Sketch& sketch) {
+std::string shed(std::string& sketch) {
     std::string out;
     out += fillRect(0, 0, 1024, 250, kSteel);
     for (double x = 0; x < 1024; x += 16) {
@@ -49,7 +49,7 @@ std::string shed(Sketch& sketch) {
         out += stroke(x + 12, 0, x + 12, 250, kSteel.darker(0.12), 1.5);
     }
     // High windows, daylight through them.
-    const std::string daylight = linearGradient(sketch.defs(), 0, 40, 0, 124, {{0, kIce}, {1, palette::sky}}, Space::Picture);
+    const std::string daylight = linearGradient(sketch, 0, 40, 0, 124, {{0, kIce}, {1, palette::sky}}, Space::Picture);
     out += panel(90, 38, 844, 86, palette::slate, kLine);
     for (double x = 98; x < 926; x += 69) {
         out += rect(x, 46, 61, 70, Style::filledWith(daylight).withStroke(palette::ink, kThin));
@@ -72,11 +72,11 @@ std::string shed(Sketch& sketch) {
     return out;
 }
 
-std::string rollerDoor(Sketch& sketch) {
+std::string rollerDoor(std::string& sketch) {
     std::string out;
     const double x = 522, w = 140, top = 262, bottom = 470;
     out += panel(x - 10, top - 14, w + 20, bottom - top + 14, palette::charcoal, kLine);
-    const std::string yard = linearGradient(sketch.defs(), 0, 390, 0, 470, {{0, kSmoke}, {1, kLightBone}}, Space::Picture);
+    const std::string yard = linearGradient(sketch, 0, 390, 0, 470, {{0, kSmoke}, {1, kLightBone}}, Space::Picture);
     out += rect(x, 390, w, 80, Style::filledWith(yard));
     out += fillRect(x, 440, w, 30, palette::stone);
     out += fillRect(x + 20, 414, 60, 30, kCornflower);  // a van in the yard
@@ -258,7 +258,7 @@ std::string palletJack() {
     return out;
 }
 
-std::string lamps(Sketch& sketch) {
+std::string lamps(std::string& sketch) {
     std::string out;
     for (double lx : {300.0, 770.0}) {
         out += stroke(lx, 20, lx, 96, palette::ink, 2);
@@ -273,26 +273,26 @@ std::string lamps(Sketch& sketch) {
 
 }  // namespace
 
-void drawWarehouse(Sketch& sketch) {
-    sketch << shed(sketch);
-    sketch << rollerDoor(sketch);
-    sketch << tileFloor(kView, kFloor, kFloor.darker(0.04), 8, 6);
-    sketch << fillRect(0, 470, 1024, 36, rgb(0, 0, 0), 0.12);
-    sketch << floorMarks();
-    sketch << hazardStrip(522, 662, 470, 8);
+void drawWarehouse(std::string& sketch) {
+    sketch += shed(sketch);
+    sketch += rollerDoor(sketch);
+    sketch += tileFloor(kView, kFloor, kFloor.darker(0.04), 8, 6);
+    sketch += fillRect(0, 470, 1024, 36, rgb(0, 0, 0), 0.12);
+    sketch += floorMarks();
+    sketch += hazardStrip(522, 662, 470, 8);
     // Daylight falling from the high windows.
     for (double wx : {160.0, 430.0, 700.0})
-        sketch << flat({{wx, 124}, {wx + 70, 124}, {wx + 260, 620}, {wx + 150, 620}}, kSnow, 0.07);
-    sketch << leftRack();
-    sketch << rightRack();
-    sketch << wallBoard();
-    sketch << middleCrates();
-    sketch << barrels();
-    sketch << palletWithSacks();
-    sketch << palletJack();
-    sketch << brokenCrate();
-    sketch << lamps(sketch);
-    sketch << vignette(sketch, 0.4);
+        sketch += flat({{wx, 124}, {wx + 70, 124}, {wx + 260, 620}, {wx + 150, 620}}, kSnow, 0.07);
+    sketch += leftRack();
+    sketch += rightRack();
+    sketch += wallBoard();
+    sketch += middleCrates();
+    sketch += barrels();
+    sketch += palletWithSacks();
+    sketch += palletJack();
+    sketch += brokenCrate();
+    sketch += lamps(sketch);
+    sketch += vignette(sketch, 0.4);
 }
 
 }  // namespace art::scene

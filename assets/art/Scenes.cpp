@@ -16,8 +16,8 @@ namespace art {
 
 namespace scene {
 
-void drawScene(int caseNumber, Sketch& sketch) {
-    using Draw = void (*)(Sketch&);
+void drawScene(int caseNumber, std::string& sketch) {
+    using Draw = void (*)(std::string&);
     static const Draw scenes[] = {drawLivingRoom, drawOffice,  drawKitchen, drawBackAlley, drawWarehouse,
                                   drawGarden,     drawGarage,  drawLibrary, drawHotelRoom, drawMuseum};
     scenes[std::clamp(caseNumber, 1, 10) - 1](sketch);
@@ -36,9 +36,9 @@ namespace {
 using namespace sizes;
 
 std::string sceneMarkup(int caseNumber) {
-    scene::Sketch sketch;
+    std::string sketch;
     scene::drawScene(caseNumber, sketch);
-    return sketch.str();
+    return sketch;
 }
 
 // The object's crop of its 100 x 100 box, `scale` px per box unit, placed with its crop's
