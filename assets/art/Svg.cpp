@@ -260,23 +260,10 @@ std::string placed(const std::string& content, double x, double y, double scale)
     return group(content, "translate(" + num(x) + " " + num(y) + ") scale(" + num(scale) + ")");
 }
 
-Document::Document(int width, int height) : width_(width), height_(height) {}
-
-Document& Document::add(const std::string& markup) {
-    body_ += markup;
-    return *this;
-}
-
-std::string Document::str() const {
-    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(width_) + "\" height=\"" +
-           std::to_string(height_) + "\" viewBox=\"0 0 " + std::to_string(width_) + " " + std::to_string(height_) +
-           "\"><defs>" + defs_ + "</defs>" + body_ + "</svg>";
-}
-
 std::string document(int width, int height, const std::string& content) {
-    Document doc(width, height);
-    doc.add(content);
-    return doc.str();
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(width) + "\" height=\"" +
+           std::to_string(height) + "\" viewBox=\"0 0 " + std::to_string(width) + " " + std::to_string(height) +
+           "\"><defs></defs>" + content + "</svg>";
 }
 
 }  // namespace art

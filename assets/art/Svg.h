@@ -136,7 +136,7 @@ using Stop = GradientStop;
 enum class Space { Box, Picture };
 
 // Paint. Each call writes its definition into `defs`, which must end up in the same picture as
-// the shape that uses it (anywhere: before it, in a document's <defs>, or among the shapes),
+// the shape that uses it (anywhere: before it or after it, among the shapes),
 // and returns "url(#id)". The id is made from the definition itself: the same paint asked for
 // twice is one paint, and a piece of markup keeps its paints when it is placed in any other
 // picture.
@@ -177,26 +177,7 @@ private:
     std::string d_;
 };
 
-// A whole picture: its paints and its shapes, width x height.
-class Document {
-public:
-    Document(int width, int height);
-
-    int width() const { return width_; }
-    int height() const { return height_; }
-    // Where the picture's paints are defined.
-    std::string& defs() { return defs_; }
-
-    Document& add(const std::string& markup);
-    std::string str() const;
-
-private:
-    int width_;
-    int height_;
-    std::string defs_;
-    std::string body_;
-};
-// `content` as a whole width x height picture.
+// `content`, a picture's paints and shapes, as its whole width x height SVG document.
 std::string document(int width, int height, const std::string& content);
 
 // Numbers from a fixed seed, for scattered details (clutter, windows, specks of ink) that come
