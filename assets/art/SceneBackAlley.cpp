@@ -56,24 +56,24 @@ std::string sky(std::string& sketch) {
     out += rect(0, 0, 1024, 420, Style::filledWith(paint));
     Rng rng(40);
     for (int i = 0; i < 40; ++i) out += circle(rng.range(300, 760), rng.range(4, 150), rng.range(0.8, 1.8), Style::filled(palette::paper).withOpacity(0.8));
-    out += disc(560, 44, 20, palette::paper, kThin);
-    out += disc(552, 38, 5, kBone, 0);
-    out += disc(566, 52, 3.5, kBone, 0);
+    out += inkedCircle(560, 44, 20, palette::paper, kThin);
+    out += inkedCircle(552, 38, 5, kBone, 0);
+    out += inkedCircle(566, 52, 3.5, kBone, 0);
     return out;
 }
 
 std::string farStreet(std::string& sketch) {
     std::string out;
     // The street beyond: a lit shop front and a lamp.
-    out += fillRect(kFarLeft, 150, kFarRight - kFarLeft, kFarBottom - 150, kCharcoal);
+    out += flatRect(kFarLeft, 150, kFarRight - kFarLeft, kFarBottom - 150, kCharcoal);
     for (double wx = 412; wx < 610; wx += 34)
-        for (double wy = 166; wy < 290; wy += 40) out += fillRect(wx, wy, 20, 24, kStraw, wx < 470 || wy > 200 ? 0.85 : 0.3);
-    out += fillRect(kFarLeft, 320, kFarRight - kFarLeft, 70, kStraw, 0.9);
-    out += fillRect(430, 330, 160, 50, kRose, 0.8);
-    out += fillRect(kFarLeft, 312, kFarRight - kFarLeft, 10, palette::wine);
-    out += fillRect(kFarLeft, 390, kFarRight - kFarLeft, 30, kLightGraphite);
-    out += stroke(596, 420, 596, 250, palette::ink, 3);
-    out += disc(596, 248, 6, palette::lampLight, 1.2);
+        for (double wy = 166; wy < 290; wy += 40) out += flatRect(wx, wy, 20, 24, kStraw, wx < 470 || wy > 200 ? 0.85 : 0.3);
+    out += flatRect(kFarLeft, 320, kFarRight - kFarLeft, 70, kStraw, 0.9);
+    out += flatRect(430, 330, 160, 50, kRose, 0.8);
+    out += flatRect(kFarLeft, 312, kFarRight - kFarLeft, 10, palette::wine);
+    out += flatRect(kFarLeft, 390, kFarRight - kFarLeft, 30, kLightGraphite);
+    out += line(596, 420, 596, 250, palette::ink, 3);
+    out += inkedCircle(596, 248, 6, palette::lampLight, 1.2);
     out += glow(sketch, 596, 260, 90, palette::lampLight, 0.5);
     return out;
 }
@@ -83,19 +83,19 @@ std::string brickWall(double nearX, double farX, double topFar, double bottomFar
     std::string out;
     const double wallTopNear = lineY(nearX, farX, topFar);
     const double wallBottomNear = lineY(nearX, farX, bottomFar);
-    out += flat({{nearX, wallTopNear}, {farX, topFar}, {farX, bottomFar}, {nearX, wallBottomNear}}, kBrick);
+    out += flatPolygon({{nearX, wallTopNear}, {farX, topFar}, {farX, bottomFar}, {nearX, wallBottomNear}}, kBrick);
     // Courses run towards the vanishing point; joints are vertical, closer together far off.
     const int courses = 56;
     for (int i = 0; i <= courses; ++i) {
         const double farY = topFar + (bottomFar - topFar) * i / courses;
-        out += stroke(nearX, lineY(nearX, farX, farY), farX, farY, kMortar, 1.3);
+        out += line(nearX, lineY(nearX, farX, farY), farX, farY, kMortar, 1.3);
     }
     for (int i = 0; i < courses; ++i) {
         const double farY0 = topFar + (bottomFar - topFar) * i / courses;
         const double farY1 = topFar + (bottomFar - topFar) * (i + 1) / courses;
         double x = left ? nearX + (i % 2) * 30 : nearX - (i % 2) * 30;
         while (left ? x < farX : x > farX) {
-            out += stroke(x, lineY(x, farX, farY0), x, lineY(x, farX, farY1), kMortar, 1.1);
+            out += line(x, lineY(x, farX, farY0), x, lineY(x, farX, farY1), kMortar, 1.1);
             const double spacing = 60 * std::abs(x - kView.vx) / 512 + 3;
             x += left ? spacing : -spacing;
         }
@@ -110,11 +110,11 @@ std::string brickWall(double nearX, double farX, double topFar, double bottomFar
         const double y0 = lineY(x, farX, farY), y1 = lineY(x, farX, farY + step);
         const double x1 = left ? x + w : x - w;
         const double y2 = lineY(x1, farX, farY + step), y3 = lineY(x1, farX, farY);
-        out += flat({{x, y0 + 1}, {x, y1 - 1}, {x1, y2 - 1}, {x1, y3 + 1}}, rng.unit() < 0.5 ? kBrick.lighter(0.12) : kBrick.darker(0.15));
+        out += flatPolygon({{x, y0 + 1}, {x, y1 - 1}, {x1, y2 - 1}, {x1, y3 + 1}}, rng.unit() < 0.5 ? kBrick.lighter(0.12) : kBrick.darker(0.15));
     }
     // The wall's foot in shadow, and its edge at the far end.
-    out += flat({{nearX, wallBottomNear - 40}, {farX, bottomFar - 8}, {farX, bottomFar}, {nearX, wallBottomNear}}, rgb(0, 0, 0), 0.25);
-    out += stroke(farX, topFar, farX, bottomFar, palette::ink, kLine);
+    out += flatPolygon({{nearX, wallBottomNear - 40}, {farX, bottomFar - 8}, {farX, bottomFar}, {nearX, wallBottomNear}}, rgb(0, 0, 0), 0.25);
+    out += line(farX, topFar, farX, bottomFar, palette::ink, kLine);
     return out;
 }
 
@@ -126,24 +126,24 @@ Points onWall(double x0, double x1, double farX, double farTop, double farBottom
 std::string leftWallThings(std::string& sketch) {
     std::string out;
     // A window whose sill is at the near edge, the torch's place.
-    out += shape(onWall(-10, 104, kFarLeft, 200, 340), palette::ink, kLine);
-    out += shape(onWall(2, 94, kFarLeft, 210, 336), kDarkGraphite, kThin);
-    out += flat(onWall(6, 40, kFarLeft, 214, 334), kStraw, 0.2);
-    out += stroke(48, lineY(48, kFarLeft, 212), 48, lineY(48, kFarLeft, 336), palette::ink, 3);
-    out += shape(onWall(-14, 110, kFarLeft, 339, 346), palette::stone, kLine);
+    out += inkedPolygon(onWall(-10, 104, kFarLeft, 200, 340), palette::ink, kLine);
+    out += inkedPolygon(onWall(2, 94, kFarLeft, 210, 336), kDarkGraphite, kThin);
+    out += flatPolygon(onWall(6, 40, kFarLeft, 214, 334), kStraw, 0.2);
+    out += line(48, lineY(48, kFarLeft, 212), 48, lineY(48, kFarLeft, 336), palette::ink, 3);
+    out += inkedPolygon(onWall(-14, 110, kFarLeft, 339, 346), palette::stone, kLine);
     // The kitchen's back door with a lamp over it.
-    out += shape(onWall(206, 286, kFarLeft, 250, kFarBottom), kMutedSlate, kLine);
-    out += shape(onWall(214, 278, kFarLeft, 262, 330), kPaleSlate, kThin);
-    out += disc(270, lineY(270, kFarLeft, 360), 4, palette::brass, 1.2);
-    out += shape(onWall(200, 292, kFarLeft, 244, 252), palette::stoneDark, kThin);
-    out += shape({{236, 196}, {262, 200}, {258, 214}, {240, 212}}, palette::charcoal, kThin);
-    out += disc(249, 218, 6, palette::lampLight, 1.2);
+    out += inkedPolygon(onWall(206, 286, kFarLeft, 250, kFarBottom), kMutedSlate, kLine);
+    out += inkedPolygon(onWall(214, 278, kFarLeft, 262, 330), kPaleSlate, kThin);
+    out += inkedCircle(270, lineY(270, kFarLeft, 360), 4, palette::brass, 1.2);
+    out += inkedPolygon(onWall(200, 292, kFarLeft, 244, 252), palette::stoneDark, kThin);
+    out += inkedPolygon({{236, 196}, {262, 200}, {258, 214}, {240, 212}}, palette::charcoal, kThin);
+    out += inkedCircle(249, 218, 6, palette::lampLight, 1.2);
     out += glow(sketch, 249, 232, 120, palette::lampLight, 0.45);
     // A drainpipe and a sign.
-    out += stroke(150, lineY(150, kFarLeft, 0) - 200, 150, lineY(150, kFarLeft, kFarBottom), palette::ink, 9);
-    out += stroke(150, lineY(150, kFarLeft, 0) - 200, 150, lineY(150, kFarLeft, kFarBottom), palette::slate, 5);
-    out += shape(onWall(318, 360, kFarLeft, 280, 310), palette::cream, kThin);
-    out += shape(onWall(324, 354, kFarLeft, 290, 300), kRed, 0);
+    out += line(150, lineY(150, kFarLeft, 0) - 200, 150, lineY(150, kFarLeft, kFarBottom), palette::ink, 9);
+    out += line(150, lineY(150, kFarLeft, 0) - 200, 150, lineY(150, kFarLeft, kFarBottom), palette::slate, 5);
+    out += inkedPolygon(onWall(318, 360, kFarLeft, 280, 310), palette::cream, kThin);
+    out += inkedPolygon(onWall(324, 354, kFarLeft, 290, 300), kRed, 0);
     return out;
 }
 
@@ -151,15 +151,15 @@ std::string rightWallThings() {
     std::string out;
     // Windows, one lit.
     for (const auto& [x0, x1, lit] : {std::tuple{700.0, 760.0, false}, {820.0, 940.0, true}}) {
-        out += shape(onWall(x0, x1, kFarRight, 250, 330), palette::ink, kLine);
-        out += shape(onWall(x0 + 6, x1 - 6, kFarRight, 256, 326), lit ? kTan : kDarkGraphite, kThin);
-        out += shape(onWall(x0 - 6, x1 + 6, kFarRight, 330, 336), palette::stone, kThin);
+        out += inkedPolygon(onWall(x0, x1, kFarRight, 250, 330), palette::ink, kLine);
+        out += inkedPolygon(onWall(x0 + 6, x1 - 6, kFarRight, 256, 326), lit ? kTan : kDarkGraphite, kThin);
+        out += inkedPolygon(onWall(x0 - 6, x1 + 6, kFarRight, 330, 336), palette::stone, kThin);
     }
     // A sign: NO PARKING.
-    out += shape(onWall(660, 700, kFarRight, 340, 372), palette::paper, kThin);
-    out += shape(onWall(664, 696, kFarRight, 346, 356), kRed, 0);
-    out += stroke(960, lineY(960, kFarRight, 0) - 300, 960, lineY(960, kFarRight, kFarBottom), palette::ink, 10);
-    out += stroke(960, lineY(960, kFarRight, 0) - 300, 960, lineY(960, kFarRight, kFarBottom), palette::slate, 6);
+    out += inkedPolygon(onWall(660, 700, kFarRight, 340, 372), palette::paper, kThin);
+    out += inkedPolygon(onWall(664, 696, kFarRight, 346, 356), kRed, 0);
+    out += line(960, lineY(960, kFarRight, 0) - 300, 960, lineY(960, kFarRight, kFarBottom), palette::ink, 10);
+    out += line(960, lineY(960, kFarRight, 0) - 300, 960, lineY(960, kFarRight, kFarBottom), palette::slate, 6);
     return out;
 }
 
@@ -171,20 +171,20 @@ std::string fireEscape() {
     auto floorY = [&](double x) { return lineY(x, kFarRight, farY); };
     const double x0 = 760, x1 = 1030;
     const Points deck{{x0, floorY(x0) - 8}, {x1, floorY(x1) - 14}, {x1, floorY(x1) + 10}, {x0, floorY(x0) + 8}};
-    out += shape(deck, iron.lighter(0.2), kLine);
-    for (double x = x0 + 10; x < x1; x += 14) out += stroke(x, floorY(x) - 7, x, floorY(x) + 8, iron, 1.4);
-    out += shape({{x0, floorY(x0) + 8}, {x1, floorY(x1) + 10}, {x1, floorY(x1) + 18}, {x0, floorY(x0) + 14}}, iron, kThin);
+    out += inkedPolygon(deck, iron.lighter(0.2), kLine);
+    for (double x = x0 + 10; x < x1; x += 14) out += line(x, floorY(x) - 7, x, floorY(x) + 8, iron, 1.4);
+    out += inkedPolygon({{x0, floorY(x0) + 8}, {x1, floorY(x1) + 10}, {x1, floorY(x1) + 18}, {x0, floorY(x0) + 14}}, iron, kThin);
     // The rail above it.
     const double railUp = 64;
-    out += stroke(x0, floorY(x0) - railUp * 0.7, x1, floorY(x1) - railUp * 1.3, iron, 5);
+    out += line(x0, floorY(x0) - railUp * 0.7, x1, floorY(x1) - railUp * 1.3, iron, 5);
     for (double x = x0; x <= x1; x += 34) {
         const double h = railUp * (0.7 + 0.6 * (x - x0) / (x1 - x0));
-        out += stroke(x, floorY(x) + 6, x, floorY(x) - h, iron, 3);
+        out += line(x, floorY(x) + 6, x, floorY(x) - h, iron, 3);
     }
     // A ladder down towards the dumpster.
-    out += stroke(790, floorY(790) + 12, 790, 330, iron, 4);
-    out += stroke(822, floorY(822) + 12, 822, 330, iron, 4);
-    for (double y = floorY(822) + 26; y < 330; y += 18) out += stroke(790, y, 822, y, iron, 3);
+    out += line(790, floorY(790) + 12, 790, 330, iron, 4);
+    out += line(822, floorY(822) + 12, 822, 330, iron, 4);
+    for (double y = floorY(822) + 26; y < 330; y += 18) out += line(790, y, 822, y, iron, 3);
     // A potted geranium on the landing, the cap's neighbour.
     out += pottedPlant(978, floorY(978) - 2, 38, palette::rust, palette::leafDark, 2);
     return out;
@@ -193,28 +193,28 @@ std::string fireEscape() {
 std::string washingLine() {
     std::string out;
     auto lineAt = [](double x) { return 60 + 12 * (x - 290) / 500 + 20 * (1 - std::pow((x - 540) / 250, 2)); };
-    Points line;
-    for (double x = 290; x <= 790; x += 10) line.push_back({x, lineAt(x)});
-    out += polyline(line, kDarkBone, 1.6);
+    Points rope;
+    for (double x = 290; x <= 790; x += 10) rope.push_back({x, lineAt(x)});
+    out += polyline(rope, kDarkBone, 1.6);
     // Shirts, socks and a towel; the scarf's place is left at 406..466.
-    auto peg = [&](double x) { return panel(x - 2, lineAt(x) - 5, 4, 10, palette::woodPale, 1); };
-    out += curve("M330 " + num(lineAt(330)) + " L380 " + num(lineAt(380)) + " L390 " + num(lineAt(380) + 22) + " L378 " + num(lineAt(380) + 24) +
+    auto peg = [&](double x) { return inkedRect(x - 2, lineAt(x) - 5, 4, 10, palette::woodPale, 1); };
+    out += inkedPath("M330 " + num(lineAt(330)) + " L380 " + num(lineAt(380)) + " L390 " + num(lineAt(380) + 22) + " L378 " + num(lineAt(380) + 24) +
                      " L376 " + num(lineAt(380) + 70) + " L334 " + num(lineAt(330) + 72) + " L332 " + num(lineAt(330) + 24) + " L320 " +
                      num(lineAt(330) + 22) + "Z",
                  kSteel, kThin);
     out += peg(334) + peg(376);
     for (double sx : {486.0, 506.0}) {
-        out += curve("M" + num(sx) + " " + num(lineAt(sx)) + " h12 v30 q0 8 8 10 v8 h-20Z", kLightBone, kThin);
+        out += inkedPath("M" + num(sx) + " " + num(lineAt(sx)) + " h12 v30 q0 8 8 10 v8 h-20Z", kLightBone, kThin);
         out += peg(sx + 6);
     }
-    out += panel(556, lineAt(556), 64, 60, kPineWood, kThin);
-    out += stroke(556, lineAt(556) + 48, 620, lineAt(620) + 48, palette::rust, 3);
+    out += inkedRect(556, lineAt(556), 64, 60, kPineWood, kThin);
+    out += line(556, lineAt(556) + 48, 620, lineAt(620) + 48, palette::rust, 3);
     out += peg(560) + peg(614);
-    out += curve("M660 " + num(lineAt(660)) + " L700 " + num(lineAt(700)) + " L702 " + num(lineAt(700) + 62) + " L658 " + num(lineAt(660) + 60) + "Z",
+    out += inkedPath("M660 " + num(lineAt(660)) + " L700 " + num(lineAt(700)) + " L702 " + num(lineAt(700) + 62) + " L658 " + num(lineAt(660) + 60) + "Z",
                  palette::paper, kThin);
     out += peg(664) + peg(696);
     // Where the line is tied to the walls.
-    out += disc(290, 60, 4, palette::chrome, 1.2) + disc(790, 72, 4, palette::chrome, 1.2);
+    out += inkedCircle(290, 60, 4, palette::chrome, 1.2) + inkedCircle(790, 72, 4, palette::chrome, 1.2);
     return out;
 }
 
@@ -222,21 +222,21 @@ std::string ground() {
     std::string out;
     const double leftNear = lineY(0, kFarLeft, kFarBottom);
     const double rightNear = lineY(1024, kFarRight, kFarBottom);
-    out += flat({{0, leftNear}, {kFarLeft, kFarBottom}, {kFarRight, kFarBottom}, {1024, rightNear}, {1024, 768}, {0, 768}}, kGround);
+    out += flatPolygon({{0, leftNear}, {kFarLeft, kFarBottom}, {kFarRight, kFarBottom}, {1024, rightNear}, {1024, 768}, {0, 768}}, kGround);
     // Cobbles: rows across, joints towards the vanishing point.
     for (int i = 1; i < 16; ++i) {
         const double t = i / 16.0;
         const double y = kFarBottom + (768 - kFarBottom) * t * t;
         const double xl = kView.vx + (kFarLeft - kView.vx) * (y - kView.vy) / (kFarBottom - kView.vy);
         const double xr = kView.vx + (kFarRight - kView.vx) * (y - kView.vy) / (kFarBottom - kView.vy);
-        out += stroke(std::max(0.0, xl), y, std::min(1024.0, xr), y, kGround.darker(0.25), 1.4);
+        out += line(std::max(0.0, xl), y, std::min(1024.0, xr), y, kGround.darker(0.25), 1.4);
     }
     for (double fx = kFarLeft; fx <= kFarRight; fx += 14) {
         const double s = (768 - kView.vy) / (kFarBottom - kView.vy);
-        out += stroke(fx, kFarBottom, kView.vx + (fx - kView.vx) * s, 768, kGround.darker(0.22), 1.2);
+        out += line(fx, kFarBottom, kView.vx + (fx - kView.vx) * s, 768, kGround.darker(0.22), 1.2);
     }
     // A gutter down the middle, and puddles catching the light.
-    out += stroke(512, 420, 512, 768, kGround.darker(0.35), 6);
+    out += line(512, 420, 512, 768, kGround.darker(0.35), 6);
     for (const auto& [px, py, rx] : {std::tuple{560.0, 612.0, 70.0}, {330.0, 520.0, 46.0}, {700.0, 470.0, 30.0}}) {
         out += ellipse(px, py, rx, rx * 0.22, Style::filled(kDenim));
         out += ellipse(px + rx * 0.2, py, rx * 0.5, rx * 0.06, Style::filled(kStraw).withOpacity(0.6));
@@ -249,13 +249,13 @@ std::string bins() {
     // Two dented bins and bags of rubbish by the left wall.
     for (const auto& [cx, base, c] : {std::tuple{186.0, 560.0, kGrey}, {258.0, 520.0, kSoftSlate}}) {
         out += shadowOval(cx, base + 2, 40, 8, 0.3);
-        out += shape({{cx - 34, base - 92}, {cx + 34, base - 92}, {cx + 28, base}, {cx - 28, base}}, c, kLine);
-        for (double y = base - 70; y < base; y += 24) out += stroke(cx - 32, y, cx + 32, y, c.darker(0.25), 2);
-        out += oval(cx, base - 94, 40, 9, c.lighter(0.12), kLine);
-        out += panel(cx - 8, base - 108, 16, 10, c.darker(0.2), kThin, 3);
+        out += inkedPolygon({{cx - 34, base - 92}, {cx + 34, base - 92}, {cx + 28, base}, {cx - 28, base}}, c, kLine);
+        for (double y = base - 70; y < base; y += 24) out += line(cx - 32, y, cx + 32, y, c.darker(0.25), 2);
+        out += inkedEllipse(cx, base - 94, 40, 9, c.lighter(0.12), kLine);
+        out += inkedRect(cx - 8, base - 108, 16, 10, c.darker(0.2), kThin, 3);
     }
     for (const auto& [cx, cy, r] : {std::tuple{120.0, 556.0, 30.0}, {232.0, 588.0, 32.0}}) {
-        out += curve("M" + num(cx - r) + " " + num(cy + r * 0.6) + " Q" + num(cx - r * 1.1) + " " + num(cy - r * 0.7) + " " + num(cx) + " " +
+        out += inkedPath("M" + num(cx - r) + " " + num(cy + r * 0.6) + " Q" + num(cx - r * 1.1) + " " + num(cy - r * 0.7) + " " + num(cx) + " " +
                          num(cy - r * 0.8) + " Q" + num(cx + r * 1.1) + " " + num(cy - r * 0.7) + " " + num(cx + r) + " " + num(cy + r * 0.6) + "Z",
                      kDarkSoot, kLine);
         out += path("M" + num(cx - 4) + " " + num(cy - r * 0.8) + " l-6 -10 m10 10 l6 -12", Style().withStroke(palette::ink, 2.5));
@@ -270,18 +270,18 @@ std::string dumpster() {
     const double x = 846, w = 200, top = 400, bottom = 588;
     out += shadowOval(x + w / 2, bottom + 4, w / 2 + 10, 12, 0.35);
     out += block(kView, x, top, w, bottom - top, 0.1, green);
-    for (double rx = x + 24; rx < x + w; rx += 44) out += stroke(rx, top + 18, rx, bottom - 10, green.darker(0.25), 3);
-    out += panel(x + 40, top + 60, 90, 40, palette::cream, kThin, 2);
+    for (double rx = x + 24; rx < x + w; rx += 44) out += line(rx, top + 18, rx, bottom - 10, green.darker(0.25), 3);
+    out += inkedRect(x + 40, top + 60, 90, 40, palette::cream, kThin, 2);
     out += text(x + 85, top + 86, 16, "TRASH", Style::filled(green.darker(0.3)));
     // The lid, a rolled bin bag under it.
-    out += shape({{x - 6, top - 2}, {x + w + 6, top - 2}, {x + w, top + 14}, {x, top + 14}}, green.lighter(0.1), kLine);
-    out += curve("M" + num(x + 10) + " " + num(top + 16) + " q20 12 44 0", kDarkSoot, kThin);
-    for (double wx : {x + 24.0, x + w - 24.0}) out += disc(wx, bottom + 2, 10, palette::charcoal, kThin);
+    out += inkedPolygon({{x - 6, top - 2}, {x + w + 6, top - 2}, {x + w, top + 14}, {x, top + 14}}, green.lighter(0.1), kLine);
+    out += inkedPath("M" + num(x + 10) + " " + num(top + 16) + " q20 12 44 0", kDarkSoot, kThin);
+    for (double wx : {x + 24.0, x + w - 24.0}) out += inkedCircle(wx, bottom + 2, 10, palette::charcoal, kThin);
     // A cat asleep at the lid's far end.
-    out += curve("M" + num(x + 150) + " " + num(top - 2) + " Q" + num(x + 150) + " " + num(top - 30) + " " + num(x + 176) + " " + num(top - 30) +
+    out += inkedPath("M" + num(x + 150) + " " + num(top - 2) + " Q" + num(x + 150) + " " + num(top - 30) + " " + num(x + 176) + " " + num(top - 30) +
                      " Q" + num(x + 200) + " " + num(top - 28) + " " + num(x + 198) + " " + num(top - 2) + "Z",
                  palette::ink, kThin);
-    out += shape({{x + 184, top - 28}, {x + 190, top - 40}, {x + 194, top - 26}}, palette::ink, kThin);
+    out += inkedPolygon({{x + 184, top - 28}, {x + 190, top - 40}, {x + 194, top - 26}}, palette::ink, kThin);
     out += path("M" + num(x + 150) + " " + num(top - 4) + " q-14 -2 -16 -14", Style().withStroke(palette::ink, 5));
     return out;
 }
@@ -298,13 +298,13 @@ std::string litter() {
     std::string out;
     // A newspaper blown against the bins, a bottle, a pallet propped against the right wall.
     out += sheet(196, 632, 62, 22, 12, kAsh, true);
-    out += fillRect(172, 622, 20, 10, kLightSlate, 0.6);
+    out += flatRect(172, 622, 20, 10, kLightSlate, 0.6);
     out += group(bottle(0, 0, 40, kFern, kAsh), "translate(420 566) rotate(80)");
     out += shadowOval(724, 506, 40, 5, 0.3);
-    out += shape({{700, 508}, {752, 498}, {758, 412}, {706, 424}}, palette::woodLight.darker(0.25), kLine);
+    out += inkedPolygon({{700, 508}, {752, 498}, {758, 412}, {706, 424}}, palette::woodLight.darker(0.25), kLine);
     for (double t = 0.2; t < 1; t += 0.3) {
         const double y0 = 508 + (424 - 508) * t, y1 = 498 + (412 - 498) * t;
-        out += stroke(702 + 4 * t, y0, 754 + 4 * t, y1, palette::woodDark, 4);
+        out += line(702 + 4 * t, y0, 754 + 4 * t, y1, palette::woodDark, 4);
     }
     return out;
 }
@@ -326,7 +326,7 @@ void drawBackAlley(std::string& sketch) {
     sketch += crates();
     sketch += dumpster();
     // Night: everything a little bluer away from the lamps.
-    sketch += fillRect(0, 0, 1024, 768, palette::night, 0.12);
+    sketch += flatRect(0, 0, 1024, 768, palette::night, 0.12);
     sketch += vignette(sketch, 0.55);
 }
 

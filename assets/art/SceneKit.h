@@ -16,8 +16,6 @@
 
 namespace art::scene {
 
-using Points = std::vector<std::pair<double, double>>;
-
 constexpr double kLine = 2.5;  // outline of furniture, px
 constexpr double kThin = 1.6;  // outline of small things and details, px
 
@@ -32,16 +30,6 @@ struct View {
     double depthTo(double frontY) const;
 };
 
-// Shapes with the ink outline, and flat ones without.
-std::string shape(const Points& points, const Color& fill, double line = kLine);
-std::string flat(const Points& points, const Color& fill, double opacity = 1);
-std::string panel(double x, double y, double w, double h, const Color& fill, double line = kLine, double radius = 0);
-std::string fillRect(double x, double y, double w, double h, const Color& fill, double opacity = 1, double radius = 0);
-std::string disc(double cx, double cy, double r, const Color& fill, double line = kLine);
-std::string oval(double cx, double cy, double rx, double ry, const Color& fill, double line = kLine);
-std::string curve(const std::string& d, const Color& fill, double line = kLine);  // an SVG path, outlined
-std::string stroke(double x1, double y1, double x2, double y2, const Color& color, double width);
-std::string polyline(const Points& points, const Color& color, double width);
 // A faint flat shadow on the floor or a surface.
 std::string shadowOval(double cx, double cy, double rx, double ry, double opacity = 0.22);
 std::string shadowShape(const Points& points, double opacity = 0.18);
@@ -53,7 +41,7 @@ std::string vignette(std::string& defs, double strength = 0.35);
 // A box in perspective: its near face (x, y, w, h), receding a fraction `k` towards the
 // vanishing point. The top (or underside), and the side turned to the viewer, are shaded.
 std::string block(const View& view, double x, double y, double w, double h, double k, const Color& front,
-                  double line = kLine);
+                  double edge = kLine);
 // The top face's far edge, px, of a block whose near top edge is at `y`.
 double blockBackY(const View& view, double y, double k);
 

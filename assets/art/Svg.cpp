@@ -220,6 +220,48 @@ std::string polygon(const std::vector<std::pair<double, double>>& points, const 
 std::string path(const std::string& d, const Style& style) { return "<path d=\"" + d + "\"" + style.attributes() + "/>"; }
 
 namespace {
+Style inkedStyle(const Color& fill, double edge) { return edge > 0 ? Style::outlined(fill, edge) : Style::filled(fill); }
+}  // namespace
+
+std::string inkedRect(double x, double y, double w, double h, const Color& fill, double edge, double radius) {
+    return rect(x, y, w, h, inkedStyle(fill, edge), radius);
+}
+
+std::string inkedCircle(double cx, double cy, double r, const Color& fill, double edge) {
+    return circle(cx, cy, r, inkedStyle(fill, edge));
+}
+
+std::string inkedEllipse(double cx, double cy, double rx, double ry, const Color& fill, double edge) {
+    return ellipse(cx, cy, rx, ry, inkedStyle(fill, edge));
+}
+
+std::string inkedPolygon(const Points& points, const Color& fill, double edge) { return polygon(points, inkedStyle(fill, edge)); }
+
+std::string inkedPath(const std::string& d, const Color& fill, double edge) { return path(d, inkedStyle(fill, edge)); }
+
+std::string flatRect(double x, double y, double w, double h, const Color& fill, double opacity, double radius) {
+    return rect(x, y, w, h, Style::filled(fill).withOpacity(opacity), radius);
+}
+
+std::string flatPolygon(const Points& points, const Color& fill, double opacity) {
+    return polygon(points, Style::filled(fill).withOpacity(opacity));
+}
+
+std::string flatPath(const std::string& d, const Color& fill, double opacity) {
+    return path(d, Style::filled(fill).withOpacity(opacity));
+}
+
+std::string polyline(const Points& points, const Color& color, double width) {
+    std::string p;
+    for (const auto& [x, y] : points) {
+        if (!p.empty()) p += ' ';
+        p += num(x) + "," + num(y);
+    }
+    return "<polyline points=\"" + p + "\" fill=\"none\" stroke=\"" + color.hex() + "\" stroke-width=\"" + num(width) +
+           "\" stroke-linejoin=\"round\" stroke-linecap=\"round\"/>";
+}
+
+namespace {
 std::string escaped(const std::string& content) {
     std::string out;
     for (char c : content) {

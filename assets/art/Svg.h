@@ -112,6 +112,20 @@ std::string ellipse(double cx, double cy, double rx, double ry, const Style& sty
 std::string line(double x1, double y1, double x2, double y2, const Color& color, double width);
 std::string polygon(const std::vector<std::pair<double, double>>& points, const Style& style);
 std::string path(const std::string& d, const Style& style);
+// The same shapes in the house look, for drawing with colours rather than styles: `inked`
+// fills with `fill` under the ink outline `edge` px wide (0: no outline), `flat` fills only,
+// `opacity` 0..1.
+using Points = std::vector<std::pair<double, double>>;
+std::string inkedRect(double x, double y, double w, double h, const Color& fill, double edge, double radius = 0);
+std::string inkedCircle(double cx, double cy, double r, const Color& fill, double edge);
+std::string inkedEllipse(double cx, double cy, double rx, double ry, const Color& fill, double edge);
+std::string inkedPolygon(const Points& points, const Color& fill, double edge);
+std::string inkedPath(const std::string& d, const Color& fill, double edge);
+std::string flatRect(double x, double y, double w, double h, const Color& fill, double opacity = 1, double radius = 0);
+std::string flatPolygon(const Points& points, const Color& fill, double opacity = 1);
+std::string flatPath(const std::string& d, const Color& fill, double opacity = 1);
+// An open line through `points`, round at its joints and ends.
+std::string polyline(const Points& points, const Color& color, double width);
 // Text in Liberation Sans; `anchor` "start", "middle" or "end"; `weight` "normal" or "bold".
 std::string text(double x, double y, double size, const std::string& content, const Style& style,
                  const std::string& anchor = "middle", const std::string& weight = "bold");
