@@ -8,7 +8,7 @@ namespace art::piece {
 
 std::string tornLetter(const Color& paper, const Color& ink) {
     std::string out;
-    out += groundShadow(52, 90, 44, 5);
+    out += shadowOval(52, 90, 44, 5);
     // The envelope behind, the letter half out of it, torn across.
     out += inkedPath("M8 40 L78 30 L86 82 L16 92Z", paper.darker(0.1), kEdge);
     out += inkedPath("M8 40 L47 64 L78 30", paper.darker(0.1), kFine);
@@ -23,7 +23,7 @@ std::string tornLetter(const Color& paper, const Color& ink) {
 
 std::string matchbook(const Color& cover, const Color& print) {
     std::string out;
-    out += groundShadow(52, 92, 40, 5);
+    out += shadowOval(52, 92, 40, 5);
     // The lid folded back, matches standing in two rows, the striker at the foot.
     out += inkedPath(dRect(16, 6, 68, 30, 4), cover.darker(0.15), kEdge);
     out += flatPath(dRect(22, 12, 56, 18, 2), cover.darker(0.3));
@@ -46,7 +46,7 @@ std::string matchbook(const Color& cover, const Color& print) {
 
 std::string crumpledNote(const Color& paper) {
     std::string out;
-    out += groundShadow(52, 90, 40, 6);
+    out += shadowOval(52, 90, 40, 6);
     out += inkedPath("M20 30 L34 14 L52 18 L66 8 L82 24 L92 44 L86 62 L90 78 L70 90 L50 86 L30 92 L14 76 L10 56 L16 44Z", paper, kEdge);
     out += flatPath("M52 18 L66 8 L82 24 L92 44 L86 62 L70 50Z", paper.darker(0.1));
     out += flatPath("M14 76 L30 92 L50 86 L44 66Z", paper.darker(0.14));
@@ -59,7 +59,7 @@ std::string crumpledNote(const Color& paper) {
 
 std::string photograph(const Color& border, const Color& sky) {
     std::string out;
-    out += groundShadow(54, 96, 36, 4);
+    out += shadowOval(54, 96, 36, 4);
     out += turned(inkedPath(dRect(12, 6, 76, 90, 2), border, kEdge) + inkedPath(dRect(18, 12, 64, 60, 0), sky, 1.6) +
                       flatPath("M18 58 L40 46 L60 54 L82 42 L82 72 L18 72Z", sky.darker(0.35)) +
                       // A figure in a hat and coat.
@@ -74,7 +74,7 @@ std::string photograph(const Color& border, const Color& sky) {
 
 std::string banknotes(const Color& note, const Color& band) {
     std::string out;
-    out += groundShadow(50, 84, 48, 5);
+    out += shadowOval(50, 84, 48, 5);
     for (int i = 3; i >= 1; --i) out += inkedPath(dRect(6 + i * 1.5, 30 + i * 4, 88, 40, 2), note.darker(0.06 * i), 1.6);
     out += inkedPath(dRect(6, 26, 88, 42, 2), note, kEdge);
     out += path(dRect(11, 31, 78, 32, 2), Style().withStroke(note.darker(0.3), 1.4));
@@ -89,7 +89,7 @@ std::string banknotes(const Color& note, const Color& band) {
 
 std::string floppyDisk(const Color& body, const Color& label) {
     std::string out;
-    out += groundShadow(52, 94, 40, 4);
+    out += shadowOval(52, 94, 40, 4);
     out += turned(inkedPath("M8 8 H84 L92 16 V92 H8Z", body, kEdge) + inkedPath(dRect(28, 8, 40, 26, 1), hex("#b9c0c8"), 1.8) +
                       flatPath(dRect(52, 12, 10, 18, 1), body.darker(0.3)) + inkedPath(dRect(18, 46, 64, 44, 2), label, 1.8) +
                       scrawl(24, 60, 46, hex("#c23b2f"), 1.8, 4) + scrawl(24, 74, 36, hex("#3a4a8a"), 1.6, 8) +
@@ -100,7 +100,7 @@ std::string floppyDisk(const Color& body, const Color& label) {
 
 std::string cassette(const Color& body, const Color& label) {
     std::string out;
-    out += groundShadow(50, 84, 46, 4);
+    out += shadowOval(50, 84, 46, 4);
     out += inkedPath(dRect(4, 18, 92, 60, 5), body, kEdge);
     out += inkedPath(dRect(12, 24, 76, 34, 2), label, 1.8);
     out += inkedPath(dRect(28, 34, 44, 16, 6), hex("#3a3440"), 1.6);
@@ -131,7 +131,7 @@ std::string handwrittenNote(const Color& paper, const Color& magnet) {
 
 std::string receipt(const Color& paper) {
     std::string out;
-    out += groundShadow(54, 96, 30, 4);
+    out += shadowOval(54, 96, 30, 4);
     out += turned(inkedPath("M24 4 H76 V90 L70 96 L64 90 L58 96 L52 90 L46 96 L40 90 L34 96 L28 90 L24 94Z", paper, kEdge) +
                       flatPath(dRect(34, 10, 32, 7), hex("#4a4a52")) +
                       path("M30 26 H56 M30 34 H50 M30 42 H58 M30 50 H46 M30 58 H54 M30 70 H48",
@@ -157,7 +157,7 @@ std::string postcard(const Color& paper, const Color& picture) {
 
 std::string cigarettePack(const Color& pack, const Color& band) {
     std::string out;
-    out += groundShadow(50, 94, 32, 4);
+    out += shadowOval(50, 94, 32, 4);
     // Crushed a little, the lid open, two cigarettes left.
     out += turned(inkedPath("M22 30 L78 28 L80 92 L20 94Z", pack, kEdge) + inkedPath("M22 30 L78 28 L74 10 L26 14Z", pack.darker(0.15), kFine) +
                       inkedPath(dRect(34, 16, 10, 20, 1), hex("#f4efe4"), 1.4) + inkedPath(dRect(34, 12, 10, 7, 1), hex("#d9a45a"), 1.4) +
@@ -170,7 +170,7 @@ std::string cigarettePack(const Color& pack, const Color& band) {
 
 std::string streetMap(const Color& paper, const Color& roads) {
     std::string out;
-    out += groundShadow(50, 86, 46, 5);
+    out += shadowOval(50, 86, 46, 5);
     // Folded in panels, a route marked in red.
     out += inkedPath("M4 22 L36 16 L66 22 L96 16 L96 78 L66 84 L36 78 L4 84Z", paper, kEdge);
     out += flatPath("M36 16 L66 22 L66 84 L36 78Z", paper.darker(0.1));
@@ -184,7 +184,7 @@ std::string streetMap(const Color& paper, const Color& roads) {
 
 std::string businessCard(const Color& card, const Color& logo) {
     std::string out;
-    out += groundShadow(52, 80, 46, 5);
+    out += shadowOval(52, 80, 46, 5);
     out += turned(inkedPath(dRect(4, 22, 92, 56, 3), card, kEdge) +
                       // The firm's mark: a bird in a ring.
                       inkedPath(dCircle(22, 42, 11), logo, kFine) + flatPath("M14 44 Q22 34 30 40 Q24 42 22 48Z", card) +
@@ -198,7 +198,7 @@ std::string businessCard(const Color& card, const Color& logo) {
 
 std::string clipboard(const Color& board, const Color& paper) {
     std::string out;
-    out += groundShadow(52, 96, 34, 4);
+    out += shadowOval(52, 96, 34, 4);
     out += turned(inkedPath(dRect(14, 8, 72, 88, 5), board, kEdge) + inkedPath(dRect(20, 18, 60, 72, 1), paper, 1.6) +
                       path("M26 32 H74 M26 42 H74 M26 52 H74 M26 62 H74 M26 72 H74 M26 82 H60", Style().withStroke(hex("#9aa7b3"), 1.2)) +
                       path("M40 28 V86", Style().withStroke(hex("#9aa7b3"), 1.2)) + text(30, 29, 8, "MANIFEST", Style::filled(palette::ink), "start") +
@@ -225,7 +225,7 @@ std::string seedPacket(const Color& packet, const Color& flower) {
 
 std::string tornPage(const Color& paper) {
     std::string out;
-    out += groundShadow(52, 94, 36, 4);
+    out += shadowOval(52, 94, 36, 4);
     // A page ripped from an old book: printed columns, a ragged inner edge.
     out += turned(inkedPath("M20 6 H80 V94 H26 L22 86 L28 78 L21 70 L27 62 L20 54 L26 46 L20 38 L26 30 L20 22 L25 14Z", paper, kEdge) +
                       path("M34 16 H72 M34 22 H72 M34 28 H72 M34 34 H66 M34 44 H72 M34 50 H72 M34 56 H72 M34 62 H60 M34 72 H72 M34 78 H72 M34 84 H56",
@@ -238,7 +238,7 @@ std::string tornPage(const Color& paper) {
 
 std::string libraryCard(const Color& pocket, const Color& card) {
     std::string out;
-    out += groundShadow(50, 82, 46, 4);
+    out += shadowOval(50, 82, 46, 4);
     // A card half out of its pocket, dates stamped down it.
     out += turned(inkedPath(dRect(14, 10, 66, 56, 2), card, kEdge) +
                       path("M20 24 H74 M20 34 H74 M20 44 H74 M20 54 H74 M38 18 V62", Style().withStroke(hex("#9aa7b3"), 1.2)) +
@@ -252,7 +252,7 @@ std::string libraryCard(const Color& pocket, const Color& card) {
 
 std::string leatherNotebook(const Color& leather, const Color& strap) {
     std::string out;
-    out += groundShadow(52, 96, 32, 4);
+    out += shadowOval(52, 96, 32, 4);
     out += inkedPath(dRect(22, 8, 60, 86, 4), hex("#efe6d0"), kEdge);  // the pages' edge
     out += inkedPath(dRect(16, 4, 62, 88, 5), leather, kEdge);
     out += flatPath(dRect(16, 4, 12, 88, 5), leather.darker(0.25));
@@ -267,7 +267,7 @@ std::string leatherNotebook(const Color& leather, const Color& strap) {
 
 std::string keyCard(const Color& card, const Color& stripe) {
     std::string out;
-    out += groundShadow(50, 80, 46, 4);
+    out += shadowOval(50, 80, 46, 4);
     out += turned(inkedPath(dRect(6, 22, 88, 56, 5), card, kEdge) + flatPath(dRect(6, 32, 88, 10), stripe) +
                       inkedPath(dRect(14, 50, 14, 12, 2), hex("#d9b44a"), 1.4) + path("M18 56 H24 M21 52 V60", Style().withStroke(hex("#8a6a2a"), 1)) +
                       text(60, 62, 11, "GRAND", Style::filled(stripe)) + text(60, 72, 6, "HOTEL  ROOM 9", Style::filled(hex("#7a7a8a"))),
@@ -301,7 +301,7 @@ std::string doNotDisturbSign(const Color& card, const Color& textColor) {
 
 std::string ticket(const Color& paper, const Color& band, const std::string& word) {
     std::string out;
-    out += groundShadow(50, 80, 46, 4);
+    out += shadowOval(50, 80, 46, 4);
     // A ticket with a torn stub end and a perforation.
     out += turned(inkedPath("M6 26 H94 V36 Q88 40 94 44 V56 Q88 60 94 64 V74 H6 V64 Q12 60 6 56 V44 Q12 40 6 36Z", paper, kEdge) +
                       flatPath(dRect(6, 28, 14, 44), band) + path("M70 28 V72", Style().withStroke(paper.darker(0.35), 1.6).withOpacity(0.9)) +
@@ -313,7 +313,7 @@ std::string ticket(const Color& paper, const Color& band, const std::string& wor
 
 std::string callingCard(const Color& card, const Color& mark) {
     std::string out;
-    out += groundShadow(50, 80, 46, 4);
+    out += shadowOval(50, 80, 46, 4);
     // The thief's card: a black card with a gold mask and a flourish.
     out += turned(inkedPath(dRect(6, 22, 88, 56, 3), card, kEdge) + path(dRect(11, 27, 78, 46, 2), Style().withStroke(mark, 1.4)) +
                       inkedPath("M30 44 Q40 36 50 44 Q60 36 70 44 Q70 56 60 56 Q54 56 50 50 Q46 56 40 56 Q30 56 30 44Z", mark, 1.4) +
@@ -325,7 +325,7 @@ std::string callingCard(const Color& card, const Color& mark) {
 
 std::string floorPlan(const Color& blue) {
     std::string out;
-    out += groundShadow(50, 86, 46, 5);
+    out += shadowOval(50, 86, 46, 5);
     // A torn sheet of blueprint: rooms, a dashed route, a cross on the room with the jewel.
     out += turned(inkedPath("M6 16 H88 L94 30 L86 40 L94 52 L88 66 L94 82 H6Z", blue, kEdge) +
                       path("M14 24 H80 V74 H14Z M14 46 H48 V24 M48 46 H80 M60 46 V74 M30 46 V74", Style().withStroke(hex("#dfeef4"), 1.8)) +

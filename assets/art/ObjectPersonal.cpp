@@ -29,7 +29,7 @@ std::string dial(double cx, double cy, double r, double hours, double minutes) {
 
 std::string pocketWatch(const Color& metal) {
     std::string out;
-    out += groundShadow(54, 94, 34, 5);
+    out += shadowOval(54, 94, 34, 5);
     // A few links of chain trailing off to the right.
     for (int i = 0; i < 4; ++i) {
         const double x = 66 + i * 8.5, y = 18 + i * i * 2.2;
@@ -52,7 +52,7 @@ std::string pocketWatch(const Color& metal) {
 
 std::string teacup(const Color& china, const Color& pattern, const Color& lipstick) {
     std::string out;
-    out += groundShadow(50, 88, 46, 6);
+    out += shadowOval(50, 88, 46, 6);
     out += inkedPath(dEllipse(50, 80, 47, 11), china.darker(0.06), kEdge);
     out += inkedPath(dEllipse(50, 78, 30, 6), china.darker(0.14), kFine);
     // The handle, then the cup.
@@ -74,7 +74,7 @@ std::string teacup(const Color& china, const Color& pattern, const Color& lipsti
 
 std::string chewedSlipper(const Color& felt, const Color& sole) {
     std::string out;
-    out += groundShadow(50, 84, 48, 5);
+    out += shadowOval(50, 84, 48, 5);
     // From the side, toe to the right; the heel is chewed ragged.
     out += inkedPath("M6 70 L96 70 Q99 78 92 82 L12 82 Q4 80 6 70Z", sole, kEdge);
     out += inkedPath("M8 72 L5 64 L10 60 L5 54 L10 50 L9 42 C20 40 40 42 52 44 C70 38 90 46 96 62 L96 72Z", felt, kEdge);
@@ -89,7 +89,7 @@ std::string chewedSlipper(const Color& felt, const Color& sole) {
 
 std::string glove(const Color& leather, const Color& cuff) {
     std::string out;
-    out += groundShadow(52, 96, 30, 4);
+    out += shadowOval(52, 96, 30, 4);
     // Fingers up, thumb out to the left, a cuff below.
     const std::vector<std::string> parts = {
         dRect(26, 42, 50, 44, 14),
@@ -110,7 +110,7 @@ std::string glove(const Color& leather, const Color& cuff) {
 
 std::string keyOnFob(const Color& metal, const Color& leather) {
     std::string out;
-    out += groundShadow(54, 82, 46, 5);
+    out += shadowOval(54, 82, 46, 5);
     // A leather fob on the left, a ring, and the key lying to the right.
     out += turned(inkedPath(dRect(4, 28, 34, 46, 10), leather, kEdge) +
                       path(dRect(9, 33, 24, 36, 7), Style().withStroke(leather.lighter(0.35), 1.4).withOpacity(0.9)) +
@@ -132,7 +132,7 @@ std::string keyOnFob(const Color& metal, const Color& leather) {
 
 std::string coffeeMug(const Color& mug, const Color& coffee) {
     std::string out;
-    out += groundShadow(48, 92, 36, 5);
+    out += shadowOval(48, 92, 36, 5);
     out += circle(80, 54, 13, Style().withStroke(palette::ink, 11));
     out += circle(80, 54, 13, Style().withStroke(mug, 4.5));
     out += inkedPath("M16 22 L16 82 Q16 92 28 92 L68 92 Q80 92 80 82 L80 22Z", mug, kEdge);
@@ -148,7 +148,7 @@ std::string coffeeMug(const Color& mug, const Color& coffee) {
 
 std::string wallet(const Color& leather, const Color& note) {
     std::string out;
-    out += groundShadow(50, 84, 46, 5);
+    out += shadowOval(50, 84, 46, 5);
     // Open, lying flat: a banknote half out of the left, cards in the right.
     out += turned(inkedPath(dRect(10, 8, 46, 30, 2), note, kEdge) + inkedPath(dEllipse(33, 23, 8, 9), note.darker(0.15), 1.4), -16, 33, 24);
     out += inkedPath(dRect(4, 26, 92, 54, 6), leather, kEdge);
@@ -162,7 +162,7 @@ std::string wallet(const Color& leather, const Color& note) {
 
 std::string whiskyGlass(const Color& glass, const Color& drink) {
     std::string out;
-    out += groundShadow(50, 94, 36, 5);
+    out += shadowOval(50, 94, 36, 5);
     out += inkedPath("M14 10 L86 10 L80 88 Q80 94 72 94 L28 94 Q20 94 20 88Z", glass, kEdge);
     out += flatPath("M18 50 L82 50 L80 80 L20 80Z", drink);
     out += flatPath(dEllipse(50, 50, 32, 5), drink.lighter(0.3));
@@ -195,7 +195,7 @@ std::string ovenGlove(const Color& cloth, const Color& trim) {
 
 std::string poisonBottle(const Color& glass, const Color& label) {
     std::string out;
-    out += groundShadow(50, 96, 28, 4);
+    out += shadowOval(50, 96, 28, 4);
     out += inkedPath(dRect(40, 2, 20, 12, 3), hex("#6b4a3a"), kFine);  // the cork
     out += inkedPath("M40 12 H60 V26 Q80 34 80 52 V88 Q80 96 72 96 H28 Q20 96 20 88 V52 Q20 34 40 26Z", glass, kEdge);
     out += flatPath("M62 28 Q78 36 78 52 V88 Q78 94 72 94 H64Z", glass.darker(0.25));
@@ -211,7 +211,7 @@ std::string poisonBottle(const Color& glass, const Color& label) {
 
 std::string pillBottle(const Color& bottle, const Color& cap) {
     std::string out;
-    out += groundShadow(50, 96, 30, 4);
+    out += shadowOval(50, 96, 30, 4);
     out += inkedPath(dRect(22, 6, 56, 18, 4), cap, kEdge);
     for (double x = 28; x < 76; x += 6) out += path("M" + num(x) + " 9 V21", Style().withStroke(cap.darker(0.2), 1.6));
     out += inkedPath(dRect(26, 22, 48, 74, 6), bottle, kEdge);
@@ -227,7 +227,7 @@ std::string pillBottle(const Color& bottle, const Color& cap) {
 
 std::string kitchenTimer(const Color& body, const Color& face) {
     std::string out;
-    out += groundShadow(50, 92, 38, 5);
+    out += shadowOval(50, 92, 38, 5);
     // A tomato of a timer: leaves on top, a dial round its middle.
     out += inkedPath("M50 20 C20 20 8 40 10 58 C12 80 30 92 50 92 C70 92 88 80 90 58 C92 40 80 20 50 20Z", body, kEdge);
     out += flatPath("M70 26 C86 36 92 52 88 66 C84 80 72 88 60 90 C74 78 80 60 70 26Z", body.darker(0.2));
@@ -244,7 +244,7 @@ std::string kitchenTimer(const Color& body, const Color& face) {
 
 std::string mobilePhone(const Color& body, const Color& screen, bool cracked) {
     std::string out;
-    out += groundShadow(54, 96, 30, 4);
+    out += shadowOval(54, 96, 30, 4);
     out += turned(inkedPath(dRect(22, 4, 56, 92, 9), body, kEdge) + inkedPath(dRect(27, 14, 46, 70, 3), screen, kFine) +
                       flatPath("M30 18 L44 18 L32 40Z", rgb(255, 255, 255), 0.25) + flatPath(dRect(42, 8, 16, 3, 1.5), body.lighter(0.3)) +
                       inkedPath(dCircle(50, 90, 3.5), body.lighter(0.2), 1.2) +
@@ -257,7 +257,7 @@ std::string mobilePhone(const Color& body, const Color& screen, bool cracked) {
 
 std::string baseballCap(const Color& cloth, const Color& peak) {
     std::string out;
-    out += groundShadow(52, 82, 46, 5);
+    out += shadowOval(52, 82, 46, 5);
     // The crown from the side, the peak out to the right.
     out += inkedPath("M52 70 Q78 66 96 74 Q94 82 72 80 Q56 78 48 76Z", peak, kEdge);
     out += inkedPath("M8 72 Q6 30 40 24 Q72 20 80 50 Q82 64 76 72 Q40 80 8 72Z", cloth, kEdge);
@@ -286,7 +286,7 @@ std::string scarf(const Color& wool, const Color& stripe) {
 
 std::string walkieTalkie(const Color& body, const Color& accent) {
     std::string out;
-    out += groundShadow(50, 96, 28, 4);
+    out += shadowOval(50, 96, 28, 4);
     out += inkedPath(dRect(58, 2, 10, 30, 4), body.darker(0.2), kFine);  // the aerial
     out += inkedPath(dRect(26, 22, 48, 74, 8), body, kEdge);
     out += inkedPath(dRect(32, 30, 36, 24, 3), accent, kFine);
@@ -300,7 +300,7 @@ std::string walkieTalkie(const Color& body, const Color& accent) {
 
 std::string jewelleryBox(const Color& box, const Color& trim) {
     std::string out;
-    out += groundShadow(50, 90, 46, 5);
+    out += shadowOval(50, 90, 46, 5);
     // The lid open on necklaces and rings.
     out += inkedPath("M12 40 L20 8 L80 8 L88 40Z", box.darker(0.15), kEdge);
     out += flatPath("M24 14 L76 14 L82 36 L18 36Z", hex("#e8c8c8"));
@@ -318,7 +318,7 @@ std::string jewelleryBox(const Color& box, const Color& trim) {
 
 std::string moneyBag(const Color& sack, const Color& tie) {
     std::string out;
-    out += groundShadow(50, 94, 40, 5);
+    out += shadowOval(50, 94, 40, 5);
     out += inkedPath("M36 26 Q30 12 38 6 Q50 12 62 6 Q70 12 64 26Z", sack.darker(0.05), kEdge);
     out += inkedPath("M38 26 C10 36 6 70 14 84 Q20 94 50 94 Q80 94 86 84 C94 70 90 36 62 26Z", sack, kEdge);
     out += flatPath("M66 30 C86 42 90 66 84 82 Q80 90 66 92 C78 74 78 50 66 30Z", sack.darker(0.18));
@@ -330,7 +330,7 @@ std::string moneyBag(const Color& sack, const Color& tie) {
 
 std::string hardHat(const Color& shell) {
     std::string out;
-    out += groundShadow(50, 82, 48, 5);
+    out += shadowOval(50, 82, 48, 5);
     out += inkedPath("M4 70 Q4 64 14 64 L86 64 Q96 64 96 70 Q96 76 86 76 L14 76 Q4 76 4 70Z", shell.darker(0.1), kEdge);
     out += inkedPath("M14 66 Q12 22 50 20 Q88 22 86 66Z", shell, kEdge);
     out += flatPath("M62 24 Q86 32 84 66 L70 66 Q72 40 62 24Z", shell.darker(0.15));
@@ -341,7 +341,7 @@ std::string hardHat(const Color& shell) {
 
 std::string wristwatch(const Color& strap, const Color& metal) {
     std::string out;
-    out += groundShadow(50, 76, 46, 5);
+    out += shadowOval(50, 76, 46, 5);
     // Lying with its strap open either side of the face.
     out += inkedPath("M4 54 Q6 40 30 40 L34 60 Q14 60 10 70 Q4 66 4 54Z", strap, kEdge);
     out += inkedPath("M96 54 Q94 40 70 40 L66 60 Q86 60 90 70 Q96 66 96 54Z", strap, kEdge);
@@ -356,7 +356,7 @@ std::string wristwatch(const Color& strap, const Color& metal) {
 
 std::string sunglasses(const Color& frame, const Color& lens) {
     std::string out;
-    out += groundShadow(50, 78, 46, 5);
+    out += shadowOval(50, 78, 46, 5);
     out += path("M8 40 Q2 46 4 60 M92 40 Q98 46 96 60", Style().withStroke(palette::ink, 7));
     out += path("M8 40 Q2 46 4 60 M92 40 Q98 46 96 60", Style().withStroke(frame, 3.5));
     out += inkedPath("M4 32 Q26 28 46 34 Q48 52 40 64 Q26 74 14 66 Q4 56 4 32Z", frame, kEdge);
@@ -389,7 +389,7 @@ std::string binoculars(const Color& body, const Color& grip) {
 
 std::string lighter(const Color& metal) {
     std::string out;
-    out += groundShadow(50, 94, 30, 4);
+    out += shadowOval(50, 94, 30, 4);
     // The lid flipped open, the wheel and chimney showing.
     out += inkedPath("M26 14 L56 14 L56 34 L26 34Z", metal.darker(0.1), kEdge);
     out += inkedPath(dRect(58, 26, 24, 18, 3), metal.darker(0.15), kEdge);
@@ -406,7 +406,7 @@ std::string lighter(const Color& metal) {
 
 std::string strawHat(const Color& straw, const Color& band) {
     std::string out;
-    out += groundShadow(50, 78, 48, 6);
+    out += shadowOval(50, 78, 48, 6);
     out += inkedPath(dEllipse(50, 64, 48, 16), straw, kEdge);
     out += path("M12 64 Q50 84 88 64", Style().withStroke(straw.darker(0.2), 2));
     out += inkedPath("M24 62 Q22 26 50 24 Q78 26 76 62 Q50 70 24 62Z", straw.lighter(0.05), kEdge);
@@ -419,7 +419,7 @@ std::string strawHat(const Color& straw, const Color& band) {
 
 std::string carKeyFob(const Color& body, const Color& metal) {
     std::string out;
-    out += groundShadow(50, 96, 30, 4);
+    out += shadowOval(50, 96, 30, 4);
     // A ring with the ignition key and the fob with its buttons.
     out += circle(50, 14, 10, Style().withStroke(palette::ink, 6.5));
     out += circle(50, 14, 10, Style().withStroke(metal, 3));
@@ -438,7 +438,7 @@ std::string carKeyFob(const Color& body, const Color& metal) {
 
 std::string sodaCan(const Color& can, const Color& band) {
     std::string out;
-    out += groundShadow(52, 94, 28, 4);
+    out += shadowOval(52, 94, 28, 4);
     // Crushed in the middle.
     out += turned(inkedPath("M28 14 L72 14 L68 42 L76 58 L72 88 L28 88 L24 58 L32 42Z", can, kEdge) +
                       inkedPath(dEllipse(50, 14, 22, 6), palette::chrome, kFine) + flatPath(dEllipse(56, 13, 6, 2.5), palette::ink) +
@@ -450,7 +450,7 @@ std::string sodaCan(const Color& can, const Color& band) {
 
 std::string hourglass(const Color& wood, const Color& sand) {
     std::string out;
-    out += groundShadow(50, 96, 30, 4);
+    out += shadowOval(50, 96, 30, 4);
     out += inkedPath(dRect(18, 4, 64, 10, 3), wood, kEdge);
     out += inkedPath(dRect(18, 86, 64, 10, 3), wood, kEdge);
     for (double x : {24.0, 76.0}) out += inkedPath(dRect(x - 3, 12, 6, 76, 2), wood.darker(0.1), 1.6);
@@ -464,7 +464,7 @@ std::string hourglass(const Color& wood, const Color& sand) {
 
 std::string inkwellQuill(const Color& ink, const Color& feather) {
     std::string out;
-    out += groundShadow(48, 94, 42, 4);
+    out += shadowOval(48, 94, 42, 4);
     // The feather first, rising out of the pot to the upper right.
     out += inkedPath("M40 60 Q46 26 90 2 Q90 34 62 52 Q54 58 46 62Z", feather, kEdge);
     out += path("M44 62 Q60 32 88 6", Style().withStroke(feather.darker(0.3), 1.6));
@@ -484,7 +484,7 @@ std::string inkwellQuill(const Color& ink, const Color& feather) {
 
 std::string spectaclesCase(const Color& shell, const Color& lining) {
     std::string out;
-    out += groundShadow(50, 80, 48, 5);
+    out += shadowOval(50, 80, 48, 5);
     // Open like a clam, a lens cloth folded inside.
     out += inkedPath("M6 48 Q6 22 30 20 L70 20 Q94 22 94 48Z", shell.darker(0.12), kEdge);
     out += flatPath("M14 46 Q14 28 32 26 L68 26 Q86 28 86 46Z", lining);
@@ -499,7 +499,7 @@ std::string spectaclesCase(const Color& shell, const Color& lining) {
 
 std::string brooch(const Color& metal, const Color& gem) {
     std::string out;
-    out += groundShadow(50, 92, 36, 4);
+    out += shadowOval(50, 92, 36, 4);
     // A round brooch: a beaded rim, petals, a cut stone in the middle.
     out += inkedPath(dCircle(50, 50, 40), metal, kEdge);
     for (int i = 0; i < 16; ++i) {
@@ -519,7 +519,7 @@ std::string brooch(const Color& metal, const Color& gem) {
 
 std::string contactLensCase(const Color& body, const Color& lens) {
     std::string out;
-    out += groundShadow(50, 84, 48, 5);
+    out += shadowOval(50, 84, 48, 5);
     // The case, seen from above: a bar joining two round wells. The left well stands open,
     // a lens floating in it; the right is still capped, marked R.
     out += inkedPath(dRect(4, 36, 92, 34, 14), body, kEdge);
@@ -543,7 +543,7 @@ std::string contactLensCase(const Color& body, const Color& lens) {
 
 std::string perfumeBottle(const Color& glass, const Color& cap) {
     std::string out;
-    out += groundShadow(50, 96, 34, 4);
+    out += shadowOval(50, 96, 34, 4);
     out += inkedPath(dRect(40, 4, 20, 16, 3), cap, kEdge);
     out += inkedPath(dRect(44, 18, 12, 10, 1), cap.darker(0.2), 1.6);
     out += inkedPath("M16 40 Q16 26 30 26 H70 Q84 26 84 40 V84 Q84 96 70 96 H30 Q16 96 16 84Z", glass, kEdge);
@@ -560,7 +560,7 @@ std::string perfumeBottle(const Color& glass, const Color& cap) {
 
 std::string pearlNecklace(const Color& pearl, const Color& clasp) {
     std::string out;
-    out += groundShadow(50, 86, 46, 5);
+    out += shadowOval(50, 86, 46, 5);
     // A double loop of pearls with its clasp, lying in a heap.
     auto loop = [&](double cx, double cy, double rx, double ry, double size, int count) {
         std::string s;
@@ -581,7 +581,7 @@ std::string pearlNecklace(const Color& pearl, const Color& clasp) {
 
 std::string highHeel(const Color& leather, const Color& sole) {
     std::string out;
-    out += groundShadow(50, 88, 46, 5);
+    out += shadowOval(50, 88, 46, 5);
     // Lying on its side, the pointed toe to the left, the heel standing to the right.
     out += inkedPath("M80 26 L94 28 L92 88 L84 88 L84 48Z", sole, kFine);
     out += inkedPath("M4 74 Q2 56 22 50 Q46 44 62 26 Q70 18 84 20 Q92 24 90 36 Q86 54 76 66 Q62 86 24 86 Q4 86 4 74Z", leather, kEdge);
@@ -594,7 +594,7 @@ std::string highHeel(const Color& leather, const Color& sole) {
 
 std::string ashtrayCigar(const Color& dish, const Color& cigar) {
     std::string out;
-    out += groundShadow(50, 82, 48, 5);
+    out += shadowOval(50, 82, 48, 5);
     out += inkedPath(dEllipse(50, 62, 44, 16), dish, kEdge);
     out += inkedPath(dEllipse(50, 58, 34, 10), dish.darker(0.2), kFine);
     out += flatPath(dEllipse(50, 60, 26, 6), hex("#9a948a"));
@@ -610,7 +610,7 @@ std::string ashtrayCigar(const Color& dish, const Color& cigar) {
 
 std::string coatButton(const Color& button, const Color& thread) {
     std::string out;
-    out += groundShadow(52, 90, 38, 5);
+    out += shadowOval(52, 90, 38, 5);
     // A big coat button torn off, a tuft of thread still through its holes.
     out += inkedPath(dCircle(50, 48, 40), button, kEdge);
     out += inkedPath(dCircle(50, 48, 30), button.darker(0.18), kFine);
@@ -624,7 +624,7 @@ std::string coatButton(const Color& button, const Color& thread) {
 
 std::string audioGuide(const Color& body, const Color& screen) {
     std::string out;
-    out += groundShadow(50, 96, 28, 4);
+    out += shadowOval(50, 96, 28, 4);
     out += turned(inkedPath(dRect(28, 4, 44, 92, 14), body, kEdge) + inkedPath(dRect(34, 14, 32, 22, 3), screen, 1.6) +
                       text(50, 30, 11, "12", Style::filled(body.darker(0.2))) + flatPath(dRect(40, 8, 20, 3, 1.5), body.lighter(0.3)) +
                       [&] {
@@ -640,7 +640,7 @@ std::string audioGuide(const Color& body, const Color& screen) {
 
 std::string gemstone(const Color& gem) {
     std::string out;
-    out += groundShadow(50, 84, 40, 5);
+    out += shadowOval(50, 84, 40, 5);
     // A cut stone: the table on top, facets running down to the point.
     out += inkedPath("M8 40 L26 18 L74 18 L92 40 L50 90Z", gem, kEdge);
     out += flatPath("M26 18 L74 18 L64 40 L36 40Z", gem.lighter(0.3));
@@ -653,7 +653,7 @@ std::string gemstone(const Color& gem) {
 
 std::string goldCoin(const Color& gold) {
     std::string out;
-    out += groundShadow(50, 92, 38, 5);
+    out += shadowOval(50, 92, 38, 5);
     out += inkedPath(dCircle(50, 50, 42), gold.darker(0.1), kEdge);
     out += inkedPath(dCircle(50, 50, 35), gold, kFine);
     for (int i = 0; i < 36; ++i) {
@@ -670,7 +670,7 @@ std::string goldCoin(const Color& gold) {
 
 std::string glassShard(const Color& glass) {
     std::string out;
-    out += groundShadow(50, 84, 44, 5);
+    out += shadowOval(50, 84, 44, 5);
     out += inkedPath("M6 72 L30 14 L52 36 L70 8 L94 60 L62 88 L30 80Z", glass, kEdge);
     out += flatPath("M30 14 L52 36 L42 66 L20 58Z", glass.lighter(0.4), 0.9);
     out += flatPath("M70 8 L94 60 L74 56Z", glass.darker(0.12));
@@ -681,7 +681,7 @@ std::string glassShard(const Color& glass) {
 
 std::string hairbrush(const Color& wood, const Color& hair) {
     std::string out;
-    out += groundShadow(50, 82, 48, 5);
+    out += shadowOval(50, 82, 48, 5);
     // Lying on its back: the handle to the right, bristles up, long hairs caught in them.
     out += inkedPath("M52 38 Q76 36 97 42 Q101 50 97 58 Q76 64 52 62Z", wood, kEdge);
     out += inkedPath(dEllipse(32, 50, 31, 26), wood, kEdge);

@@ -9,7 +9,7 @@ namespace art::piece {
 
 std::string mousetrap(const Color& wood, const Color& metal) {
     std::string out;
-    out += groundShadow(50, 84, 48, 5);
+    out += shadowOval(50, 84, 48, 5);
     out += inkedPath("M4 40 L86 32 L96 62 L12 74Z", wood, kEdge);
     out += flatPath("M12 74 L96 62 L96 68 L12 80Z", wood.darker(0.3));
     out += path("M4 40 L12 74 L12 80 L4 46Z", Style::filled(wood.darker(0.2)).withStroke(palette::ink, kFine));
@@ -27,7 +27,7 @@ std::string mousetrap(const Color& wood, const Color& metal) {
 
 std::string torch(const Color& body, const Color& metal) {
     std::string out;
-    out += groundShadow(50, 78, 46, 4);
+    out += shadowOval(50, 78, 46, 4);
     out += inkedPath(dRect(6, 38, 56, 24, 6), body, kEdge);
     for (double x = 14; x < 58; x += 7) out += path("M" + num(x) + " 40 v20", Style().withStroke(body.darker(0.3), 1.6));
     out += inkedPath("M60 36 L80 26 L80 74 L60 64Z", metal, kEdge);
@@ -40,7 +40,7 @@ std::string torch(const Color& body, const Color& metal) {
 
 std::string brokenPadlock(const Color& body, const Color& shackle) {
     std::string out;
-    out += groundShadow(50, 96, 34, 4);
+    out += shadowOval(50, 96, 34, 4);
     // The shackle cut through and bent open.
     out += path("M30 50 L30 30 Q30 10 50 10 Q68 10 70 26", Style().withStroke(palette::ink, 13));
     out += path("M30 50 L30 30 Q30 10 50 10 Q68 10 70 26", Style().withStroke(shackle, 7));
@@ -57,7 +57,7 @@ std::string brokenPadlock(const Color& body, const Color& shackle) {
 
 std::string ropeCoil(const Color& rope) {
     std::string out;
-    out += groundShadow(50, 86, 46, 6);
+    out += shadowOval(50, 86, 46, 6);
     // Coils seen from a little above, a loose end trailing out.
     for (int i = 0; i < 4; ++i) {
         const double y = 70 - i * 9;
@@ -90,7 +90,7 @@ std::string keyOnTag(const Color& metal, const Color& tag, const std::string& la
 
 std::string cartridgeBox(const Color& card, const Color& brass) {
     std::string out;
-    out += groundShadow(52, 88, 46, 5);
+    out += shadowOval(52, 88, 46, 5);
     // The box, lid off, rows of cartridges standing in it; two rolled out.
     out += inkedPath("M8 36 L70 30 L92 40 L92 80 L30 88 L8 78Z", card.darker(0.2), kEdge);
     out += inkedPath("M8 36 L70 30 L70 70 L8 78Z", card, kEdge);
@@ -109,7 +109,7 @@ std::string cartridgeBox(const Color& card, const Color& brass) {
 
 std::string revolver(const Color& steel, const Color& grip, const Color& brass) {
     std::string out;
-    out += groundShadow(50, 80, 48, 5);
+    out += shadowOval(50, 80, 48, 5);
     // Lying on its side, barrel to the right, a bullet beside the grip.
     const std::vector<std::string> gun = {
         dRect(44, 30, 52, 12, 3),                          // barrel
@@ -132,7 +132,7 @@ std::string revolver(const Color& steel, const Color& grip, const Color& brass) 
 
 std::string oilyRag(const Color& cloth, const Color& oil) {
     std::string out;
-    out += groundShadow(50, 86, 46, 6);
+    out += shadowOval(50, 86, 46, 6);
     // A square of cloth dropped in a soft heap, two corners hanging out, oil soaked in.
     out += inkedPath("M10 78 Q2 62 16 54 Q14 34 34 32 Q46 18 64 26 Q84 24 86 44 Q98 56 90 72 Q72 88 50 84 Q28 90 10 78Z", cloth, kEdge);
     out += inkedPath("M84 64 L98 82 L76 80Z", cloth.darker(0.12), kFine);
@@ -152,7 +152,7 @@ std::string oilyRag(const Color& cloth, const Color& oil) {
 
 std::string sprayCan(const Color& can, const Color& cap) {
     std::string out;
-    out += groundShadow(50, 96, 26, 4);
+    out += shadowOval(50, 96, 26, 4);
     out += inkedPath(dRect(38, 4, 24, 18, 4), cap, kEdge);
     out += inkedPath(dRect(46, 0, 8, 6, 1), palette::ink, 1);
     out += inkedPath("M30 26 Q30 20 50 20 Q70 20 70 26 V92 Q70 96 50 96 Q30 96 30 92Z", can, kEdge);
@@ -165,7 +165,7 @@ std::string sprayCan(const Color& can, const Color& cap) {
 
 std::string numberPlate(const Color& plate, const std::string& number) {
     std::string out;
-    out += groundShadow(50, 80, 48, 5);
+    out += shadowOval(50, 80, 48, 5);
     out += turned(inkedPath(dRect(2, 26, 96, 48, 4), plate, kEdge) + path(dRect(6, 30, 88, 40, 2), Style().withStroke(palette::ink, 1.6)) +
                       text(50, 60, 19, number, Style::filled(palette::ink)) + inkedPath(dCircle(12, 50, 2.5), palette::chrome, 1) +
                       inkedPath(dCircle(88, 50, 2.5), palette::chrome, 1) + flatPath(dEllipse(76, 64, 12, 5), hex("#6b5a44"), 0.5) +
@@ -176,7 +176,7 @@ std::string numberPlate(const Color& plate, const std::string& number) {
 
 std::string ductTape(const Color& tape) {
     std::string out;
-    out += groundShadow(50, 92, 36, 5);
+    out += shadowOval(50, 92, 36, 5);
     out += inkedPath(dEllipse(50, 56, 40, 38), tape, kEdge);
     out += flatPath("M50 18 A40 38 0 0 1 90 56 L74 56 A24 22 0 0 0 50 34Z", tape.lighter(0.2));
     out += inkedPath(dEllipse(50, 56, 20, 19), hex("#c9a468"), kFine);
@@ -189,7 +189,7 @@ std::string ductTape(const Color& tape) {
 
 std::string hubcap(const Color& metal) {
     std::string out;
-    out += groundShadow(52, 94, 38, 5);
+    out += shadowOval(52, 94, 38, 5);
     out += inkedPath(dCircle(50, 50, 44), metal.darker(0.1), kEdge);
     out += inkedPath(dCircle(50, 50, 36), metal, kFine);
     for (int i = 0; i < 8; ++i) {

@@ -14,14 +14,6 @@ double View::depthTo(double frontY) const {
     return std::clamp((frontY - wallBase) / (frontY - vy), 0.0, 1.0);
 }
 
-std::string shadowOval(double cx, double cy, double rx, double ry, double opacity) {
-    return ellipse(cx, cy, rx, ry, Style::filled(rgb(20, 12, 24)).withOpacity(opacity));
-}
-
-std::string shadowShape(const Points& points, double opacity) {
-    return polygon(points, Style::filled(rgb(20, 12, 24)).withOpacity(opacity));
-}
-
 std::string glow(std::string& defs, double cx, double cy, double r, const Color& color, double opacity) {
     const std::string paint = radialGradient(defs, cx, cy, r, {{0, color, opacity}, {0.45, color, opacity * 0.45}, {1, color, 0}}, Space::Picture);
     return circle(cx, cy, r, Style::filledWith(paint));

@@ -30,9 +30,6 @@ struct View {
     double depthTo(double frontY) const;
 };
 
-// A faint flat shadow on the floor or a surface.
-std::string shadowOval(double cx, double cy, double rx, double ry, double opacity = 0.22);
-std::string shadowShape(const Points& points, double opacity = 0.18);
 // A soft pool of light, drawn over a scene.
 std::string glow(std::string& defs, double cx, double cy, double r, const Color& color, double opacity);
 // Darkened corners over the whole 1024 x 768 scene.

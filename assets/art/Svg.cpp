@@ -251,6 +251,15 @@ std::string flatPath(const std::string& d, const Color& fill, double opacity) {
     return path(d, Style::filled(fill).withOpacity(opacity));
 }
 
+// The shadows' colour: a warm near-black.
+constexpr Color kShadow = rgb(20, 12, 24);
+
+std::string shadowOval(double cx, double cy, double rx, double ry, double opacity) {
+    return ellipse(cx, cy, rx, ry, Style::filled(kShadow).withOpacity(opacity));
+}
+
+std::string shadowShape(const Points& points, double opacity) { return polygon(points, Style::filled(kShadow).withOpacity(opacity)); }
+
 std::string polyline(const Points& points, const Color& color, double width) {
     std::string p;
     for (const auto& [x, y] : points) {

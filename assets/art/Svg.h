@@ -124,6 +124,9 @@ std::string inkedPath(const std::string& d, const Color& fill, double edge);
 std::string flatRect(double x, double y, double w, double h, const Color& fill, double opacity = 1, double radius = 0);
 std::string flatPolygon(const Points& points, const Color& fill, double opacity = 1);
 std::string flatPath(const std::string& d, const Color& fill, double opacity = 1);
+// A faint flat shadow on the floor or a surface, under a thing or a piece.
+std::string shadowOval(double cx, double cy, double rx, double ry, double opacity = 0.22);
+std::string shadowShape(const Points& points, double opacity = 0.18);
 // An open line through `points`, round at its joints and ends.
 std::string polyline(const Points& points, const Color& color, double width);
 // Text in Liberation Sans; `anchor` "start", "middle" or "end"; `weight` "normal" or "bold".
