@@ -2,7 +2,8 @@
 // program draws it: the director's update, the draw list, its submission and the flush.
 // The floor is the same frame's visible quads handed straight to SDL: one upright
 // four-corner quad each, one call per run of equal texture and blend mode, no blending for
-// pictures without transparent pixels. Report engine / floor per case and size.
+// pictures without transparent pixels. The two take turns frame by frame; each case and size
+// reports engine / floor as `engine_per_floor`.
 //
 // Also: one miss in case 1, and the engine's share of a frame (update and draw list), fresh
 // and after 10,000 misses, whose faded labels stay in the tree.
@@ -15,6 +16,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -55,59 +57,46 @@ void checkStillInTheCase(benchmark::State& state, const CaseStage& stage) {
     }
 }
 
-void CaseFrame(benchmark::State& state) {
-    CaseStage stage(static_cast<int>(state.range(1)), static_cast<int>(state.range(2)), static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        stage.director->update(kFrame);
-        stage.renderer->drawFrame(*stage.director, stage.size);
-        SDL_RenderFlush(stage.display.renderer());
-    }
-    checkStillInTheCase(state, stage);
-    state.counters["calls"] = stage.renderer->lastBatchCount();
-}
-
-void CaseFloor(benchmark::State& state) {
-    CaseStage stage(static_cast<int>(state.range(1)), static_cast<int>(state.range(2)), static_cast<int>(state.range(0)));
-    DrawList list;
-    buildDrawList(*stage.director, stage.size, list);
-    struct Run {
-        SDL_Texture* texture;
-        SDL_BlendMode blend;
-        std::vector<SDL_Vertex> vertices;
-        std::vector<int> indices;
-    };
-    std::vector<Run> runs;
-    for (const DrawBatch& batch : list.batches()) {
-        SDL_Texture* texture = nullptr;
-        if (batch.texture != DrawBatch::kUntextured) {
-            const TextureKey& key = list.texture(static_cast<std::size_t>(batch.texture));
-            texture = key.kind == TextureKey::Kind::Picture
-                          ? stage.graphics->picture(key.file).handle
-                          : stage.graphics->text(key.text, key.font, key.fontSize, key.color).handle;
-            if (!texture) continue;
-        }
-        const SDL_BlendMode blend = batch.blend == BlendMode::Opaque     ? SDL_BLENDMODE_NONE
-                                    : batch.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD
-                                                                         : SDL_BLENDMODE_BLEND;
-        if (runs.empty() || runs.back().texture != texture || runs.back().blend != blend) {
-            runs.push_back({texture, blend, {}, {}});
-        }
-        Run& run = runs.back();
-        for (std::size_t q = batch.firstQuad; q < batch.firstQuad + batch.quadCount; ++q) {
-            const Quad& quad = list.quads()[q];
-            const int first = static_cast<int>(run.vertices.size());
-            const SDL_Color color{quad.color.r, quad.color.g, quad.color.b, quad.color.a};
-            for (int i = 0; i < 4; ++i) {
-                run.vertices.push_back({{quad.position[i].x, quad.position[i].y}, color, {quad.uv[i].x, quad.uv[i].y}});
+// The floor's frame: the draw list's quads in runs of equal texture and blend mode, each run
+// one SDL call. The texts' textures are looked up again before each frame, outside the
+// timing: the engine's frames in between may have pushed them out of the text cache.
+class Floor {
+public:
+    explicit Floor(CaseStage& stage) : stage_(stage) {
+        buildDrawList(*stage.director, stage.size, list_);
+        for (const DrawBatch& batch : list_.batches()) {
+            const TextureKey* key = nullptr;
+            if (batch.texture != DrawBatch::kUntextured) key = &list_.texture(static_cast<std::size_t>(batch.texture));
+            const SDL_BlendMode blend = batch.blend == BlendMode::Opaque     ? SDL_BLENDMODE_NONE
+                                        : batch.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD
+                                                                             : SDL_BLENDMODE_BLEND;
+            if (runs_.empty() || !sameTexture(runs_.back().key, key) || runs_.back().blend != blend) {
+                runs_.push_back({key, nullptr, blend, {}, {}});
             }
-            for (int corner : {0, 1, 2, 0, 2, 3}) run.indices.push_back(first + corner);
+            Run& run = runs_.back();
+            for (std::size_t q = batch.firstQuad; q < batch.firstQuad + batch.quadCount; ++q) {
+                const Quad& quad = list_.quads()[q];
+                const int first = static_cast<int>(run.vertices.size());
+                const SDL_Color color{quad.color.r, quad.color.g, quad.color.b, quad.color.a};
+                for (int i = 0; i < 4; ++i) {
+                    run.vertices.push_back({{quad.position[i].x, quad.position[i].y}, color, {quad.uv[i].x, quad.uv[i].y}});
+                }
+                for (int corner : {0, 1, 2, 0, 2, 3}) run.indices.push_back(first + corner);
+            }
         }
     }
-    SDL_Renderer* renderer = stage.display.renderer();
-    for (auto _ : state) {
+
+    // Looks the textures up; untimed.
+    void prepare() {
+        for (Run& run : runs_) run.texture = run.key ? textureOf(*run.key) : nullptr;
+    }
+
+    void draw() {
+        SDL_Renderer* renderer = stage_.display.renderer();
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
-        for (const Run& run : runs) {
+        for (const Run& run : runs_) {
+            if (run.key && !run.texture) continue;
             if (run.texture) {
                 SDL_SetTextureBlendMode(run.texture, run.blend);
             } else {
@@ -118,8 +107,64 @@ void CaseFloor(benchmark::State& state) {
         }
         SDL_RenderFlush(renderer);
     }
-    state.counters["calls"] = static_cast<double>(runs.size());
-    state.counters["quads"] = static_cast<double>(list.quads().size());
+
+    std::size_t calls() const { return runs_.size(); }
+    std::size_t quads() const { return list_.quads().size(); }
+
+private:
+    struct Run {
+        const TextureKey* key;  // none: untextured
+        SDL_Texture* texture;
+        SDL_BlendMode blend;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+    };
+
+    static bool sameTexture(const TextureKey* a, const TextureKey* b) {
+        return a == b || (a && b && *a == *b);
+    }
+
+    SDL_Texture* textureOf(const TextureKey& key) {
+        return key.kind == TextureKey::Kind::Picture ? stage_.graphics->picture(key.file).handle
+                                                     : stage_.graphics->text(key.text, key.font, key.fontSize, key.color).handle;
+    }
+
+    CaseStage& stage_;
+    DrawList list_;
+    std::vector<Run> runs_;
+};
+
+// One frame of the engine and one of the floor, taking turns on the same renderer, so that
+// both see the same stretch of the run (the machine's load, the caches' state). The time
+// reported is the engine's; `floor_ms` is the floor's and `engine_per_floor` their ratio.
+void CaseFrame(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    CaseStage stage(static_cast<int>(state.range(1)), static_cast<int>(state.range(2)), static_cast<int>(state.range(0)));
+    Floor floor(stage);
+    Clock::duration engineTime{};
+    Clock::duration floorTime{};
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        stage.director->update(kFrame);
+        stage.renderer->drawFrame(*stage.director, stage.size);
+        SDL_RenderFlush(stage.display.renderer());
+        const Clock::time_point engineDone = Clock::now();
+        floor.prepare();
+        const Clock::time_point floorStart = Clock::now();
+        floor.draw();
+        const Clock::time_point floorDone = Clock::now();
+        engineTime += engineDone - start;
+        floorTime += floorDone - floorStart;
+        state.SetIterationTime(std::chrono::duration<double>(engineDone - start).count());
+    }
+    checkStillInTheCase(state, stage);
+    const double engineSeconds = std::chrono::duration<double>(engineTime).count();
+    const double floorSeconds = std::chrono::duration<double>(floorTime).count();
+    state.counters["calls"] = stage.renderer->lastBatchCount();
+    state.counters["floor_calls"] = static_cast<double>(floor.calls());
+    state.counters["quads"] = static_cast<double>(floor.quads());
+    state.counters["floor_ms"] = benchmark::Counter(floorSeconds * 1000.0, benchmark::Counter::kAvgIterations);
+    state.counters["engine_per_floor"] = floorSeconds > 0 ? engineSeconds / floorSeconds : 0.0;
 }
 
 // A point of case 1's play area, in window pixels from the top left, far from every object and
@@ -202,10 +247,7 @@ void Cases(benchmark::internal::Benchmark* b) {
     b->ArgNames({"case", "w", "h"})->Unit(benchmark::kMillisecond);
 }
 
-// Engine and floor of one case side by side, so that each ratio comes from one stretch of
-// the run.
-BENCHMARK(CaseFrame)->Apply(Cases);
-BENCHMARK(CaseFloor)->Apply(Cases);
+BENCHMARK(CaseFrame)->Apply(Cases)->UseManualTime();
 
 }  // namespace
 

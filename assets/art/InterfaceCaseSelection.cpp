@@ -50,7 +50,7 @@ std::string stickyNote() {
     std::string note = rect(-62, -54, 124, 108, Style::filled(hex("#f7dc5c")).withStroke(hex("#b89a22"), 2), 2);
     note += polygon({{62, 30}, {62, 54}, {38, 54}}, Style::filled(hex("#d9bd3e")));
     note += text(0, -8, 30, "WHO?", Style::filled(hex("#c2302c")));
-    note += scribble(-44, 20, 84, hex("#2a2233"), 2) + scribble(-44, 36, 60, hex("#2a2233"), 2);
+    note += scribble(-44, 20, 84, palette::ink, 2) + scribble(-44, 36, 60, palette::ink, 2);
     return note;
 }
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <vector>
 
+#include "InterfaceEmblems.h"
 #include "InterfaceKit.h"
 #include "InterfacePictures.h"
-#include "Parts.h"
 #include "Svg.h"
 #include "game/case/CaseContent.h"
 #include "game/common/AssetNames.h"
@@ -17,19 +17,12 @@ namespace {
 
 using namespace ui;
 
-Style stroke(const Color& colour, double width) {
-    Style s;
-    s.stroke = colour.hex();
-    s.strokeWidth = width;
-    return s;
-}
-
 std::string seal() {
     std::string defs;
     const std::string paper = radialGradient(defs, 0.4, 0.35, 0.75, {{0, hex("#fffdf6")}, {0.7, palette::paper}, {1, hex("#e2d2aa")}});
     return defs + circle(50, 52, 46, Style::filled(palette::ink).withOpacity(0.35)) +
            circle(50, 50, 46, Style::filledWith(paper).withStroke(palette::ink, 3)) +
-           circle(50, 50, 40.5, stroke(hex("#d6c398"), 1.5));
+           circle(50, 50, 40.5, Style().withStroke(hex("#d6c398"), 1.5));
 }
 
 std::string pawprint() {
@@ -63,11 +56,11 @@ std::string fingerprint() {
             return num(cx + rx * std::cos(a)) + " " + num(cy + ry * std::sin(a));
         };
         const double open = 28 + k * 3;  // the ridges open towards the fingertip's lower edge
-        Style s = stroke(ridge, 3.2);
+        Style s = Style().withStroke(ridge, 3.2);
         if (dashes[k][0] != '\0') s.extra = std::string("stroke-dasharray=\"") + dashes[k] + "\" stroke-dashoffset=\"" + num(k * 7) + "\"";
         markup += path("M" + at(90 + open) + " A" + num(rx) + " " + num(ry) + " 0 1 1 " + at(90 - open), s);
     }
-    markup += path("M22 82 Q50 72 78 82", stroke(ridge, 3.2)) + path("M30 89 Q50 82 70 89", stroke(ridge, 3.2));
+    markup += path("M22 82 Q50 72 78 82", Style().withStroke(ridge, 3.2)) + path("M30 89 Q50 82 70 89", Style().withStroke(ridge, 3.2));
     return markup;
 }
 
@@ -78,7 +71,7 @@ std::string handwriting() {
     for (int i = 0; i < 4; ++i) {
         const double y = -12 + i * 11;
         const double end = i == 3 ? 4 : 20;
-        page += path("M-20 " + num(y) + " q3 -7 6 0 t6 0 t6 0 t6 0 t6 0 t6 0 L" + num(end) + " " + num(y), stroke(blueInk, 2.2));
+        page += path("M-20 " + num(y) + " q3 -7 6 0 t6 0 t6 0 t6 0 t6 0 t6 0 L" + num(end) + " " + num(y), Style().withStroke(blueInk, 2.2));
     }
     std::string pen = rect(-5, -30, 10, 48, Style::outlined(hex("#2b2f6b"), 2.5), 4) +
                       rect(-5, -30, 10, 10, Style::outlined(palette::gold, 2), 3) + line(3, -27, 3, -6, palette::gold, 2) +
@@ -94,7 +87,7 @@ std::string companyDetails() {
     card += circle(-20, -6, 8, Style::outlined(palette::red, 2)) + path("M-24 -6 L-20 -10 L-16 -6 L-20 -2 Z", Style::filled(hex("#ffffff")));
     card += rect(-8, -11, 34, 5, Style::filled(palette::ink), 2) + line(-8, 0, 20, 0, hex("#8d95aa"), 2.2) +
             line(-8, 7, 14, 7, hex("#8d95aa"), 2.2);
-    card += rect(-33, 13, 66, 7, Style::filled(palette::gold), 0) + rect(-33, -20, 66, 40, stroke(palette::ink, 2.5), 3);
+    card += rect(-33, 13, 66, 7, Style::filled(palette::gold), 0) + rect(-33, -20, 66, 40, Style().withStroke(palette::ink, 2.5), 3);
     return group(back, "translate(40 44) rotate(-10)") + group(card, "translate(55 60) rotate(7)");
 }
 
@@ -131,11 +124,11 @@ std::string shoePrint() {
         const double y = 13 + i * 8;
         std::string zigzag = "M18 " + num(y);
         for (int k = 1; k <= 8; ++k) zigzag += " L" + num(18 + k * 8) + " " + num(y + (k % 2 ? -3.5 : 0));
-        tread += path(zigzag, stroke(palette::paper, 2.6));
+        tread += path(zigzag, Style().withStroke(palette::paper, 2.6));
     }
     std::string markup = path(forefoot, Style::outlined(sole, 2.5)) + path(heel, Style::outlined(sole, 2.5)) +
-                         group(tread, "", "clip-path=\"url(#ui-emblem-shoe-clip)\"") + path(forefoot, stroke(palette::ink, 2.5)) +
-                         path(heel, stroke(palette::ink, 2.5));
+                         group(tread, "", "clip-path=\"url(#ui-emblem-shoe-clip)\"") + path(forefoot, Style().withStroke(palette::ink, 2.5)) +
+                         path(heel, Style().withStroke(palette::ink, 2.5));
     return defs + group(markup, "rotate(18 50 50)");
 }
 
@@ -144,9 +137,9 @@ std::string contactLens() {
     const std::string lens = radialGradient(defs, 0.4, 0.35, 0.7, {{0, hex("#f2fbff")}, {0.55, hex("#9fd4f5")}, {1, hex("#3f8fcf")}});
     std::string markup = ellipse(52, 56, 33, 27, Style::filled(hex("#2d5f93")).withOpacity(0.35));
     markup += ellipse(50, 52, 33, 27, Style::filledWith(lens).withStroke(hex("#245a8f"), 3));
-    markup += ellipse(50, 52, 24, 19, stroke(hex("#5fa9e0"), 2));
-    markup += ellipse(50, 52, 33, 27, stroke(palette::ink, 2));
-    Style glint = stroke(hex("#ffffff"), 4.5);
+    markup += ellipse(50, 52, 24, 19, Style().withStroke(hex("#5fa9e0"), 2));
+    markup += ellipse(50, 52, 33, 27, Style().withStroke(palette::ink, 2));
+    Style glint = Style().withStroke(hex("#ffffff"), 4.5);
     markup += path("M27 44 Q33 31 48 28", glint);
     markup += circle(66, 64, 3, Style::filled(hex("#ffffff")).withOpacity(0.9));
     markup += star(79, 24, 8, 3, Style::filled(hex("#ffffff")).withStroke(hex("#8fc6ec"), 1.2));
@@ -158,12 +151,12 @@ std::string coatButton() {
     const std::string horn = radialGradient(defs, 0.38, 0.32, 0.75, {{0, hex("#d08a4a")}, {0.6, hex("#9a5a28")}, {1, hex("#5e3415")}});
     std::string markup = circle(52, 54, 33, Style::filled(palette::ink).withOpacity(0.3));
     markup += circle(50, 50, 33, Style::filledWith(horn).withStroke(palette::ink, 3));
-    markup += circle(50, 50, 24, stroke(hex("#5a3214"), 3)) + circle(50, 50, 26.5, stroke(hex("#c98a55"), 1.6));
+    markup += circle(50, 50, 24, Style().withStroke(hex("#5a3214"), 3)) + circle(50, 50, 26.5, Style().withStroke(hex("#c98a55"), 1.6));
     for (const auto& [hx, hy] : std::vector<std::pair<double, double>>{{43, 43}, {57, 43}, {43, 57}, {57, 57}})
         markup += circle(hx, hy, 3.6, Style::filled(hex("#2a160a")));
     // The thread crosses over the holes, two stitches in an X.
     markup += line(43, 43, 57, 57, palette::paper, 3) + line(57, 43, 43, 57, palette::paper, 3);
-    markup += path("M28 40 Q33 27 46 24", stroke(hex("#ffffff"), 3.5).withOpacity(0.55));
+    markup += path("M28 40 Q33 27 46 24", Style().withStroke(hex("#ffffff"), 3.5).withOpacity(0.55));
     return defs + markup;
 }
 
@@ -190,12 +183,12 @@ std::string hairAndDna() {
         markup += line(a, y, b, y, palette::ink, 5.5) + line(a, y, b, y, rungs[i % 4], 3);
     }
     const auto strand = [](const std::string& d, const Color& colour) {
-        return path(d, stroke(palette::ink, 8)) + path(d, stroke(colour, 4));
+        return path(d, Style().withStroke(palette::ink, 8)) + path(d, Style().withStroke(colour, 4));
     };
     markup += strand(strandA, hex("#6e7de0")) + strand(strandB, hex("#b36bd6"));
     // A loose hair curling beside it.
     const std::string hair = "M20 88 C10 70 34 62 24 46 C16 33 34 24 30 10";
-    markup += path(hair, stroke(palette::ink, 6.5)) + path(hair, stroke(hex("#8a5a2b"), 3));
+    markup += path(hair, Style().withStroke(palette::ink, 6.5)) + path(hair, Style().withStroke(hex("#8a5a2b"), 3));
     return markup;
 }
 

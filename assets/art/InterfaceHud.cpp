@@ -76,7 +76,7 @@ std::string evidenceTray() {
         const double w = 162;
         const double h = 60;
         const double top = kSlotMiddle - h / 2;
-        markup += rect(x - w / 2 - 3, top - 3, w + 6, h + 6, Style::filled(hex("#c98a1c")).withStroke(palette::ink, 2), 12);
+        markup += rect(x - w / 2 - 3, top - 3, w + 6, h + 6, Style::filled(palette::amber).withStroke(palette::ink, 2), 12);
         markup += rect(x - w / 2, top, w, h, Style::filledWith(felt).withStroke(palette::ink, 2), 9);
         markup += rect(x - w / 2 + 3, top + 2, w - 6, 5, Style::filled(hex("#000000")).withOpacity(0.35), 2.5);
         Style stitch;

@@ -1,5 +1,7 @@
 #include "InterfaceKit.h"
 
+#include <cairo.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -33,20 +35,25 @@ std::string point(const std::pair<double, double>& p) { return num(p.first) + " 
 }  // namespace
 
 double textWidth(const std::string& content, double size) {
-    // Advance widths of Liberation Sans Bold in thousandths of an em, from ' ' to '~'.
-    static const short kAdvance[95] = {
-        278, 333, 474, 556, 556, 889, 722, 238, 333, 333, 389, 584, 278, 333, 278, 278,  // space to /
-        556, 556, 556, 556, 556, 556, 556, 556, 556, 556,                                // 0 to 9
-        333, 333, 584, 584, 584, 611, 975,                                               // : to @
-        722, 722, 722, 722, 667, 611, 778, 722, 278, 556, 722, 611, 833,                 // A to M
-        722, 778, 667, 778, 722, 667, 611, 722, 667, 944, 667, 667, 611,                 // N to Z
-        333, 278, 333, 584, 556, 333,                                                    // [ to `
-        556, 611, 556, 611, 556, 333, 611, 611, 278, 278, 556, 278, 889,                 // a to m
-        611, 611, 611, 611, 389, 556, 333, 611, 556, 778, 556, 556, 500,                 // n to z
-        389, 280, 389, 584};                                                             // { to ~
-    double units = 0;
-    for (char c : content) units += (c >= 32 && c <= 126) ? kAdvance[c - 32] : 600;
-    return units * size / 1000;
+    // The advances of the face the pictures' text is drawn in, from the font file itself,
+    // measured once at 1000 px without hinting, so that widths scale exactly with the size.
+    static cairo_scaled_font_t* const font = [] {
+        cairo_font_face_t* face = cairo_toy_font_face_create("Liberation Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+        cairo_matrix_t scale;
+        cairo_matrix_init_scale(&scale, 1000, 1000);
+        cairo_matrix_t identity;
+        cairo_matrix_init_identity(&identity);
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+        cairo_scaled_font_t* made = cairo_scaled_font_create(face, &scale, &identity, options);
+        cairo_font_options_destroy(options);
+        cairo_font_face_destroy(face);
+        return made;
+    }();
+    cairo_text_extents_t extents;
+    cairo_scaled_font_text_extents(font, content.c_str(), &extents);
+    return extents.x_advance * size / 1000;
 }
 
 double fittedSize(const std::string& content, double size, double width) {

@@ -16,7 +16,8 @@
 
 namespace art::ui {
 
-// Width in pixels of `content` set in Liberation Sans Bold at `size` pixels.
+// Width in pixels of `content` set in Liberation Sans Bold at `size` pixels: the sum of the
+// advances that cairo reads from the font file the text is drawn in.
 double textWidth(const std::string& content, double size);
 // `size`, or less if `content` would be wider than `width` at that size.
 double fittedSize(const std::string& content, double size, double width);

@@ -105,7 +105,7 @@ std::string labBackdrop() {
         analyser += circle(cx, 392, 14, Style::outlined(hex("#3a4488"), 2.5)) + line(cx, 392, cx + 6 - i * 5, 381, kScanLight, 2.5);
     }
     for (int i = 0; i < 5; ++i)
-        analyser += rect(452 + i * 25, 428, 18, 10, Style::filled(i % 2 ? hex("#f2b632") : hex("#3a4488")).withStroke(palette::ink, 1.5), 2);
+        analyser += rect(452 + i * 25, 428, 18, 10, Style::filled(i % 2 ? palette::gold : hex("#3a4488")).withStroke(palette::ink, 1.5), 2);
     analyser += rect(452, 452, 120, 30, Style::filled(hex("#0b0d24")).withStroke(palette::ink, 2), 5);
     for (int i = 0; i < 8; ++i) analyser += rect(458 + i * 14, 460, 8, 14, Style::filled(kScanLight).withOpacity(0.25 + 0.08 * (i % 4)), 1);
     markup += group(analyser, "", "opacity=\"0.8\"");

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "Catalog.h"
-#include "Parts.h"
+#include "InterfaceEmblems.h"
 
 namespace art::ui {
 

@@ -31,18 +31,6 @@ std::string silhouette(const std::vector<std::string>& outlines, const Color& fi
     return out;
 }
 
-std::string inked(const std::string& d, const Color& fill, double edge) {
-    return path(d, edge > 0 ? Style::outlined(fill, edge) : Style::filled(fill));
-}
-
-std::string filled(const std::string& d, const Color& fill, double opacity) {
-    return path(d, Style::filled(fill).withOpacity(opacity));
-}
-
-std::string groundShadow(double cx, double cy, double rx, double ry) {
-    return ellipse(cx, cy, rx, ry, Style::filled(rgb(20, 12, 24)).withOpacity(0.22));
-}
-
 std::string scrawl(double x, double y, double length, const Color& ink, double width, unsigned seed) {
     std::string d = "M" + num(x) + " " + num(y);
     Rng rng(seed);

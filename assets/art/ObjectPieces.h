@@ -23,11 +23,6 @@ std::string dCircle(double cx, double cy, double r);
 std::string dEllipse(double cx, double cy, double rx, double ry);
 // Several outlines merged into one silhouette: the ink first under all, then the fill.
 std::string silhouette(const std::vector<std::string>& outlines, const Color& fill, double edge = kEdge);
-// A path outlined with ink, or only filled.
-std::string inked(const std::string& d, const Color& fill, double edge = kEdge);
-std::string filled(const std::string& d, const Color& fill, double opacity = 1);
-// A faint shadow under a piece.
-std::string groundShadow(double cx, double cy, double rx, double ry);
 // A wavy line of handwriting from (x, y), `length` long.
 std::string scrawl(double x, double y, double length, const Color& ink, double width, unsigned seed);
 // Markup turned by `degrees` about (cx, cy).

@@ -6,7 +6,6 @@
 
 #include "ObjectPieces.h"
 #include "Objects.h"
-#include "Parts.h"
 #include "Svg.h"
 
 namespace art {
@@ -26,13 +25,13 @@ using CaseObjects = std::array<Entry, 8>;
 const CaseObjects kObjects[10] = {
     // 1, the living room: teal walls, warm boards, a red rug, brass on the shelves.
     {{
-        {"a broken pocket watch", {64, 64}, [] { return pocketWatch(hex("#c9a045")); }},
+        {"a broken pocket watch", {64, 64}, [] { return pocketWatch(palette::brass); }},
         {"a teacup with lipstick", {72, 60}, [] { return teacup(hex("#efe6d6"), hex("#4d7f9a"), hex("#c8323e")); }},
         {"a chewed slipper", {80, 56}, [] { return chewedSlipper(hex("#b0484c"), hex("#6e3a34")); }},
         {"a leather glove", {62, 72}, [] { return glove(hex("#5a3c2c"), hex("#7a5238")); }},
-        {"a torn letter", {70, 60}, [] { return tornLetter(hex("#efe3c6"), hex("#2f4f8a")); }},
+        {"a torn letter", {70, 60}, [] { return tornLetter(palette::cream, hex("#2f4f8a")); }},
         {"a brass door key", {80, 56}, [] { return keyOnFob(hex("#b89046"), hex("#7a4a2e")); }},
-        {"a book of matches", {60, 60}, [] { return matchbook(hex("#8e2f3c"), hex("#e8c36a")); }},
+        {"a book of matches", {60, 60}, [] { return matchbook(palette::wine, hex("#e8c36a")); }},
         {"a muddy pawprint", {64, 64}, [] { return pawprint(hex("#7a5a3a")); }},
     }},
     // 2, the office: slate walls, a dark carpet, a dark wooden desk, dusk through the blinds.
@@ -40,17 +39,17 @@ const CaseObjects kObjects[10] = {
         {"a cold cup of coffee", {64, 64}, [] { return coffeeMug(hex("#e9e2d0"), hex("#5a3a24")); }},
         {"a floppy disk", {60, 60}, [] { return floppyDisk(hex("#34425a"), hex("#e9e2d0")); }},
         {"a crumpled note", {64, 60}, [] { return crumpledNote(hex("#ece4cc")); }},
-        {"a dropped wallet", {80, 60}, [] { return wallet(hex("#6e4629"), hex("#8fb08a")); }},
+        {"a dropped wallet", {80, 60}, [] { return wallet(palette::woodDark, hex("#8fb08a")); }},
         {"a tape recording", {80, 56}, [] { return cassette(hex("#4a4a52"), hex("#c9b48a")); }},
         {"a bundle of banknotes", {80, 56}, [] { return banknotes(hex("#9fbf8f"), hex("#e9e2d0")); }},
-        {"a pinned photograph", {60, 72}, [] { return photograph(hex("#f4ecd8"), hex("#9fb8c8")); }},
-        {"a glass with a fingerprint", {60, 72}, [] { return whiskyGlass(hex("#d5e6ea"), hex("#c98b3b")); }},
+        {"a pinned photograph", {60, 72}, [] { return photograph(palette::paper, hex("#9fb8c8")); }},
+        {"a glass with a fingerprint", {60, 72}, [] { return whiskyGlass(hex("#d5e6ea"), palette::ochre); }},
     }},
     // 3, the kitchen: butter walls, mint cupboards, a cream and sage chequered floor.
     {{
-        {"an oven glove", {64, 72}, [] { return ovenGlove(hex("#d88a8a"), hex("#f1e6c8")); }},
+        {"an oven glove", {64, 72}, [] { return ovenGlove(palette::rose, hex("#f1e6c8")); }},
         {"a bottle of poison", {56, 80}, [] { return poisonBottle(hex("#4f7a4a"), hex("#e8dcc0")); }},
-        {"a sprung mousetrap", {80, 56}, [] { return mousetrap(hex("#d9b27c"), hex("#c3cad3")); }},
+        {"a sprung mousetrap", {80, 56}, [] { return mousetrap(palette::woodPale, palette::chrome); }},
         {"a shopping receipt", {56, 80}, [] { return receipt(hex("#f6f2e6")); }},
         {"a bottle of sleeping pills", {56, 72}, [] { return pillBottle(hex("#d9862e"), hex("#f4efe4")); }},
         {"a postcard from the sea", {80, 56}, [] { return postcard(hex("#f4efe4"), hex("#7fb5c8")); }},
@@ -71,52 +70,52 @@ const CaseObjects kObjects[10] = {
     // 5, the warehouse: grey concrete, blue and orange racking, pale crates, cool daylight.
     {{
         {"a walkie-talkie", {56, 84}, [] { return walkieTalkie(hex("#3a3a44"), hex("#d9a43a")); }},
-        {"a shipping manifest", {60, 76}, [] { return clipboard(hex("#9a6a3c"), hex("#f0ebe0")); }},
+        {"a shipping manifest", {60, 76}, [] { return clipboard(palette::woodMid, hex("#f0ebe0")); }},
         {"a hard hat", {80, 60}, [] { return hardHat(hex("#e0a83a")); }},
         {"a coil of rope", {72, 64}, [] { return ropeCoil(hex("#c9a468")); }},
-        {"a stolen jewellery box", {72, 60}, [] { return jewelleryBox(hex("#8e2f3c"), hex("#c9a045")); }},
+        {"a stolen jewellery box", {72, 60}, [] { return jewelleryBox(palette::wine, palette::brass); }},
         {"a bag of money", {64, 72}, [] { return moneyBag(hex("#b8a27a"), hex("#7a5238")); }},
         {"a key on a numbered tag", {56, 80}, [] { return keyOnTag(hex("#6a6e78"), hex("#d9c79a"), "7"); }},
         {"a dusty fingerprint", {64, 64}, [] { return dustedFingerprint(hex("#9a968e"), hex("#c9a468")); }},
     }},
     // 6, the garden: a striped lawn, stone path, flowerbeds, a sage shed under a big tree.
     {{
-        {"a wristwatch", {80, 56}, [] { return wristwatch(hex("#7a4a2e"), hex("#c9a045")); }},
+        {"a wristwatch", {80, 56}, [] { return wristwatch(hex("#7a4a2e"), palette::brass); }},
         {"a packet of seeds", {56, 76}, [] { return seedPacket(hex("#d9b84a"), hex("#d85a8a")); }},
         {"a pair of sunglasses", {80, 56}, [] { return sunglasses(hex("#3a3440"), hex("#4a5a6a")); }},
         {"a pair of binoculars", {80, 64}, [] { return binoculars(hex("#3b5a3a"), hex("#2a3a2a")); }},
         {"a box of cartridges", {72, 60}, [] { return cartridgeBox(hex("#c9a468"), hex("#d9a43a")); }},
         {"a silver lighter", {56, 72}, [] { return lighter(hex("#b8bec4")); }},
-        {"a straw hat", {88, 60}, [] { return strawHat(hex("#e0c070"), hex("#8e2f3c")); }},
+        {"a straw hat", {88, 60}, [] { return strawHat(hex("#e0c070"), palette::wine); }},
         {"a revolver and a bullet", {88, 64}, [] { return revolver(hex("#5a6068"), hex("#7a4a2e"), hex("#d9a43a")); }},
     }},
     // 7, the garage: grey blocks, pale concrete with oil stains, a red car, tools on pegboard.
     {{
         {"a car key", {56, 80}, [] { return carKeyFob(hex("#2a2a34"), hex("#b8bec4")); }},
         {"an oily rag", {72, 60}, [] { return oilyRag(hex("#c0605a"), hex("#3a3034")); }},
-        {"a can of spray paint", {56, 84}, [] { return sprayCan(hex("#3f6fa0"), hex("#c3cad3")); }},
+        {"a can of spray paint", {56, 84}, [] { return sprayCan(hex("#3f6fa0"), palette::chrome); }},
         {"a false number plate", {88, 56}, [] { return numberPlate(hex("#ece6d0"), "KX 5107"); }},
         {"a roll of tape", {64, 64}, [] { return ductTape(hex("#a8b0ba")); }},
-        {"a hubcap", {72, 72}, [] { return hubcap(hex("#c3cad3")); }},
+        {"a hubcap", {72, 72}, [] { return hubcap(palette::chrome); }},
         {"a crushed soda can", {56, 72}, [] { return sodaCan(hex("#3f8a5a"), hex("#e8e2d0")); }},
         {"an oily shoe print", {64, 88}, [] { return shoePrint(hex("#3a3436"), hex("#9a978f")); }},
     }},
     // 8, the library: deep green walls, mahogany shelves, lamplight, a red and navy rug.
     {{
         {"a torn-out page", {64, 76}, [] { return tornPage(hex("#e8dcc0")); }},
-        {"an hourglass", {56, 80}, [] { return hourglass(hex("#6e3a2a"), hex("#d9b27c")); }},
-        {"a spectacles case", {80, 56}, [] { return spectaclesCase(hex("#6e4629"), hex("#8e2f3c")); }},
+        {"an hourglass", {56, 80}, [] { return hourglass(hex("#6e3a2a"), palette::woodPale); }},
+        {"a spectacles case", {80, 56}, [] { return spectaclesCase(palette::woodDark, palette::wine); }},
         {"a locked diary", {60, 76}, [] { return leatherNotebook(hex("#7a2f34"), hex("#5a2a2a")); }},
         {"an inkwell and quill", {64, 76}, [] { return inkwellQuill(hex("#2f3a5a"), hex("#efe6d6")); }},
         {"a library card", {80, 56}, [] { return libraryCard(hex("#c9a468"), hex("#f0e8d4")); }},
-        {"a jewelled brooch", {60, 60}, [] { return brooch(hex("#c9a045"), hex("#3f9a6a")); }},
+        {"a jewelled brooch", {60, 60}, [] { return brooch(palette::brass, hex("#3f9a6a")); }},
         {"a contact lens", {80, 56}, [] { return contactLensCase(hex("#4f9a9a"), hex("#7ab8e0")); }},
     }},
     // 9, the hotel room: plum walls, cream panelling, a white bed with a plum runner, lamplight.
     {{
-        {"a bottle of perfume", {56, 72}, [] { return perfumeBottle(hex("#e0a0b8"), hex("#c9a045")); }},
+        {"a bottle of perfume", {56, 72}, [] { return perfumeBottle(hex("#e0a0b8"), palette::brass); }},
         {"a hotel key card", {80, 56}, [] { return keyCard(hex("#f4efe4"), hex("#6a3a5a")); }},
-        {"a pearl necklace", {72, 64}, [] { return pearlNecklace(hex("#f0e8dc"), hex("#c9a045")); }},
+        {"a pearl necklace", {72, 64}, [] { return pearlNecklace(hex("#f0e8dc"), palette::brass); }},
         {"a luggage tag", {56, 80}, [] { return luggageTag(hex("#7a4a2e"), hex("#5a3a28")); }},
         {"a red high-heeled shoe", {80, 64}, [] { return highHeel(hex("#a8303a"), hex("#3a2230")); }},
         {"a cigar in an ashtray", {80, 56}, [] { return ashtrayCigar(hex("#b8d0d8"), hex("#7a4a2e")); }},
@@ -127,12 +126,12 @@ const CaseObjects kObjects[10] = {
     {{
         {"an audio guide", {56, 84}, [] { return audioGuide(hex("#3a3a44"), hex("#9fc89a")); }},
         {"a shard of the case's glass", {72, 64}, [] { return glassShard(hex("#bcd8e0")); }},
-        {"a museum ticket", {80, 56}, [] { return ticket(hex("#efe6d0"), hex("#8e2f3c"), "MUSEUM"); }},
+        {"a museum ticket", {80, 56}, [] { return ticket(hex("#efe6d0"), palette::wine, "MUSEUM"); }},
         {"a fallen ruby", {64, 56}, [] { return gemstone(hex("#a8283a")); }},
         {"an ancient gold coin", {64, 64}, [] { return goldCoin(hex("#d9a43a")); }},
-        {"the thief's calling card", {80, 56}, [] { return callingCard(hex("#2a2233"), hex("#d9b44a")); }},
+        {"the thief's calling card", {80, 56}, [] { return callingCard(palette::ink, hex("#d9b44a")); }},
         {"a torn floor plan", {80, 60}, [] { return floorPlan(hex("#3f6fa0")); }},
-        {"a hairbrush with hairs", {88, 56}, [] { return hairbrush(hex("#9a6a3c"), hex("#e0a050")); }},
+        {"a hairbrush with hairs", {88, 56}, [] { return hairbrush(palette::woodMid, hex("#e0a050")); }},
     }},
 };
 

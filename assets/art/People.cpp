@@ -7,7 +7,6 @@
 #include <algorithm>
 
 #include "Catalog.h"
-#include "Parts.h"
 #include "People.h"
 #include "Sizes.h"
 #include "Svg.h"
@@ -24,10 +23,10 @@ constexpr double kInset = 10;               // the dark frame's width, px
 constexpr double kPlateTop = 334, kPlateBottom = 388;  // the name plate, px
 
 // The wall behind: a height chart of lines, a labelled one every 10 cm.
-std::string heightChart(Document& doc) {
+std::string heightChart(std::string& picture) {
     const double x0 = kInset, x1 = kW - kInset;
-    std::string out = rect(x0, kInset, x1 - x0, kPlateBottom - kInset, Style::filledWith(verticalGradient(doc.defs(), hex("#c4cedb"), hex("#97a3b6"))));
-    out += ellipse(kW * 0.42, 150, 150, 140, Style::filledWith(radialGradient(doc.defs(), 0.5, 0.5, 0.5, {{0, hex("#ffffff"), 0.35}, {1, hex("#ffffff"), 0}})));  // the flash
+    std::string out = rect(x0, kInset, x1 - x0, kPlateBottom - kInset, Style::filledWith(verticalGradient(picture, hex("#c4cedb"), hex("#97a3b6"))));
+    out += ellipse(kW * 0.42, 150, 150, 140, Style::filledWith(radialGradient(picture, 0.5, 0.5, 0.5, {{0, hex("#ffffff"), 0.35}, {1, hex("#ffffff"), 0}})));  // the flash
     const Color lines = hex("#5c6a80");
     for (int k = 0; k * 8 + 22 < kPlateTop; ++k) {
         const double y = 22 + k * 8;
@@ -58,20 +57,20 @@ std::string namePlate(const Person& p) {
 }  // namespace
 
 std::string portraitPicture(int caseNumber, bool criminal) {
-    Document doc(sizes::kPortraitW, sizes::kPortraitH);
-    doc.add(rect(1.5, 1.5, kW - 3, kH - 3, Style::outlined(palette::night, 3), 14));
-    doc.add("<clipPath id=\"wall\">" + rect(kInset, kInset, kW - 2 * kInset, kPlateBottom - kInset, Style()) + "</clipPath>");
-    doc.add(heightChart(doc));
+    std::string picture;
+    picture += rect(1.5, 1.5, kW - 3, kH - 3, Style::outlined(palette::night, 3), 14);
+    picture += "<clipPath id=\"wall\">" + rect(kInset, kInset, kW - 2 * kInset, kPlateBottom - kInset, Style()) + "</clipPath>";
+    picture += heightChart(picture);
     const double scale = 0.92;
     const std::string person = personDrawing(caseNumber, criminal, "p");
     const Person& who = castMember(caseNumber, criminal);
     // The flash throws a flat shadow on the wall, behind and to the right.
-    doc.add(group(placed(silhouette(who, Style::filled(hex("#3a4560")).withOpacity(0.28)), kW / 2 * (1 - scale) + 12, 18, scale),
-                  "", "clip-path=\"url(#wall)\""));
-    doc.add(placed(person, kW / 2 * (1 - scale), 14, scale));
-    doc.add(rect(kInset, kInset, kW - 2 * kInset, kH - 2 * kInset, Style().withStroke(palette::gold.darker(0.2), 1.5), 4));
-    doc.add(namePlate(who));
-    return doc.str();
+    picture += group(placed(silhouette(who, Style::filled(hex("#3a4560")).withOpacity(0.28)), kW / 2 * (1 - scale) + 12, 18, scale),
+                  "", "clip-path=\"url(#wall)\"");
+    picture += placed(person, kW / 2 * (1 - scale), 14, scale);
+    picture += rect(kInset, kInset, kW - 2 * kInset, kH - 2 * kInset, Style().withStroke(palette::gold.darker(0.2), 1.5), 4);
+    picture += namePlate(who);
+    return document(sizes::kPortraitW, sizes::kPortraitH, picture);
 }
 
 }  // namespace people

@@ -23,3 +23,12 @@ LabelledSvg scanPanelPicture(int caseNumber);                  // PeoplePanels.c
 std::string evidencePanelPicture(int caseNumber);              // PeopleEvidence.cpp: 560 x 430
 
 }  // namespace art::people
+
+namespace art {
+
+// A person of case `caseNumber`: the criminal or the innocent suspect, head and shoulders,
+// SVG markup in a 300 x 400 box (y down), transparent around it, for the portraits and the
+// panels that show that person. The two of a case are plainly different people.
+std::string personArt(int caseNumber, bool criminal);  // People.cpp
+
+}  // namespace art

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Parts.h"
+#include "Objects.h"
 #include "People.h"
 #include "Sizes.h"
 #include "Svg.h"
@@ -92,19 +92,19 @@ std::string card(int caseNumber, int index, double x, double y, bool key) {
 }  // namespace
 
 std::string evidencePanelPicture(int caseNumber) {
-    Document doc(sizes::kEvidencePanelW, sizes::kEvidencePanelH);
-    doc.add(rect(6, 10, kW - 12, kH - 14, Style::filled(palette::ink).withOpacity(0.25), 22));
-    doc.add(rect(3, 3, kW - 6, kH - 10, Style::filledWith(verticalGradient(doc.defs(), palette::paper.lighter(0.2), palette::paper.darker(0.07))).withStroke(palette::ink, 4), 20));
-    doc.add(rect(11, 11, kW - 22, kH - 26, Style().withStroke(palette::gold.darker(0.1), 2), 14));
-    doc.add(title(kW / 2, 62, 46, "EVIDENCE", palette::gold));
-    doc.add(line(kW / 2 - 200, 50, kW / 2 - 130, 50, palette::gold.darker(0.15), 2.5) + line(kW / 2 + 130, 50, kW / 2 + 200, 50, palette::gold.darker(0.15), 2.5));
+    std::string picture;
+    picture += rect(6, 10, kW - 12, kH - 14, Style::filled(palette::ink).withOpacity(0.25), 22);
+    picture += rect(3, 3, kW - 6, kH - 10, Style::filledWith(verticalGradient(picture, palette::paper.lighter(0.2), palette::paper.darker(0.07))).withStroke(palette::ink, 4), 20);
+    picture += rect(11, 11, kW - 22, kH - 26, Style().withStroke(palette::gold.darker(0.1), 2), 14);
+    picture += title(kW / 2, 62, 46, "EVIDENCE", palette::gold);
+    picture += line(kW / 2 - 200, 50, kW / 2 - 130, 50, palette::gold.darker(0.15), 2.5) + line(kW / 2 + 130, 50, kW / 2 + 200, 50, palette::gold.darker(0.15), 2.5);
     for (int k = 0; k < kColumns * kRows; ++k) {
         const double x = kMargin + (k % kColumns) * (kCardW + kGap);
         const double y = kFirstRowY + (k / kColumns) * (kCardH + kRowGap);
-        doc.add(card(caseNumber, k, x, y, k == kColumns * kRows - 1));
+        picture += card(caseNumber, k, x, y, k == kColumns * kRows - 1);
     }
-    doc.add(text(kW / 2, kH - 26, 20, "Tap to see the suspects", Style::filled(palette::night)));
-    return doc.str();
+    picture += text(kW / 2, kH - 26, 20, "Tap to see the suspects", Style::filled(palette::night));
+    return document(sizes::kEvidencePanelW, sizes::kEvidencePanelH, picture);
 }
 
 }  // namespace art::people

@@ -5,11 +5,6 @@
 
 namespace art::scene {
 
-Sketch& Sketch::add(const std::string& markup) {
-    body_ += markup;
-    return *this;
-}
-
 std::pair<double, double> View::toward(double x, double y, double k) const {
     return {x + (vx - x) * k, y + (vy - y) * k};
 }
@@ -19,83 +14,31 @@ double View::depthTo(double frontY) const {
     return std::clamp((frontY - wallBase) / (frontY - vy), 0.0, 1.0);
 }
 
-std::string shape(const Points& points, const Color& fill, double line) {
-    Style s = line > 0 ? Style::outlined(fill, line) : Style::filled(fill);
-    return polygon(points, s);
-}
-
-std::string flat(const Points& points, const Color& fill, double opacity) {
-    return polygon(points, Style::filled(fill).withOpacity(opacity));
-}
-
-std::string panel(double x, double y, double w, double h, const Color& fill, double line, double radius) {
-    Style s = line > 0 ? Style::outlined(fill, line) : Style::filled(fill);
-    return rect(x, y, w, h, s, radius);
-}
-
-std::string fillRect(double x, double y, double w, double h, const Color& fill, double opacity, double radius) {
-    return rect(x, y, w, h, Style::filled(fill).withOpacity(opacity), radius);
-}
-
-std::string disc(double cx, double cy, double r, const Color& fill, double line) {
-    return circle(cx, cy, r, line > 0 ? Style::outlined(fill, line) : Style::filled(fill));
-}
-
-std::string oval(double cx, double cy, double rx, double ry, const Color& fill, double line) {
-    return ellipse(cx, cy, rx, ry, line > 0 ? Style::outlined(fill, line) : Style::filled(fill));
-}
-
-std::string curve(const std::string& d, const Color& fill, double line) {
-    return path(d, line > 0 ? Style::outlined(fill, line) : Style::filled(fill));
-}
-
-std::string stroke(double x1, double y1, double x2, double y2, const Color& color, double width) {
-    return line(x1, y1, x2, y2, color, width);
-}
-
-std::string polyline(const Points& points, const Color& color, double width) {
-    std::string p;
-    for (const auto& [x, y] : points) {
-        if (!p.empty()) p += ' ';
-        p += num(x) + "," + num(y);
-    }
-    return "<polyline points=\"" + p + "\" fill=\"none\" stroke=\"" + color.hex() + "\" stroke-width=\"" + num(width) +
-           "\" stroke-linejoin=\"round\" stroke-linecap=\"round\"/>";
-}
-
-std::string shadowOval(double cx, double cy, double rx, double ry, double opacity) {
-    return ellipse(cx, cy, rx, ry, Style::filled(rgb(20, 12, 24)).withOpacity(opacity));
-}
-
-std::string shadowShape(const Points& points, double opacity) {
-    return polygon(points, Style::filled(rgb(20, 12, 24)).withOpacity(opacity));
-}
-
-std::string glow(Sketch& sketch, double cx, double cy, double r, const Color& color, double opacity) {
-    const std::string paint = radialGradient(sketch.defs(), cx, cy, r, {{0, color, opacity}, {0.45, color, opacity * 0.45}, {1, color, 0}}, Space::Picture);
+std::string glow(std::string& defs, double cx, double cy, double r, const Color& color, double opacity) {
+    const std::string paint = radialGradient(defs, cx, cy, r, {{0, color, opacity}, {0.45, color, opacity * 0.45}, {1, color, 0}}, Space::Picture);
     return circle(cx, cy, r, Style::filledWith(paint));
 }
 
-std::string vignette(Sketch& sketch, double strength) {
+std::string vignette(std::string& defs, double strength) {
     const Color dark = rgb(18, 10, 28);
     const std::string paint =
-        radialGradient(sketch.defs(), 512, 330, 700, {{0, dark, 0}, {0.55, dark, 0}, {0.85, dark, strength * 0.6}, {1, dark, strength}}, Space::Picture);
+        radialGradient(defs, 512, 330, 700, {{0, dark, 0}, {0.55, dark, 0}, {0.85, dark, strength * 0.6}, {1, dark, strength}}, Space::Picture);
     return rect(0, 0, 1024, 768, Style::filledWith(paint));
 }
 
 double blockBackY(const View& view, double y, double k) { return y + (view.vy - y) * k; }
 
-std::string block(const View& view, double x, double y, double w, double h, double k, const Color& front, double line) {
+std::string block(const View& view, double x, double y, double w, double h, double k, const Color& front, double edge) {
     const auto a = view.toward(x, y, k);
     const auto b = view.toward(x + w, y, k);
     const auto c = view.toward(x + w, y + h, k);
     const auto d = view.toward(x, y + h, k);
     std::string out;
-    if (x + w < view.vx) out += shape({{x + w, y}, b, c, {x + w, y + h}}, front.darker(0.22), line);
-    if (x > view.vx) out += shape({{x, y}, a, d, {x, y + h}}, front.darker(0.22), line);
-    if (y > view.vy) out += shape({{x, y}, {x + w, y}, b, a}, front.lighter(0.14), line);
-    if (y + h < view.vy) out += shape({{x, y + h}, {x + w, y + h}, c, d}, front.darker(0.35), line);
-    out += panel(x, y, w, h, front, line);
+    if (x + w < view.vx) out += inkedPolygon({{x + w, y}, b, c, {x + w, y + h}}, front.darker(0.22), edge);
+    if (x > view.vx) out += inkedPolygon({{x, y}, a, d, {x, y + h}}, front.darker(0.22), edge);
+    if (y > view.vy) out += inkedPolygon({{x, y}, {x + w, y}, b, a}, front.lighter(0.14), edge);
+    if (y + h < view.vy) out += inkedPolygon({{x, y + h}, {x + w, y + h}, c, d}, front.darker(0.35), edge);
+    out += inkedRect(x, y, w, h, front, edge);
     return out;
 }
 
@@ -103,7 +46,7 @@ std::string plankFloor(const View& view, const Color& wood, int planks, Rng& rng
     const double bottom = 768;
     const double spread = (bottom - view.vy) / (view.wallBase - view.vy);
     auto down = [&](double xw) { return view.vx + (xw - view.vx) * spread; };
-    std::string out = fillRect(0, view.wallBase, 1024, bottom - view.wallBase, wood);
+    std::string out = flatRect(0, view.wallBase, 1024, bottom - view.wallBase, wood);
     const double step = 1024.0 / planks;
     const Color seam = wood.darker(0.32);
     for (int i = -1; i <= planks; ++i) {
@@ -111,18 +54,18 @@ std::string plankFloor(const View& view, const Color& wood, int planks, Rng& rng
         const double x1 = x0 + step;
         const double shadeAmount = rng.range(-0.07, 0.07);
         const Color c = shadeAmount < 0 ? wood.darker(-shadeAmount) : wood.lighter(shadeAmount);
-        out += flat({{x0, view.wallBase}, {x1, view.wallBase}, {down(x1), bottom}, {down(x0), bottom}}, c);
+        out += flatPolygon({{x0, view.wallBase}, {x1, view.wallBase}, {down(x1), bottom}, {down(x0), bottom}}, c);
         // A grain streak along the plank.
         const double t = rng.range(0.3, 0.7);
         const double gx = x0 + step * t;
-        out += stroke(gx, view.wallBase + 4, view.vx + (gx - view.vx) * (spread * 0.75 + 0.25), view.wallBase + (bottom - view.wallBase) * 0.75,
+        out += line(gx, view.wallBase + 4, view.vx + (gx - view.vx) * (spread * 0.75 + 0.25), view.wallBase + (bottom - view.wallBase) * 0.75,
                       wood.darker(0.12), 1.2);
-        out += stroke(x0, view.wallBase, down(x0), bottom, seam, 1.6);
+        out += line(x0, view.wallBase, down(x0), bottom, seam, 1.6);
         // Plank ends, staggered.
         for (double depth = rng.range(0.05, 0.4); depth < 1; depth += rng.range(0.35, 0.6)) {
             const double y = view.wallBase + (bottom - view.wallBase) * depth * depth;
             const double s = (y - view.vy) / (view.wallBase - view.vy);
-            out += stroke(view.vx + (x0 - view.vx) * s, y, view.vx + (x1 - view.vx) * s, y, seam, 1.4);
+            out += line(view.vx + (x0 - view.vx) * s, y, view.vx + (x1 - view.vx) * s, y, seam, 1.4);
         }
     }
     return out;
@@ -158,7 +101,7 @@ struct FloorGrid {
 std::string tileFloor(const View& view, const Color& first, const Color& second, int across, int rows) {
     const FloorGrid grid(view, across, rows);
     const double bottom = FloorGrid::kBottom;
-    std::string out = fillRect(0, view.wallBase, 1024, bottom - view.wallBase, first);
+    std::string out = flatRect(0, view.wallBase, 1024, bottom - view.wallBase, first);
     const int extra = across;  // columns beyond the wall's ends reach the near corners
     for (int k = 0; k < rows; ++k) {
         const double ya = grid.rowY(k);
@@ -170,14 +113,14 @@ std::string tileFloor(const View& view, const Color& first, const Color& second,
             const double lowLeft = grid.colX(x0, yb);
             const double lowRight = grid.colX(x1, yb);
             if (lowRight < -50 || lowLeft > 1074) continue;
-            out += flat({{grid.colX(x0, ya), ya}, {grid.colX(x1, ya), ya}, {lowRight, yb}, {lowLeft, yb}}, second);
+            out += flatPolygon({{grid.colX(x0, ya), ya}, {grid.colX(x1, ya), ya}, {lowRight, yb}, {lowLeft, yb}}, second);
         }
     }
     const Color grout = first.darker(0.3);
-    for (int k = 1; k < rows; ++k) out += stroke(0, grid.rowY(k), 1024, grid.rowY(k), grout, 1.2);
+    for (int k = 1; k < rows; ++k) out += line(0, grid.rowY(k), 1024, grid.rowY(k), grout, 1.2);
     for (int i = -extra; i <= across + extra; ++i) {
         const double xw = i * grid.w0;
-        out += stroke(xw, view.wallBase, grid.colX(xw, bottom), bottom, grout, 1.2);
+        out += line(xw, view.wallBase, grid.colX(xw, bottom), bottom, grout, 1.2);
     }
     return out;
 }
@@ -187,7 +130,7 @@ std::string carpet(const View& view, const Color& ground, const Color& motif, in
     const double bottom = FloorGrid::kBottom;
     const double eye = grid.eye;
     const double w0 = grid.w0;
-    std::string out = fillRect(0, view.wallBase, 1024, bottom - view.wallBase, ground);
+    std::string out = flatRect(0, view.wallBase, 1024, bottom - view.wallBase, ground);
     for (int k = 0; k <= rows + 1; ++k) {
         const double y = grid.rowY(k + 0.5);
         if (y > bottom + 20) break;
@@ -196,7 +139,7 @@ std::string carpet(const View& view, const Color& ground, const Color& motif, in
             const double x = view.vx + ((i + 0.5 * (k % 2)) * w0 - view.vx) * s;
             if (x < -20 || x > 1044) continue;
             const double rx = w0 * s * 0.16, ry = rx * 0.45 * (y - view.vy) / (bottom - view.vy) + 1;
-            out += flat({{x, y - ry}, {x + rx, y}, {x, y + ry}, {x - rx, y}}, motif);
+            out += flatPolygon({{x, y - ry}, {x + rx, y}, {x, y + ry}, {x - rx, y}}, motif);
         }
     }
     return out;
@@ -204,35 +147,35 @@ std::string carpet(const View& view, const Color& ground, const Color& motif, in
 
 std::string stripes(double x0, double y0, double x1, double y1, const Color& ground, const Color& stripe, double period,
                     double stripeWidth) {
-    std::string out = fillRect(x0, y0, x1 - x0, y1 - y0, ground);
+    std::string out = flatRect(x0, y0, x1 - x0, y1 - y0, ground);
     for (double x = x0 + (period - stripeWidth) / 2; x < x1; x += period)
-        out += fillRect(x, y0, std::min(stripeWidth, x1 - x), y1 - y0, stripe);
+        out += flatRect(x, y0, std::min(stripeWidth, x1 - x), y1 - y0, stripe);
     return out;
 }
 
 std::string skirting(double x0, double x1, double y, double height, const Color& color) {
-    return panel(x0, y - height, x1 - x0, height, color, kLine) + fillRect(x0 + 2, y - height + 2, x1 - x0 - 4, 3, color.lighter(0.25));
+    return inkedRect(x0, y - height, x1 - x0, height, color, kLine) + flatRect(x0 + 2, y - height + 2, x1 - x0 - 4, 3, color.lighter(0.25));
 }
 
-std::string window(Sketch& sketch, double x, double y, double w, double h, const Color& frame, const Color& skyTop,
+std::string window(std::string& defs, double x, double y, double w, double h, const Color& frame, const Color& skyTop,
                    const Color& skyBottom, int panesAcross, int panesDown) {
     std::string out;
-    out += panel(x - 8, y - 8, w + 16, h + 16, frame, kLine);
-    const std::string paint = linearGradient(sketch.defs(), 0, y, 0, y + h, {{0, skyTop}, {1, skyBottom}}, Space::Picture);
+    out += inkedRect(x - 8, y - 8, w + 16, h + 16, frame, kLine);
+    const std::string paint = linearGradient(defs, 0, y, 0, y + h, {{0, skyTop}, {1, skyBottom}}, Space::Picture);
     out += rect(x, y, w, h, Style::filledWith(paint).withStroke(palette::ink, kThin));
     // Light on the glass.
-    out += flat({{x + w * 0.12, y + h}, {x + w * 0.32, y + h}, {x + w * 0.62, y}, {x + w * 0.42, y}}, rgb(255, 255, 255), 0.12);
+    out += flatPolygon({{x + w * 0.12, y + h}, {x + w * 0.32, y + h}, {x + w * 0.62, y}, {x + w * 0.42, y}}, rgb(255, 255, 255), 0.12);
     for (int i = 1; i < panesAcross; ++i) {
         const double px = x + w * i / panesAcross;
-        out += panel(px - 3, y, 6, h, frame, kThin);
+        out += inkedRect(px - 3, y, 6, h, frame, kThin);
     }
     for (int j = 1; j < panesDown; ++j) {
         const double py = y + h * j / panesDown;
-        out += panel(x, py - 3, w, 6, frame, kThin);
+        out += inkedRect(x, py - 3, w, 6, frame, kThin);
     }
     // The sill.
-    out += panel(x - 16, y + h + 6, w + 32, 12, frame.lighter(0.1), kLine, 2);
-    out += fillRect(x - 14, y + h + 18, w + 28, 6, rgb(0, 0, 0), 0.15);
+    out += inkedRect(x - 16, y + h + 6, w + 32, 12, frame.lighter(0.1), kLine, 2);
+    out += flatRect(x - 14, y + h + 18, w + 28, 6, rgb(0, 0, 0), 0.15);
     return out;
 }
 
@@ -247,51 +190,51 @@ std::string curtain(double x, double y, double w, double h, const Color& cloth, 
                     " " + num(tieY - h * 0.2) + " " + num(waist) + " " + num(tieY) + " Q" + num(inner + dir * w * 0.05) + " " +
                     num(tieY + h * 0.2) + " " + num(inner + dir * w * 0.1) + " " + num(y + h) + " L" + num(outer) + " " +
                     num(y + h) + " Z";
-    std::string out = curve(d, cloth);
+    std::string out = inkedPath(d, cloth, kLine);
     // Folds.
     for (int i = 1; i <= 3; ++i) {
         const double fx = outer + dir * w * 0.2 * i;
-        out += stroke(fx, y + 6, fx + dir * w * 0.06 * i * 0.3, tieY - 6, cloth.darker(0.2), 3);
-        out += stroke(fx - dir * 2, tieY + 10, fx - dir * 6, y + h - 4, cloth.darker(0.2), 3);
+        out += line(fx, y + 6, fx + dir * w * 0.06 * i * 0.3, tieY - 6, cloth.darker(0.2), 3);
+        out += line(fx - dir * 2, tieY + 10, fx - dir * 6, y + h - 4, cloth.darker(0.2), 3);
     }
-    out += panel(std::min(waist, outer) - 4 + (leftSide ? 0 : 0), tieY - 6, std::abs(waist - outer) + 8, 12, cloth.darker(0.3), kThin, 5);
+    out += inkedRect(std::min(waist, outer) - 4 + (leftSide ? 0 : 0), tieY - 6, std::abs(waist - outer) + 8, 12, cloth.darker(0.3), kThin, 5);
     return out;
 }
 
 std::string painting(double x, double y, double w, double h, const Color& frame, int kind, std::uint32_t seed) {
     Rng rng(seed);
     std::string out;
-    out += fillRect(x + 5, y + 6, w, h, rgb(0, 0, 0), 0.16);
-    out += panel(x, y, w, h, frame, kLine);
+    out += flatRect(x + 5, y + 6, w, h, rgb(0, 0, 0), 0.16);
+    out += inkedRect(x, y, w, h, frame, kLine);
     const double m = std::max(6.0, std::min(w, h) * 0.09);
     const double ix = x + m, iy = y + m, iw = w - 2 * m, ih = h - 2 * m;
-    out += fillRect(x + 2, y + 2, w - 4, 3, frame.lighter(0.3));
+    out += flatRect(x + 2, y + 2, w - 4, 3, frame.lighter(0.3));
     switch (kind) {
         case 0: {  // hills under a sky
-            out += panel(ix, iy, iw, ih, hex("#cfe3e8"), kThin);
-            out += flat({{ix, iy + ih * 0.6}, {ix + iw * 0.3, iy + ih * 0.35}, {ix + iw * 0.6, iy + ih * 0.55},
+            out += inkedRect(ix, iy, iw, ih, hex("#cfe3e8"), kThin);
+            out += flatPolygon({{ix, iy + ih * 0.6}, {ix + iw * 0.3, iy + ih * 0.35}, {ix + iw * 0.6, iy + ih * 0.55},
                          {ix + iw * 0.85, iy + ih * 0.3}, {ix + iw, iy + ih * 0.45}, {ix + iw, iy + ih}, {ix, iy + ih}},
                         hex("#7d9d6a"));
-            out += flat({{ix, iy + ih * 0.8}, {ix + iw * 0.5, iy + ih * 0.62}, {ix + iw, iy + ih * 0.78}, {ix + iw, iy + ih},
+            out += flatPolygon({{ix, iy + ih * 0.8}, {ix + iw * 0.5, iy + ih * 0.62}, {ix + iw, iy + ih * 0.78}, {ix + iw, iy + ih},
                          {ix, iy + ih}},
                         hex("#5b7f4f"));
             out += circle(ix + iw * 0.75, iy + ih * 0.22, std::min(iw, ih) * 0.09, Style::filled(hex("#f3d27a")));
             break;
         }
         case 1: {  // a portrait
-            out += panel(ix, iy, iw, ih, hex("#4b3b3a"), kThin);
-            out += curve("M" + num(ix + iw * 0.12) + " " + num(iy + ih) + " Q" + num(ix + iw * 0.5) + " " + num(iy + ih * 0.5) +
+            out += inkedRect(ix, iy, iw, ih, hex("#4b3b3a"), kThin);
+            out += inkedPath("M" + num(ix + iw * 0.12) + " " + num(iy + ih) + " Q" + num(ix + iw * 0.5) + " " + num(iy + ih * 0.5) +
                              " " + num(ix + iw * 0.88) + " " + num(iy + ih) + " Z",
                          hex("#2f3a4a"), 0);
             out += ellipse(ix + iw * 0.5, iy + ih * 0.42, iw * 0.2, ih * 0.19, Style::filled(hex("#e0b79a")));
-            out += curve("M" + num(ix + iw * 0.29) + " " + num(iy + ih * 0.42) + " Q" + num(ix + iw * 0.5) + " " +
+            out += inkedPath("M" + num(ix + iw * 0.29) + " " + num(iy + ih * 0.42) + " Q" + num(ix + iw * 0.5) + " " +
                              num(iy + ih * 0.1) + " " + num(ix + iw * 0.71) + " " + num(iy + ih * 0.42) + " Q" +
                              num(ix + iw * 0.5) + " " + num(iy + ih * 0.26) + " " + num(ix + iw * 0.29) + " " + num(iy + ih * 0.42) + "Z",
                          hex("#5a3a28"), 0);
             break;
         }
         case 2: {  // fruit in a bowl
-            out += panel(ix, iy, iw, ih, hex("#3d4a3f"), kThin);
+            out += inkedRect(ix, iy, iw, ih, hex("#3d4a3f"), kThin);
             out += circle(ix + iw * 0.4, iy + ih * 0.55, std::min(iw, ih) * 0.14, Style::filled(hex("#c9473c")));
             out += circle(ix + iw * 0.6, iy + ih * 0.52, std::min(iw, ih) * 0.13, Style::filled(hex("#e2b447")));
             out += circle(ix + iw * 0.5, iy + ih * 0.45, std::min(iw, ih) * 0.12, Style::filled(hex("#7aa64a")));
@@ -299,21 +242,21 @@ std::string painting(double x, double y, double w, double h, const Color& frame,
             break;
         }
         case 3: {  // blocks of colour
-            out += panel(ix, iy, iw, ih, hex("#e9e2d0"), kThin);
-            const Color colors[] = {hex("#d0533f"), hex("#2f5f8a"), hex("#e8b93c"), hex("#2a2233")};
+            out += inkedRect(ix, iy, iw, ih, hex("#e9e2d0"), kThin);
+            const Color colors[] = {hex("#d0533f"), hex("#2f5f8a"), hex("#e8b93c"), palette::ink};
             for (int i = 0; i < 5; ++i) {
                 const double bx = ix + rng.range(0, iw * 0.6);
                 const double by = iy + rng.range(0, ih * 0.6);
-                out += fillRect(bx, by, rng.range(iw * 0.2, iw * 0.4), rng.range(ih * 0.2, ih * 0.4), colors[i % 4]);
+                out += flatRect(bx, by, rng.range(iw * 0.2, iw * 0.4), rng.range(ih * 0.2, ih * 0.4), colors[i % 4]);
             }
             out += rect(ix, iy, iw, ih, Style::filled(rgb(0, 0, 0)).withOpacity(0).withStroke(palette::ink, kThin));
             break;
         }
         default: {  // the sea, with a sail
-            out += panel(ix, iy, iw, ih, hex("#f0d8a8"), kThin);
-            out += fillRect(ix + 1, iy + ih * 0.55, iw - 2, ih * 0.45 - 1, hex("#3f7fa0"));
-            out += fillRect(ix + 1, iy + ih * 0.55, iw - 2, ih * 0.06, hex("#7fb5c8"));
-            out += flat({{ix + iw * 0.45, iy + ih * 0.55}, {ix + iw * 0.45, iy + ih * 0.2}, {ix + iw * 0.62, iy + ih * 0.5}},
+            out += inkedRect(ix, iy, iw, ih, hex("#f0d8a8"), kThin);
+            out += flatRect(ix + 1, iy + ih * 0.55, iw - 2, ih * 0.45 - 1, hex("#3f7fa0"));
+            out += flatRect(ix + 1, iy + ih * 0.55, iw - 2, ih * 0.06, hex("#7fb5c8"));
+            out += flatPolygon({{ix + iw * 0.45, iy + ih * 0.55}, {ix + iw * 0.45, iy + ih * 0.2}, {ix + iw * 0.62, iy + ih * 0.5}},
                         hex("#fbf4e6"));
             break;
         }
@@ -334,10 +277,10 @@ std::string books(double x0, double x1, double baseY, double maxHeight, Rng& rng
         if (w < 6) break;
         const double h = maxHeight * rng.range(0.68, 1.0);
         const Color c = rng.pick(colors);
-        out += panel(x, baseY - h, w, h, c, kThin, 1.2);
-        out += fillRect(x + 1.5, baseY - h * 0.82, w - 3, 2.5, c.lighter(0.35));
-        out += fillRect(x + 1.5, baseY - h * 0.22, w - 3, 2, c.darker(0.3));
-        out += fillRect(x + w - 3, baseY - h + 1.5, 2, h - 3, c.darker(0.18));
+        out += inkedRect(x, baseY - h, w, h, c, kThin, 1.2);
+        out += flatRect(x + 1.5, baseY - h * 0.82, w - 3, 2.5, c.lighter(0.35));
+        out += flatRect(x + 1.5, baseY - h * 0.22, w - 3, 2, c.darker(0.3));
+        out += flatRect(x + w - 3, baseY - h + 1.5, 2, h - 3, c.darker(0.18));
         x += w;
         // Now and then a book leans on its neighbour.
         if (rng.unit() < 0.08 && x < x1 - 30) {
@@ -345,7 +288,7 @@ std::string books(double x0, double x1, double baseY, double maxHeight, Rng& rng
             const double lw = rng.range(9, 13);
             const Color lc = rng.pick(colors);
             const double lean = lh * 0.42;
-            out += shape({{x, baseY}, {x + lw, baseY}, {x + lw + lean, baseY - lh * 0.9}, {x + lean, baseY - lh * 0.92}}, lc, kThin);
+            out += inkedPolygon({{x, baseY}, {x + lw, baseY}, {x + lw + lean, baseY - lh * 0.9}, {x + lean, baseY - lh * 0.92}}, lc, kThin);
             x += lw + lean + 1;
         }
     }
@@ -360,8 +303,8 @@ std::string bookPile(double cx, double baseY, int count, Rng& rng, const std::ve
         const double h = rng.range(8, 13);
         const double off = rng.range(-6, 6);
         const Color c = rng.pick(colors);
-        out += panel(cx - w / 2 + off, y - h, w, h, c, kThin, 1.5);
-        out += fillRect(cx - w / 2 + off + w - 8, y - h + 2, 5, h - 4, hex("#f1e8d2"));
+        out += inkedRect(cx - w / 2 + off, y - h, w, h, c, kThin, 1.5);
+        out += flatRect(cx - w / 2 + off + w - 8, y - h + 2, 5, h - 4, hex("#f1e8d2"));
         y -= h;
     }
     return out;
@@ -395,10 +338,10 @@ std::string pottedPlant(double cx, double baseY, double size, const Color& pot, 
         out += circle(cx, top - size * 0.34, size * 0.27, Style::outlined(leaves, kThin));
         out += circle(cx - size * 0.08, top - size * 0.44, size * 0.08, Style::filled(leaves.lighter(0.2)));
     }
-    out += shape({{cx - pw / 2, top}, {cx + pw / 2, top}, {cx + pw * 0.38, baseY}, {cx - pw * 0.38, baseY}}, pot);
-    out += flat({{cx + pw * 0.15, top + 2}, {cx + pw / 2 - 2, top + 2}, {cx + pw * 0.38 - 2, baseY - 2}, {cx + pw * 0.1, baseY - 2}},
+    out += inkedPolygon({{cx - pw / 2, top}, {cx + pw / 2, top}, {cx + pw * 0.38, baseY}, {cx - pw * 0.38, baseY}}, pot, kLine);
+    out += flatPolygon({{cx + pw * 0.15, top + 2}, {cx + pw / 2 - 2, top + 2}, {cx + pw * 0.38 - 2, baseY - 2}, {cx + pw * 0.1, baseY - 2}},
                 pot.darker(0.2));
-    out += panel(cx - pw / 2 - 3, top - 5, pw + 6, 9, pot.lighter(0.1), kThin, 2);
+    out += inkedRect(cx - pw / 2 - 3, top - 5, pw + 6, 9, pot.lighter(0.1), kThin, 2);
     return out;
 }
 
@@ -406,18 +349,18 @@ std::string tableLamp(double cx, double baseY, double size, const Color& shade, 
     std::string out;
     const double baseW = size * 0.36;
     out += shadowOval(cx, baseY, baseW * 0.8, size * 0.04);
-    out += panel(cx - baseW / 2, baseY - size * 0.06, baseW, size * 0.06, base.darker(0.2), kThin, 2);
-    out += curve("M" + num(cx - baseW * 0.15) + " " + num(baseY - size * 0.06) + " Q" + num(cx - baseW * 0.55) + " " +
+    out += inkedRect(cx - baseW / 2, baseY - size * 0.06, baseW, size * 0.06, base.darker(0.2), kThin, 2);
+    out += inkedPath("M" + num(cx - baseW * 0.15) + " " + num(baseY - size * 0.06) + " Q" + num(cx - baseW * 0.55) + " " +
                      num(baseY - size * 0.3) + " " + num(cx - baseW * 0.08) + " " + num(baseY - size * 0.52) + " L" +
                      num(cx + baseW * 0.08) + " " + num(baseY - size * 0.52) + " Q" + num(cx + baseW * 0.55) + " " +
                      num(baseY - size * 0.3) + " " + num(cx + baseW * 0.15) + " " + num(baseY - size * 0.06) + " Z",
                  base, kThin);
     const double st = baseY - size;
-    out += shape({{cx - size * 0.2, st}, {cx + size * 0.2, st}, {cx + size * 0.34, st + size * 0.46}, {cx - size * 0.34, st + size * 0.46}},
+    out += inkedPolygon({{cx - size * 0.2, st}, {cx + size * 0.2, st}, {cx + size * 0.34, st + size * 0.46}, {cx - size * 0.34, st + size * 0.46}},
                  shade, kThin);
-    out += flat({{cx + size * 0.06, st + 2}, {cx + size * 0.19, st + 2}, {cx + size * 0.32, st + size * 0.44}, {cx + size * 0.1, st + size * 0.44}},
+    out += flatPolygon({{cx + size * 0.06, st + 2}, {cx + size * 0.19, st + 2}, {cx + size * 0.32, st + size * 0.44}, {cx + size * 0.1, st + size * 0.44}},
                 shade.darker(0.12));
-    out += flat({{cx - size * 0.3, st + size * 0.46}, {cx + size * 0.3, st + size * 0.46}, {cx + size * 0.26, st + size * 0.52},
+    out += flatPolygon({{cx - size * 0.3, st + size * 0.46}, {cx + size * 0.3, st + size * 0.46}, {cx + size * 0.26, st + size * 0.52},
                  {cx - size * 0.26, st + size * 0.52}},
                 palette::lampLight, 0.6);
     return out;
@@ -426,12 +369,12 @@ std::string tableLamp(double cx, double baseY, double size, const Color& shade, 
 std::string floorLamp(double cx, double baseY, double height, const Color& shade, const Color& metal) {
     std::string out;
     out += shadowOval(cx, baseY, 34, 7);
-    out += oval(cx, baseY - 4, 26, 7, metal.darker(0.2), kThin);
-    out += panel(cx - 3, baseY - height + 40, 6, height - 44, metal, kThin, 2);
+    out += inkedEllipse(cx, baseY - 4, 26, 7, metal.darker(0.2), kThin);
+    out += inkedRect(cx - 3, baseY - height + 40, 6, height - 44, metal, kThin, 2);
     const double st = baseY - height;
-    out += shape({{cx - 30, st}, {cx + 30, st}, {cx + 46, st + 58}, {cx - 46, st + 58}}, shade, kLine);
-    out += flat({{cx + 8, st + 2}, {cx + 28, st + 2}, {cx + 43, st + 56}, {cx + 14, st + 56}}, shade.darker(0.12));
-    out += flat({{cx - 42, st + 58}, {cx + 42, st + 58}, {cx + 36, st + 64}, {cx - 36, st + 64}}, palette::lampLight, 0.6);
+    out += inkedPolygon({{cx - 30, st}, {cx + 30, st}, {cx + 46, st + 58}, {cx - 46, st + 58}}, shade, kLine);
+    out += flatPolygon({{cx + 8, st + 2}, {cx + 28, st + 2}, {cx + 43, st + 56}, {cx + 14, st + 56}}, shade.darker(0.12));
+    out += flatPolygon({{cx - 42, st + 58}, {cx + 42, st + 58}, {cx + 36, st + 64}, {cx - 36, st + 64}}, palette::lampLight, 0.6);
     return out;
 }
 
@@ -454,31 +397,31 @@ std::string rug(const View& view, double cx, double nearY, double farY, double n
     std::string out;
     const auto fl = far(cx - nearWidth / 2);
     const auto fr = far(cx + nearWidth / 2);
-    out += shape({{cx - nearWidth / 2, nearY}, {cx + nearWidth / 2, nearY}, fr, fl}, border);
-    out += shape(quad(0.05), ground, kThin);
-    out += shape(quad(0.2), pattern, kThin);
-    out += shape(quad(0.3), ground.lighter(0.08), 0);
+    out += inkedPolygon({{cx - nearWidth / 2, nearY}, {cx + nearWidth / 2, nearY}, fr, fl}, border, kLine);
+    out += inkedPolygon(quad(0.05), ground, kThin);
+    out += inkedPolygon(quad(0.2), pattern, kThin);
+    out += inkedPolygon(quad(0.3), ground.lighter(0.08), 0);
     // Fringe on the near edge.
     for (double x = cx - nearWidth / 2 + 6; x < cx + nearWidth / 2 - 3; x += 9)
-        out += stroke(x, nearY + 1, x, nearY + 8, border.lighter(0.3), 2);
+        out += line(x, nearY + 1, x, nearY + 8, border.lighter(0.3), 2);
     return out;
 }
 
 std::string wallClock(double cx, double cy, double r, const Color& rim, double hours, double minutes) {
     std::string out;
     out += shadowOval(cx + 4, cy + 5, r, r, 0.16);
-    out += disc(cx, cy, r, rim);
-    out += disc(cx, cy, r * 0.8, palette::cream, kThin);
+    out += inkedCircle(cx, cy, r, rim, kLine);
+    out += inkedCircle(cx, cy, r * 0.8, palette::cream, kThin);
     for (int i = 0; i < 12; ++i) {
         const double a = i * kPi / 6;
-        out += stroke(cx + std::sin(a) * r * 0.62, cy - std::cos(a) * r * 0.62, cx + std::sin(a) * r * 0.72,
+        out += line(cx + std::sin(a) * r * 0.62, cy - std::cos(a) * r * 0.62, cx + std::sin(a) * r * 0.72,
                       cy - std::cos(a) * r * 0.72, palette::ink, i % 3 == 0 ? 2.4 : 1.2);
     }
     const double ha = (hours + minutes / 60) * kPi / 6;
     const double ma = minutes * kPi / 30;
-    out += stroke(cx, cy, cx + std::sin(ha) * r * 0.4, cy - std::cos(ha) * r * 0.4, palette::ink, 3);
-    out += stroke(cx, cy, cx + std::sin(ma) * r * 0.6, cy - std::cos(ma) * r * 0.6, palette::ink, 2);
-    out += disc(cx, cy, 2.5, palette::ink, 0);
+    out += line(cx, cy, cx + std::sin(ha) * r * 0.4, cy - std::cos(ha) * r * 0.4, palette::ink, 3);
+    out += line(cx, cy, cx + std::sin(ma) * r * 0.6, cy - std::cos(ma) * r * 0.6, palette::ink, 2);
+    out += inkedCircle(cx, cy, 2.5, palette::ink, 0);
     return out;
 }
 
@@ -490,12 +433,12 @@ std::string vase(double cx, double baseY, double h, const Color& color, const Co
         for (int i = -2; i <= 2; ++i) {
             const double fx = cx + i * w * 0.32;
             const double fy = baseY - h - h * 0.35 + std::abs(i) * h * 0.12;
-            out += stroke(cx + i * 2, baseY - h * 0.8, fx, fy, palette::leafDark, 2);
+            out += line(cx + i * 2, baseY - h * 0.8, fx, fy, palette::leafDark, 2);
             out += circle(fx, fy, h * 0.12, Style::outlined(i % 2 ? flowers : flowers.lighter(0.25), kThin));
             out += circle(fx, fy, h * 0.04, Style::filled(palette::mustard));
         }
     }
-    out += curve("M" + num(cx - w * 0.22) + " " + num(baseY - h) + " L" + num(cx + w * 0.22) + " " + num(baseY - h) + " Q" +
+    out += inkedPath("M" + num(cx - w * 0.22) + " " + num(baseY - h) + " L" + num(cx + w * 0.22) + " " + num(baseY - h) + " Q" +
                      num(cx + w * 0.1) + " " + num(baseY - h * 0.7) + " " + num(cx + w * 0.5) + " " + num(baseY - h * 0.4) +
                      " Q" + num(cx + w * 0.55) + " " + num(baseY) + " " + num(cx + w * 0.25) + " " + num(baseY) + " L" +
                      num(cx - w * 0.25) + " " + num(baseY) + " Q" + num(cx - w * 0.55) + " " + num(baseY) + " " +
@@ -508,11 +451,11 @@ std::string vase(double cx, double baseY, double h, const Color& color, const Co
 
 std::string wallShelf(double x, double y, double w, const Color& wood) {
     std::string out;
-    out += fillRect(x + 6, y + 10, w, 8, rgb(0, 0, 0), 0.14);
-    out += panel(x, y, w, 10, wood, kLine, 1.5);
-    out += fillRect(x + 2, y + 1.5, w - 4, 2.5, wood.lighter(0.25));
+    out += flatRect(x + 6, y + 10, w, 8, rgb(0, 0, 0), 0.14);
+    out += inkedRect(x, y, w, 10, wood, kLine, 1.5);
+    out += flatRect(x + 2, y + 1.5, w - 4, 2.5, wood.lighter(0.25));
     for (double bx : {x + w * 0.15, x + w * 0.85 - 8}) {
-        out += shape({{bx, y + 10}, {bx + 8, y + 10}, {bx + 8, y + 30}}, wood.darker(0.2), kThin);
+        out += inkedPolygon({{bx, y + 10}, {bx + 8, y + 10}, {bx + 8, y + 30}}, wood.darker(0.2), kThin);
     }
     return out;
 }
@@ -521,24 +464,24 @@ std::string bottle(double cx, double baseY, double h, const Color& glass, const 
     const double w = h * 0.34;
     std::string out;
     out += shadowOval(cx, baseY, w * 0.6, 3);
-    out += curve("M" + num(cx - w * 0.15) + " " + num(baseY - h) + " L" + num(cx + w * 0.15) + " " + num(baseY - h) + " L" +
+    out += inkedPath("M" + num(cx - w * 0.15) + " " + num(baseY - h) + " L" + num(cx + w * 0.15) + " " + num(baseY - h) + " L" +
                      num(cx + w * 0.15) + " " + num(baseY - h * 0.72) + " Q" + num(cx + w * 0.5) + " " + num(baseY - h * 0.62) +
                      " " + num(cx + w * 0.5) + " " + num(baseY - h * 0.45) + " L" + num(cx + w * 0.5) + " " + num(baseY) + " L" +
                      num(cx - w * 0.5) + " " + num(baseY) + " L" + num(cx - w * 0.5) + " " + num(baseY - h * 0.45) + " Q" +
                      num(cx - w * 0.5) + " " + num(baseY - h * 0.62) + " " + num(cx - w * 0.15) + " " + num(baseY - h * 0.72) + " Z",
                  glass, kThin);
-    out += panel(cx - w * 0.5, baseY - h * 0.38, w, h * 0.24, label, kThin);
-    out += fillRect(cx - w * 0.34, baseY - h * 0.66, w * 0.1, h * 0.5, rgb(255, 255, 255), 0.3);
-    out += panel(cx - w * 0.18, baseY - h - 4, w * 0.36, 6, glass.darker(0.3), kThin, 1);
+    out += inkedRect(cx - w * 0.5, baseY - h * 0.38, w, h * 0.24, label, kThin);
+    out += flatRect(cx - w * 0.34, baseY - h * 0.66, w * 0.1, h * 0.5, rgb(255, 255, 255), 0.3);
+    out += inkedRect(cx - w * 0.18, baseY - h - 4, w * 0.36, 6, glass.darker(0.3), kThin, 1);
     return out;
 }
 
 std::string jar(double cx, double baseY, double w, double h, const Color& glass, const Color& lid) {
     std::string out;
     out += shadowOval(cx, baseY, w * 0.55, 3);
-    out += panel(cx - w / 2, baseY - h, w, h, glass, kThin, w * 0.18);
-    out += fillRect(cx - w * 0.32, baseY - h * 0.8, w * 0.12, h * 0.6, rgb(255, 255, 255), 0.3);
-    out += panel(cx - w * 0.44, baseY - h - 7, w * 0.88, 9, lid, kThin, 2);
+    out += inkedRect(cx - w / 2, baseY - h, w, h, glass, kThin, w * 0.18);
+    out += flatRect(cx - w * 0.32, baseY - h * 0.8, w * 0.12, h * 0.6, rgb(255, 255, 255), 0.3);
+    out += inkedRect(cx - w * 0.44, baseY - h - 7, w * 0.88, 9, lid, kThin, 2);
     return out;
 }
 
@@ -548,8 +491,8 @@ std::string mug(double cx, double baseY, double size, const Color& color) {
     const double hx = cx + size * 0.35, hy = baseY - size * 0.45;
     out += ellipse(hx, hy, size * 0.17, size * 0.2, Style().withStroke(palette::ink, size * 0.14));
     out += ellipse(hx, hy, size * 0.17, size * 0.2, Style().withStroke(color, size * 0.07));
-    out += panel(cx - size * 0.35, baseY - size * 0.85, size * 0.7, size * 0.85, color, kThin, size * 0.08);
-    out += fillRect(cx + size * 0.12, baseY - size * 0.82, size * 0.16, size * 0.78, color.darker(0.15));
+    out += inkedRect(cx - size * 0.35, baseY - size * 0.85, size * 0.7, size * 0.85, color, kThin, size * 0.08);
+    out += flatRect(cx + size * 0.12, baseY - size * 0.82, size * 0.16, size * 0.78, color.darker(0.15));
     return out;
 }
 
@@ -560,12 +503,12 @@ std::string sheet(double cx, double cy, double w, double h, double slant, const 
     out += shadowShape({{pts[0].first + 3, pts[0].second + 3}, {pts[1].first + 3, pts[1].second + 3},
                         {pts[2].first + 3, pts[2].second + 3}, {pts[3].first + 3, pts[3].second + 3}},
                        0.15);
-    out += shape(pts, paper, kThin);
+    out += inkedPolygon(pts, paper, kThin);
     if (lines) {
         for (double t = 0.25; t < 0.85; t += 0.18) {
             const double y = cy - h / 2 + h * t;
             const double s = slant * (1 - 2 * t);
-            out += stroke(cx - w * 0.36 + s, y, cx + w * 0.3 + s, y, paper.darker(0.3), 1.3);
+            out += line(cx - w * 0.36 + s, y, cx + w * 0.3 + s, y, paper.darker(0.3), 1.3);
         }
     }
     return out;
@@ -577,11 +520,11 @@ std::string crate(const View& view, double x, double baseY, double w, double h, 
     out += block(view, x, baseY - h, w, h, k, wood);
     // Slats and a cross brace.
     const double slat = h / 3;
-    for (int i = 1; i < 3; ++i) out += stroke(x + 2, baseY - h + slat * i, x + w - 2, baseY - h + slat * i, wood.darker(0.3), 2);
-    out += panel(x + 2, baseY - h + 2, 9, h - 4, wood.lighter(0.1), kThin);
-    out += panel(x + w - 11, baseY - h + 2, 9, h - 4, wood.lighter(0.1), kThin);
-    out += stroke(x + 12, baseY - 4, x + w - 12, baseY - h + 4, wood.darker(0.25), 5);
-    out += stroke(x + 12, baseY - 4, x + w - 12, baseY - h + 4, wood.lighter(0.05), 2.5);
+    for (int i = 1; i < 3; ++i) out += line(x + 2, baseY - h + slat * i, x + w - 2, baseY - h + slat * i, wood.darker(0.3), 2);
+    out += inkedRect(x + 2, baseY - h + 2, 9, h - 4, wood.lighter(0.1), kThin);
+    out += inkedRect(x + w - 11, baseY - h + 2, 9, h - 4, wood.lighter(0.1), kThin);
+    out += line(x + 12, baseY - 4, x + w - 12, baseY - h + 4, wood.darker(0.25), 5);
+    out += line(x + 12, baseY - 4, x + w - 12, baseY - h + 4, wood.lighter(0.05), 2.5);
     return out;
 }
 
@@ -589,10 +532,10 @@ std::string cardboardBox(const View& view, double x, double baseY, double w, dou
     std::string out;
     out += shadowShape({{x - 4, baseY}, {x + w + 14, baseY}, {x + w + 6, baseY - 10}, {x + 4, baseY - 10}}, 0.2);
     out += block(view, x, baseY - h, w, h, k, card);
-    out += fillRect(x + w * 0.42, baseY - h + 1, w * 0.16, h * 0.35, hex("#d9c79a"), 0.8);
-    out += stroke(x + w * 0.42, baseY - h + 1, x + w * 0.42, baseY - h + h * 0.35, card.darker(0.25), 1);
-    out += stroke(x + w * 0.58, baseY - h + 1, x + w * 0.58, baseY - h + h * 0.35, card.darker(0.25), 1);
-    out += panel(x + w * 0.12, baseY - h * 0.45, w * 0.3, h * 0.2, hex("#f2ead8"), 1.2);
+    out += flatRect(x + w * 0.42, baseY - h + 1, w * 0.16, h * 0.35, hex("#d9c79a"), 0.8);
+    out += line(x + w * 0.42, baseY - h + 1, x + w * 0.42, baseY - h + h * 0.35, card.darker(0.25), 1);
+    out += line(x + w * 0.58, baseY - h + 1, x + w * 0.58, baseY - h + h * 0.35, card.darker(0.25), 1);
+    out += inkedRect(x + w * 0.12, baseY - h * 0.45, w * 0.3, h * 0.2, hex("#f2ead8"), 1.2);
     return out;
 }
 

@@ -16,22 +16,8 @@
 
 namespace art::scene {
 
-using Points = std::vector<std::pair<double, double>>;
-
 constexpr double kLine = 2.5;  // outline of furniture, px
 constexpr double kThin = 1.6;  // outline of small things and details, px
-
-// One picture's markup, its paints defined among its shapes.
-class Sketch {
-public:
-    Sketch& add(const std::string& markup);
-    Sketch& operator<<(const std::string& markup) { return add(markup); }
-    std::string& defs() { return body_; }
-    const std::string& str() const { return body_; }
-
-private:
-    std::string body_;
-};
 
 // One-point perspective: lines into the room meet at the vanishing point, at eye height.
 struct View {
@@ -44,28 +30,15 @@ struct View {
     double depthTo(double frontY) const;
 };
 
-// Shapes with the ink outline, and flat ones without.
-std::string shape(const Points& points, const Color& fill, double line = kLine);
-std::string flat(const Points& points, const Color& fill, double opacity = 1);
-std::string panel(double x, double y, double w, double h, const Color& fill, double line = kLine, double radius = 0);
-std::string fillRect(double x, double y, double w, double h, const Color& fill, double opacity = 1, double radius = 0);
-std::string disc(double cx, double cy, double r, const Color& fill, double line = kLine);
-std::string oval(double cx, double cy, double rx, double ry, const Color& fill, double line = kLine);
-std::string curve(const std::string& d, const Color& fill, double line = kLine);  // an SVG path, outlined
-std::string stroke(double x1, double y1, double x2, double y2, const Color& color, double width);
-std::string polyline(const Points& points, const Color& color, double width);
-// A faint flat shadow on the floor or a surface.
-std::string shadowOval(double cx, double cy, double rx, double ry, double opacity = 0.22);
-std::string shadowShape(const Points& points, double opacity = 0.18);
 // A soft pool of light, drawn over a scene.
-std::string glow(Sketch& sketch, double cx, double cy, double r, const Color& color, double opacity);
+std::string glow(std::string& defs, double cx, double cy, double r, const Color& color, double opacity);
 // Darkened corners over the whole 1024 x 768 scene.
-std::string vignette(Sketch& sketch, double strength = 0.35);
+std::string vignette(std::string& defs, double strength = 0.35);
 
 // A box in perspective: its near face (x, y, w, h), receding a fraction `k` towards the
 // vanishing point. The top (or underside), and the side turned to the viewer, are shaded.
 std::string block(const View& view, double x, double y, double w, double h, double k, const Color& front,
-                  double line = kLine);
+                  double edge = kLine);
 // The top face's far edge, px, of a block whose near top edge is at `y`.
 double blockBackY(const View& view, double y, double k);
 
@@ -82,7 +55,7 @@ std::string stripes(double x0, double y0, double x1, double y1, const Color& gro
 // A skirting board along the back wall's foot.
 std::string skirting(double x0, double x1, double y, double height, const Color& color);
 // A window (frame outside, sky inside, muntins) with optional curtains.
-std::string window(Sketch& sketch, double x, double y, double w, double h, const Color& frame, const Color& skyTop,
+std::string window(std::string& defs, double x, double y, double w, double h, const Color& frame, const Color& skyTop,
                    const Color& skyBottom, int panesAcross, int panesDown);
 std::string curtain(double x, double y, double w, double h, const Color& cloth, bool leftSide);
 // A framed picture: kind 0 landscape, 1 portrait, 2 still life, 3 abstract, 4 sea.

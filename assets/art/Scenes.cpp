@@ -8,7 +8,6 @@
 
 #include "Catalog.h"
 #include "Objects.h"
-#include "Parts.h"
 #include "Sizes.h"
 #include "Svg.h"
 #include "game/case/CaseContent.h"
@@ -17,8 +16,8 @@ namespace art {
 
 namespace scene {
 
-void drawScene(int caseNumber, Sketch& sketch) {
-    using Draw = void (*)(Sketch&);
+void drawScene(int caseNumber, std::string& sketch) {
+    using Draw = void (*)(std::string&);
     static const Draw scenes[] = {drawLivingRoom, drawOffice,  drawKitchen, drawBackAlley, drawWarehouse,
                                   drawGarden,     drawGarage,  drawLibrary, drawHotelRoom, drawMuseum};
     scenes[std::clamp(caseNumber, 1, 10) - 1](sketch);
@@ -37,9 +36,9 @@ namespace {
 using namespace sizes;
 
 std::string sceneMarkup(int caseNumber) {
-    scene::Sketch sketch;
+    std::string sketch;
     scene::drawScene(caseNumber, sketch);
-    return sketch.str();
+    return sketch;
 }
 
 // The object's crop of its 100 x 100 box, `scale` px per box unit, placed with its crop's
@@ -56,64 +55,64 @@ std::string objectCrop(int caseNumber, int index, double x, double y, double sca
 
 std::string objectPicture(int caseNumber, int index) {
     const ObjectSize size = objectSize(caseNumber, index);
-    Document doc(size.width, size.height);
-    doc.add(objectCrop(caseNumber, index, 0, 0, std::max(size.width, size.height) / 100.0));
-    return doc.str();
+    std::string picture;
+    picture += objectCrop(caseNumber, index, 0, 0, std::max(size.width, size.height) / 100.0);
+    return document(size.width, size.height, picture);
 }
 
 // An evidence card for the bottom strip, the object centred on it.
 std::string thumbnailPicture(int caseNumber, int index) {
-    Document doc(kThumbW, kThumbH);
-    const std::string paper = verticalGradient(doc.defs(), palette::paper.lighter(0.3), palette::paper.darker(0.06));
-    doc.add(rect(2, 2, kThumbW - 4, kThumbH - 4, Style::filledWith(paper).withStroke(palette::ink, 2.5), 9));
-    doc.add(rect(7, 7, kThumbW - 14, kThumbH - 14,
-                 Style::filled(palette::paper).withOpacity(0).withStroke(palette::woodMid.lighter(0.3), 1.2), 6));
+    std::string picture;
+    const std::string paper = verticalGradient(picture, palette::paper.lighter(0.3), palette::paper.darker(0.06));
+    picture += rect(2, 2, kThumbW - 4, kThumbH - 4, Style::filledWith(paper).withStroke(palette::ink, 2.5), 9);
+    picture += rect(7, 7, kThumbW - 14, kThumbH - 14,
+                 Style::filled(palette::paper).withOpacity(0).withStroke(palette::woodMid.lighter(0.3), 1.2), 6);
     const ObjectSize size = objectSize(caseNumber, index);
     const double boxScale = std::max(size.width, size.height) / 100.0;
     const double cropW = size.width / boxScale;
     const double cropH = size.height / boxScale;
     const double scale = std::min(118.0 / cropW, 48.0 / cropH);
-    doc.add(objectCrop(caseNumber, index, (kThumbW - cropW * scale) / 2, (kThumbH - cropH * scale) / 2, scale));
-    return doc.str();
+    picture += objectCrop(caseNumber, index, (kThumbW - cropW * scale) / 2, (kThumbH - cropH * scale) / 2, scale);
+    return document(kThumbW, kThumbH, picture);
 }
 
 // The case picture: a framed view of the scene, police tape across a corner, the case's
 // number and title on a plate below.
 std::string casePicture(int caseNumber) {
-    Document doc(kCasePictureW, kCasePictureH);
+    std::string picture;
     const double viewX = 22, viewY = 20, viewW = 516, viewH = 286;
     const double sceneScale = viewW / 1024.0;
     const double sceneTop = std::clamp(330 - viewH / sceneScale / 2, 0.0, 645 - viewH / sceneScale);
 
-    doc.add(rect(6, 10, kCasePictureW - 12, kCasePictureH - 14, Style::filled(rgb(0, 0, 0)).withOpacity(0.3), 22));
-    const std::string wood = verticalGradient(doc.defs(), hex("#7a5233"), hex("#4a2e1f"));
-    doc.add(rect(4, 4, kCasePictureW - 8, kCasePictureH - 12, Style::filledWith(wood).withStroke(palette::ink, 4), 20));
-    doc.add(rect(12, 12, kCasePictureW - 24, kCasePictureH - 28,
-                 Style::filled(palette::ink).withOpacity(0).withStroke(palette::gold.darker(0.15), 2), 14));
-    doc.add("<clipPath id=\"caseView\"><rect x=\"" + num(viewX) + "\" y=\"" + num(viewY) + "\" width=\"" + num(viewW) +
-            "\" height=\"" + num(viewH) + "\" rx=\"8\"/></clipPath>");
-    doc.add(group(group(sceneMarkup(caseNumber),
+    picture += rect(6, 10, kCasePictureW - 12, kCasePictureH - 14, Style::filled(rgb(0, 0, 0)).withOpacity(0.3), 22);
+    const std::string wood = verticalGradient(picture, hex("#7a5233"), palette::woodDeep);
+    picture += rect(4, 4, kCasePictureW - 8, kCasePictureH - 12, Style::filledWith(wood).withStroke(palette::ink, 4), 20);
+    picture += rect(12, 12, kCasePictureW - 24, kCasePictureH - 28,
+                 Style::filled(palette::ink).withOpacity(0).withStroke(palette::gold.darker(0.15), 2), 14);
+    picture += "<clipPath id=\"caseView\"><rect x=\"" + num(viewX) + "\" y=\"" + num(viewY) + "\" width=\"" + num(viewW) +
+            "\" height=\"" + num(viewH) + "\" rx=\"8\"/></clipPath>";
+    picture += group(group(sceneMarkup(caseNumber),
                         "translate(" + num(viewX) + " " + num(viewY - sceneTop * sceneScale) + ") scale(" + num(sceneScale) + ")"),
-                  "", "clip-path=\"url(#caseView)\""));
+                  "", "clip-path=\"url(#caseView)\"");
     // Police tape across the view's top right corner.
     const std::string tape = group(rect(-140, -15, 280, 30, Style::filled(hex("#f2c230")).withStroke(palette::ink, 2)) +
                                        text(-55, 6, 15, "CRIME SCENE", Style::filled(palette::ink)) +
                                        text(66, 6, 15, "DO NOT CROSS", Style::filled(palette::ink)),
                                    "translate(" + num(viewX + viewW - 100) + " " + num(viewY + 72) + ") rotate(38)");
-    doc.add(group(tape, "", "clip-path=\"url(#caseView)\""));
-    doc.add(rect(viewX, viewY, viewW, viewH, Style::filled(palette::ink).withOpacity(0).withStroke(palette::ink, 4), 8));
+    picture += group(tape, "", "clip-path=\"url(#caseView)\"");
+    picture += rect(viewX, viewY, viewW, viewH, Style::filled(palette::ink).withOpacity(0).withStroke(palette::ink, 4), 8);
 
     // The plate.
     const double plateY = 316;
-    const std::string brass = verticalGradient(doc.defs(), hex("#f6d57a"), hex("#c08d2e"));
-    doc.add(rect(60, plateY, kCasePictureW - 120, 62, Style::filledWith(brass).withStroke(palette::ink, 3), 10));
+    const std::string brass = verticalGradient(picture, hex("#f6d57a"), hex("#c08d2e"));
+    picture += rect(60, plateY, kCasePictureW - 120, 62, Style::filledWith(brass).withStroke(palette::ink, 3), 10);
     for (double sx : {74.0, kCasePictureW - 74.0}) {
-        doc.add(circle(sx, plateY + 31, 5, Style::outlined(hex("#a57a2a"), 1.5)));
-        doc.add(line(sx - 3, plateY + 31, sx + 3, plateY + 31, palette::ink, 1.2));
+        picture += circle(sx, plateY + 31, 5, Style::outlined(hex("#a57a2a"), 1.5));
+        picture += line(sx - 3, plateY + 31, sx + 3, plateY + 31, palette::ink, 1.2);
     }
-    doc.add(text(kCasePictureW / 2.0, plateY + 24, 19, "CASE " + std::to_string(caseNumber), Style::filled(hex("#6b3a1a"))));
-    doc.add(text(kCasePictureW / 2.0, plateY + 52, 27, scene::sceneTitle(caseNumber), Style::filled(palette::ink)));
-    return doc.str();
+    picture += text(kCasePictureW / 2.0, plateY + 24, 19, "CASE " + std::to_string(caseNumber), Style::filled(hex("#6b3a1a")));
+    picture += text(kCasePictureW / 2.0, plateY + 52, 27, scene::sceneTitle(caseNumber), Style::filled(palette::ink));
+    return document(kCasePictureW, kCasePictureH, picture);
 }
 
 }  // namespace
@@ -122,9 +121,9 @@ void addScenePictures(Catalog& catalog) {
     for (int n = 1; n <= 10; ++n) {
         const sleuth::CaseContent& c = sleuth::caseContent(n);
         catalog.add({c.backgroundImage, kScreenW, kScreenH, [n] {
-                         Document doc(kScreenW, kScreenH);
-                         doc.add(sceneMarkup(n));
-                         return doc.str();
+                         std::string picture;
+                         picture += sceneMarkup(n);
+                         return document(kScreenW, kScreenH, picture);
                      }});
         catalog.add({"Level_" + std::to_string(n) + ".png", kCasePictureW, kCasePictureH, [n] { return casePicture(n); }});
         for (int k = 0; k < sleuth::kObjectCount; ++k) {

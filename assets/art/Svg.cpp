@@ -147,62 +147,6 @@ Color Color::lighter(double amount) const {
             static_cast<int>(std::lround(b + (255 - b) * amount))};
 }
 
-Color rgb(int r, int g, int b) { return {r, g, b}; }
-
-Color hex(const char* text) {
-    const unsigned long value = std::strtoul(text + (text[0] == '#' ? 1 : 0), nullptr, 16);
-    return {static_cast<int>((value >> 16) & 0xff), static_cast<int>((value >> 8) & 0xff), static_cast<int>(value & 0xff)};
-}
-
-namespace palette {
-const Color ink = hex("#2a2233");
-const Color paper = hex("#f4ecd8");
-const Color night = hex("#1f2340");
-const Color gold = hex("#f2b632");
-const Color red = hex("#d94141");
-const Color green = hex("#3fae5a");
-const Color steel = hex("#8a94a6");
-const Color indigo = hex("#262a5e");
-const Color amber = hex("#c98a1c");
-const Color ivory = hex("#fff6df");
-const Color royalBlue = hex("#3d56b8");
-const Color woodPale = hex("#d9b27c");
-const Color woodLight = hex("#c08a52");
-const Color woodMid = hex("#9a6a3c");
-const Color woodDark = hex("#6e4629");
-const Color woodDeep = hex("#4a2e1f");
-const Color cream = hex("#efe3c6");
-const Color linen = hex("#e6dccb");
-const Color stone = hex("#b9b2a4");
-const Color stoneDark = hex("#857d71");
-const Color concrete = hex("#9c9a94");
-const Color brick = hex("#9b4f3a");
-const Color brickDark = hex("#6b3428");
-const Color teal = hex("#3f7f7a");
-const Color tealDark = hex("#2c5b58");
-const Color sage = hex("#8fa583");
-const Color moss = hex("#6b7f3e");
-const Color leaf = hex("#5d9a4a");
-const Color leafDark = hex("#3b6b35");
-const Color grass = hex("#78ad4f");
-const Color sky = hex("#a9d3ea");
-const Color skyDeep = hex("#5b8fc0");
-const Color dusk = hex("#e8b27a");
-const Color wine = hex("#8e2f3c");
-const Color plum = hex("#5d3553");
-const Color rose = hex("#d88a8a");
-const Color rust = hex("#b8582f");
-const Color mustard = hex("#d6a43a");
-const Color ochre = hex("#c98b3b");
-const Color navy = hex("#2f3f66");
-const Color slate = hex("#5a6676");
-const Color charcoal = hex("#3a3a40");
-const Color brass = hex("#c9a045");
-const Color chrome = hex("#c3cad3");
-const Color glass = hex("#bfe0e8");
-const Color lampLight = hex("#ffe4a0");
-}  // namespace palette
-
 Style Style::filled(const Color& fill) {
     Style s;
     s.fill = fill.hex();
@@ -276,6 +220,57 @@ std::string polygon(const std::vector<std::pair<double, double>>& points, const 
 std::string path(const std::string& d, const Style& style) { return "<path d=\"" + d + "\"" + style.attributes() + "/>"; }
 
 namespace {
+Style inkedStyle(const Color& fill, double edge) { return edge > 0 ? Style::outlined(fill, edge) : Style::filled(fill); }
+}  // namespace
+
+std::string inkedRect(double x, double y, double w, double h, const Color& fill, double edge, double radius) {
+    return rect(x, y, w, h, inkedStyle(fill, edge), radius);
+}
+
+std::string inkedCircle(double cx, double cy, double r, const Color& fill, double edge) {
+    return circle(cx, cy, r, inkedStyle(fill, edge));
+}
+
+std::string inkedEllipse(double cx, double cy, double rx, double ry, const Color& fill, double edge) {
+    return ellipse(cx, cy, rx, ry, inkedStyle(fill, edge));
+}
+
+std::string inkedPolygon(const Points& points, const Color& fill, double edge) { return polygon(points, inkedStyle(fill, edge)); }
+
+std::string inkedPath(const std::string& d, const Color& fill, double edge) { return path(d, inkedStyle(fill, edge)); }
+
+std::string flatRect(double x, double y, double w, double h, const Color& fill, double opacity, double radius) {
+    return rect(x, y, w, h, Style::filled(fill).withOpacity(opacity), radius);
+}
+
+std::string flatPolygon(const Points& points, const Color& fill, double opacity) {
+    return polygon(points, Style::filled(fill).withOpacity(opacity));
+}
+
+std::string flatPath(const std::string& d, const Color& fill, double opacity) {
+    return path(d, Style::filled(fill).withOpacity(opacity));
+}
+
+// The shadows' colour: a warm near-black.
+constexpr Color kShadow = rgb(20, 12, 24);
+
+std::string shadowOval(double cx, double cy, double rx, double ry, double opacity) {
+    return ellipse(cx, cy, rx, ry, Style::filled(kShadow).withOpacity(opacity));
+}
+
+std::string shadowShape(const Points& points, double opacity) { return polygon(points, Style::filled(kShadow).withOpacity(opacity)); }
+
+std::string polyline(const Points& points, const Color& color, double width) {
+    std::string p;
+    for (const auto& [x, y] : points) {
+        if (!p.empty()) p += ' ';
+        p += num(x) + "," + num(y);
+    }
+    return "<polyline points=\"" + p + "\" fill=\"none\" stroke=\"" + color.hex() + "\" stroke-width=\"" + num(width) +
+           "\" stroke-linejoin=\"round\" stroke-linecap=\"round\"/>";
+}
+
+namespace {
 std::string escaped(const std::string& content) {
     std::string out;
     for (char c : content) {
@@ -316,23 +311,10 @@ std::string placed(const std::string& content, double x, double y, double scale)
     return group(content, "translate(" + num(x) + " " + num(y) + ") scale(" + num(scale) + ")");
 }
 
-Document::Document(int width, int height) : width_(width), height_(height) {}
-
-Document& Document::add(const std::string& markup) {
-    body_ += markup;
-    return *this;
-}
-
-std::string Document::str() const {
-    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(width_) + "\" height=\"" +
-           std::to_string(height_) + "\" viewBox=\"0 0 " + std::to_string(width_) + " " + std::to_string(height_) +
-           "\"><defs>" + defs_ + "</defs>" + body_ + "</svg>";
-}
-
 std::string document(int width, int height, const std::string& content) {
-    Document doc(width, height);
-    doc.add(content);
-    return doc.str();
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(width) + "\" height=\"" +
+           std::to_string(height) + "\" viewBox=\"0 0 " + std::to_string(width) + " " + std::to_string(height) +
+           "\"><defs></defs>" + content + "</svg>";
 }
 
 }  // namespace art

@@ -23,26 +23,71 @@ struct Color {
     Color darker(double amount) const;   // 0..1 towards black
     Color lighter(double amount) const;  // 0..1 towards white
 };
-Color rgb(int r, int g, int b);
-Color hex(const char* text);  // "#3a2f4b"
+constexpr Color rgb(int r, int g, int b) { return {r, g, b}; }
+// "#3a2f4b": the hex digits after the '#', up to the first that is not one.
+constexpr Color hex(const char* text) {
+    unsigned long value = 0;
+    for (const char* c = text + (text[0] == '#' ? 1 : 0);; ++c) {
+        const int digit = *c >= '0' && *c <= '9' ? *c - '0'
+                          : *c >= 'a' && *c <= 'f' ? *c - 'a' + 10
+                          : *c >= 'A' && *c <= 'F' ? *c - 'A' + 10
+                                                   : -1;
+        if (digit < 0) break;
+        value = value * 16 + static_cast<unsigned long>(digit);
+    }
+    return {static_cast<int>((value >> 16) & 0xff), static_cast<int>((value >> 8) & 0xff), static_cast<int>(value & 0xff)};
+}
 
 namespace palette {
-extern const Color ink;       // outlines
-extern const Color paper;     // warm off-white
-extern const Color night;     // deep blue-purple backdrops
-extern const Color gold;      // accents, titles
-extern const Color red;       // alarms, "no"
-extern const Color green;     // "yes", success
-extern const Color steel;
+inline constexpr Color ink = hex("#2a2233");  // outlines
+inline constexpr Color paper = hex("#f4ecd8");  // warm off-white
+inline constexpr Color night = hex("#1f2340");  // deep blue-purple backdrops
+inline constexpr Color gold = hex("#f2b632");  // accents, titles
+inline constexpr Color red = hex("#d94141");  // alarms, "no"
+inline constexpr Color green = hex("#3fae5a");  // "yes", success
+inline constexpr Color steel = hex("#8a94a6");
 // The interface: button faces and panel bodies, frames and rims (a deeper gold than `gold`),
 // lettering on dark grounds, the face of moving-about buttons.
-extern const Color indigo, amber, ivory, royalBlue;
+inline constexpr Color indigo = hex("#262a5e");
+inline constexpr Color amber = hex("#c98a1c");
+inline constexpr Color ivory = hex("#fff6df");
+inline constexpr Color royalBlue = hex("#3d56b8");
 // The rooms of the crime scenes, so that the ten read as one game.
-extern const Color woodPale, woodLight, woodMid, woodDark, woodDeep;
-extern const Color cream, linen, stone, stoneDark, concrete, brick, brickDark;
-extern const Color teal, tealDark, sage, moss, leaf, leafDark, grass, sky, skyDeep, dusk;
-extern const Color wine, plum, rose, rust, mustard, ochre, navy, slate, charcoal;
-extern const Color brass, chrome, glass, lampLight;
+inline constexpr Color woodPale = hex("#d9b27c");
+inline constexpr Color woodLight = hex("#c08a52");
+inline constexpr Color woodMid = hex("#9a6a3c");
+inline constexpr Color woodDark = hex("#6e4629");
+inline constexpr Color woodDeep = hex("#4a2e1f");
+inline constexpr Color cream = hex("#efe3c6");
+inline constexpr Color linen = hex("#e6dccb");
+inline constexpr Color stone = hex("#b9b2a4");
+inline constexpr Color stoneDark = hex("#857d71");
+inline constexpr Color concrete = hex("#9c9a94");
+inline constexpr Color brick = hex("#9b4f3a");
+inline constexpr Color brickDark = hex("#6b3428");
+inline constexpr Color teal = hex("#3f7f7a");
+inline constexpr Color tealDark = hex("#2c5b58");
+inline constexpr Color sage = hex("#8fa583");
+inline constexpr Color moss = hex("#6b7f3e");
+inline constexpr Color leaf = hex("#5d9a4a");
+inline constexpr Color leafDark = hex("#3b6b35");
+inline constexpr Color grass = hex("#78ad4f");
+inline constexpr Color sky = hex("#a9d3ea");
+inline constexpr Color skyDeep = hex("#5b8fc0");
+inline constexpr Color dusk = hex("#e8b27a");
+inline constexpr Color wine = hex("#8e2f3c");
+inline constexpr Color plum = hex("#5d3553");
+inline constexpr Color rose = hex("#d88a8a");
+inline constexpr Color rust = hex("#b8582f");
+inline constexpr Color mustard = hex("#d6a43a");
+inline constexpr Color ochre = hex("#c98b3b");
+inline constexpr Color navy = hex("#2f3f66");
+inline constexpr Color slate = hex("#5a6676");
+inline constexpr Color charcoal = hex("#3a3a40");
+inline constexpr Color brass = hex("#c9a045");
+inline constexpr Color chrome = hex("#c3cad3");
+inline constexpr Color glass = hex("#bfe0e8");
+inline constexpr Color lampLight = hex("#ffe4a0");
 }  // namespace palette
 
 struct Style {
@@ -67,6 +112,23 @@ std::string ellipse(double cx, double cy, double rx, double ry, const Style& sty
 std::string line(double x1, double y1, double x2, double y2, const Color& color, double width);
 std::string polygon(const std::vector<std::pair<double, double>>& points, const Style& style);
 std::string path(const std::string& d, const Style& style);
+// The same shapes in the house look, for drawing with colours rather than styles: `inked`
+// fills with `fill` under the ink outline `edge` px wide (0: no outline), `flat` fills only,
+// `opacity` 0..1.
+using Points = std::vector<std::pair<double, double>>;
+std::string inkedRect(double x, double y, double w, double h, const Color& fill, double edge, double radius = 0);
+std::string inkedCircle(double cx, double cy, double r, const Color& fill, double edge);
+std::string inkedEllipse(double cx, double cy, double rx, double ry, const Color& fill, double edge);
+std::string inkedPolygon(const Points& points, const Color& fill, double edge);
+std::string inkedPath(const std::string& d, const Color& fill, double edge);
+std::string flatRect(double x, double y, double w, double h, const Color& fill, double opacity = 1, double radius = 0);
+std::string flatPolygon(const Points& points, const Color& fill, double opacity = 1);
+std::string flatPath(const std::string& d, const Color& fill, double opacity = 1);
+// A faint flat shadow on the floor or a surface, under a thing or a piece.
+std::string shadowOval(double cx, double cy, double rx, double ry, double opacity = 0.22);
+std::string shadowShape(const Points& points, double opacity = 0.18);
+// An open line through `points`, round at its joints and ends.
+std::string polyline(const Points& points, const Color& color, double width);
 // Text in Liberation Sans; `anchor` "start", "middle" or "end"; `weight` "normal" or "bold".
 std::string text(double x, double y, double size, const std::string& content, const Style& style,
                  const std::string& anchor = "middle", const std::string& weight = "bold");
@@ -91,7 +153,7 @@ using Stop = GradientStop;
 enum class Space { Box, Picture };
 
 // Paint. Each call writes its definition into `defs`, which must end up in the same picture as
-// the shape that uses it (anywhere: before it, in a document's <defs>, or among the shapes),
+// the shape that uses it (anywhere: before it or after it, among the shapes),
 // and returns "url(#id)". The id is made from the definition itself: the same paint asked for
 // twice is one paint, and a piece of markup keeps its paints when it is placed in any other
 // picture.
@@ -132,26 +194,7 @@ private:
     std::string d_;
 };
 
-// A whole picture: its paints and its shapes, width x height.
-class Document {
-public:
-    Document(int width, int height);
-
-    int width() const { return width_; }
-    int height() const { return height_; }
-    // Where the picture's paints are defined.
-    std::string& defs() { return defs_; }
-
-    Document& add(const std::string& markup);
-    std::string str() const;
-
-private:
-    int width_;
-    int height_;
-    std::string defs_;
-    std::string body_;
-};
-// `content` as a whole width x height picture.
+// `content`, a picture's paints and shapes, as its whole width x height SVG document.
 std::string document(int width, int height, const std::string& content);
 
 // Numbers from a fixed seed, for scattered details (clutter, windows, specks of ink) that come

@@ -1,5 +1,6 @@
 // artgen: renders every picture of the game into a folder.
 // Usage: artgen OUTPUT_FOLDER [--part K/N] [--only SUBSTRING] [--svg] [--list] [--positions] [--icons]
+//               [--tap-boxes]
 //   --part K/N  renders only every N-th picture from the K-th (0-based): the build runs N
 //               parts side by side, as processes (the text layout library is not shared
 //               between threads)
@@ -9,6 +10,9 @@
 //               pixels (the case table's position), and renders nothing
 //   --icons     renders only the application's icon, as the hicolor theme lays it out:
 //               OUTPUT_FOLDER/hicolor/NxN/apps/sleuth.png and hicolor/scalable/apps/sleuth.svg
+//   --tap-boxes renders only case-N-tap-boxes.png for every case: its scene with each hidden
+//               object in the box where a tap finds it, for checking the scenes against the
+//               case table (the game loads none of them)
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,47 +22,68 @@
 #include <string>
 #include <vector>
 
+#include <CLI/CLI.hpp>
+
 #include "AppIcon.h"
 #include "Catalog.h"
 #include "Render.h"
+#include "Sizes.h"
+#include "TapBoxes.h"
 #include "game/case/CaseContent.h"
 #include "game/common/Progress.h"
 
+namespace {
+
+// A part of the pictures, "K/N": every N-th picture from the K-th (0-based).
+struct Part {
+    std::size_t index = 0;
+    std::size_t count = 1;
+};
+
+// Reads "K/N" with N > 0 and K < N, and nothing after it.
+bool parsePart(const std::string& text, Part& part) {
+    unsigned k = 0;
+    unsigned n = 0;
+    char rest = 0;
+    if (std::sscanf(text.c_str(), "%u/%u%c", &k, &n, &rest) != 2 || n == 0 || k >= n) return false;
+    part = {k, n};
+    return true;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: artgen OUTPUT_FOLDER [--part K/N] [--only SUBSTRING] [--svg] [--list] [--positions] [--icons]\n");
-        return 2;
-    }
-    const std::string folder = argv[1];
-    std::size_t part = 0;
-    std::size_t parts = 1;
+    CLI::App app{"Renders every picture of the game into a folder.", "artgen"};
+    std::string folder;
+    Part part;
     std::string only;
     bool keepSvg = false;
     bool listOnly = false;
     bool positionsOnly = false;
     bool iconsOnly = false;
-    for (int i = 2; i < argc; ++i) {
-        const std::string option = argv[i];
-        unsigned k = 0;
-        unsigned n = 0;
-        if (option == "--part" && i + 1 < argc && std::sscanf(argv[i + 1], "%u/%u", &k, &n) == 2 && n > 0 && k < n) {
-            part = k;
-            parts = n;
-            ++i;
-        } else if (option == "--list") {
-            listOnly = true;
-        } else if (option == "--icons") {
-            iconsOnly = true;
-        } else if (option == "--positions") {
-            positionsOnly = true;
-        } else if (option == "--only" && i + 1 < argc) {
-            only = argv[++i];
-        } else if (option == "--svg") {
-            keepSvg = true;
-        } else {
-            std::fprintf(stderr, "artgen: unknown option %s\n", option.c_str());
-            return 2;
-        }
+    bool tapBoxesOnly = false;
+    app.add_option("OUTPUT_FOLDER", folder, "where the pictures go")->required();
+    app.add_option_function<std::string>(
+           "--part",
+           [&part](const std::string& text) {
+               if (!parsePart(text, part)) throw CLI::ValidationError("--part", "wants K/N with 0 <= K < N, not " + text);
+           },
+           "renders only every N-th picture from the K-th (0-based)")
+        ->type_name("K/N");
+    app.add_option("--only", only, "renders only the pictures whose file names hold SUBSTRING")->type_name("SUBSTRING");
+    app.add_flag("--svg", keepSvg, "also writes each picture's SVG beside it");
+    app.add_flag("--list", listOnly, "prints \"file width height\" for every picture and renders nothing");
+    app.add_flag("--positions", positionsOnly, "prints \"file x y\" for every hidden object and renders nothing");
+    app.add_flag("--icons", iconsOnly, "renders only the application's icon, in the hicolor theme's layout");
+    app.add_flag("--tap-boxes", tapBoxesOnly,
+                 "renders only case-N-tap-boxes.png: each case's scene with its objects' tap boxes");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& help) {
+        return app.exit(help);
+    } catch (const CLI::ParseError& error) {
+        app.exit(error);
+        return 2;
     }
 
     if (positionsOnly) {
@@ -109,13 +134,30 @@ int main(int argc, char** argv) {
         }
     }
 
+    if (tapBoxesOnly) {
+        std::error_code failed;
+        std::filesystem::create_directories(folder, failed);
+        int failures = 0;
+        for (int n = 1; n <= sleuth::kCaseCount; ++n) {
+            const std::string file = "case-" + std::to_string(n) + "-tap-boxes.png";
+            const std::string svg = art::tapBoxesSvg(catalog, n);
+            std::string error = svg.empty() ? "a picture of the case is missing" : "";
+            if (svg.empty() ||
+                !art::renderPng(svg, art::sizes::kScreenW, art::sizes::kScreenH, folder + "/" + file, error)) {
+                std::fprintf(stderr, "artgen: %s: %s\n", file.c_str(), error.c_str());
+                ++failures;
+            }
+        }
+        return failures == 0 ? 0 : 1;
+    }
+
     const auto& pictures = catalog.pictures();
     if (listOnly) {
         for (const art::Picture& picture : pictures) std::printf("%s %d %d\n", picture.file.c_str(), picture.width, picture.height);
         return 0;
     }
     int failures = 0;
-    for (std::size_t i = part; i < pictures.size(); i += parts) {
+    for (std::size_t i = part.index; i < pictures.size(); i += part.count) {
         const art::Picture& picture = pictures[i];
         if (!only.empty() && picture.file.find(only) == std::string::npos) continue;
         const std::string svg = picture.svg();

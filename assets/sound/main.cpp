@@ -8,6 +8,8 @@
 #include <string>
 #include <system_error>
 
+#include <CLI/CLI.hpp>
+
 #include "Mixing.h"
 #include "Recipes.h"
 #include "SoundFiles.h"
@@ -49,11 +51,17 @@ bool endsWith(const std::string& text, const std::string& ending) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: soundgen <folder>\n");
+    CLI::App app{"Synthesises every sound the game plays into one folder.", "soundgen"};
+    std::string folder;
+    app.add_option("folder", folder, "where the sounds go")->required();
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& help) {
+        return app.exit(help);
+    } catch (const CLI::ParseError& error) {
+        app.exit(error);
         return 2;
     }
-    const std::string folder = argv[1];
     std::error_code made;
     std::filesystem::create_directories(folder, made);
     int failures = 0;

@@ -53,7 +53,7 @@ bool CaseScene::init() {
     foundInRound2 = 0;
     score = 0;
     objectState.fill(kNotFound);
-    settingsTapEnabled = true;
+    column.tapEnabled = true;
     enableInput();
     readWindowSize();
 
@@ -61,41 +61,41 @@ bool CaseScene::init() {
     buildSettingsColumn();
 
     if (content_.constructionLogLine) engine::log(*content_.constructionLogLine);
-    hintCountLabel->setText(formatted("%d", HINTS));
+    hud.hintCountLabel->setText(formatted("%d", HINTS));
     schedule(&CaseScene::Timer, 1.0);
     return true;
 }
 
 void CaseScene::buildHud() {
-    background = placeBackground(content_.backgroundImage, "background");
-    addChild(background, 0);
-    frame = placeSprite(asset::kEvidenceTray, 511.027222f, 61.446484f, "frame");
-    addChild(frame, 0);
-    hintButton = placeSprite(asset::kHintPlate, 52.853706f, 31.533882f, "hintButton");
-    addChild(hintButton, 0);
-    hintCountLabel = placeLabel("3", 25, {255, 255, 0}, 53.79924f, 20.509184f, "hintCountLabel");
-    addChild(hintCountLabel, 2);
-    timeButton = placeSprite(asset::kTimePlate, 863.493347f, 31.533882f, "timeButton");
-    addChild(timeButton, 2);
-    timeLabel = placeLabel("00:00", 20, {255, 0, 0}, 865.519287f, 20.536415f, "timeLabel");
-    addChild(timeLabel, 2);
-    scoreButton = placeSprite(asset::kScorePlate, 968.390137f, 31.533882f, "scoreButton");
-    addChild(scoreButton, 2);
-    scoreLabel = placeLabel("0", 23, {255, 255, 255}, 967.281189f, 19.536415f, "scoreLabel");
-    addChild(scoreLabel, 2);
+    hud.background = placeBackground(content_.backgroundImage, "background");
+    addChild(hud.background, 0);
+    hud.frame = placeSprite(asset::kEvidenceTray, 511.027222f, 61.446484f, "frame");
+    addChild(hud.frame, 0);
+    hud.hintButton = placeSprite(asset::kHintPlate, 52.853706f, 31.533882f, "hintButton");
+    addChild(hud.hintButton, 0);
+    hud.hintCountLabel = placeLabel("3", 25, {255, 255, 0}, 53.79924f, 20.509184f, "hintCountLabel");
+    addChild(hud.hintCountLabel, 2);
+    hud.timeButton = placeSprite(asset::kTimePlate, 863.493347f, 31.533882f, "timeButton");
+    addChild(hud.timeButton, 2);
+    hud.timeLabel = placeLabel("00:00", 20, {255, 0, 0}, 865.519287f, 20.536415f, "timeLabel");
+    addChild(hud.timeLabel, 2);
+    hud.scoreButton = placeSprite(asset::kScorePlate, 968.390137f, 31.533882f, "scoreButton");
+    addChild(hud.scoreButton, 2);
+    hud.scoreLabel = placeLabel("0", 23, {255, 255, 255}, 967.281189f, 19.536415f, "scoreLabel");
+    addChild(hud.scoreLabel, 2);
 
     for (int k = 0; k < kObjectCount; ++k) {
         const Vec2 at = content_.objectPositions[k];
-        object[k] = placeSprite(content_.objectImages[k], at.x, at.y, "object" + std::to_string(k + 1));
-        addChild(object[k], 2);
+        hud.object[k] = placeSprite(content_.objectImages[k], at.x, at.y, "object" + std::to_string(k + 1));
+        addChild(hud.object[k], 2);
     }
     // Four places in the strip, for round 1's thumbnails and then round 2's.
     for (int k = 0; k < kObjectCount; ++k) {
-        thumb[k] = placeSprite(content_.thumbImages[k], kThumbX[k % 4], kThumbHiddenY, "thumb" + std::to_string(k + 1));
-        addChild(thumb[k], 0);
-        if (k < 4) thumb[k]->runAction(EaseBounceOut::create(MoveTo::create(1.0, design(kThumbX[k], kThumbShownY))));
+        hud.thumb[k] = placeSprite(content_.thumbImages[k], kThumbX[k % 4], kThumbHiddenY, "thumb" + std::to_string(k + 1));
+        addChild(hud.thumb[k], 0);
+        if (k < 4) hud.thumb[k]->runAction(EaseBounceOut::create(MoveTo::create(1.0, design(kThumbX[k], kThumbShownY))));
     }
-    for (int k = 4; k < kObjectCount; ++k) thumb[k]->setOpacity(0);
+    for (int k = 4; k < kObjectCount; ++k) hud.thumb[k]->setOpacity(0);
 }
 
 void CaseScene::buildSettingsColumn() {
@@ -109,23 +109,23 @@ void CaseScene::buildSettingsColumn() {
         button->setScaleY(scaleY);
         return button;
     };
-    settingsItem = item(asset::kSettingsButton, kFoldedY, kSettingsTag, "settingsItem");
-    homeItem = item(asset::kColumnHomeButton, kBuiltY[0], kHomeTag, "homeItem");
-    pauseItem = item(asset::kPauseButton, kBuiltY[1], kPauseTag, "pauseItem");
-    soundItem = item(MUSIC == 1 ? asset::kSoundOnButton : asset::kSoundOffButton, kBuiltY[2], kSoundTag, "soundItem");
+    column.settingsItem = item(asset::kSettingsButton, kFoldedY, kSettingsTag, "settingsItem");
+    column.homeItem = item(asset::kColumnHomeButton, kBuiltY[0], kHomeTag, "homeItem");
+    column.pauseItem = item(asset::kPauseButton, kBuiltY[1], kPauseTag, "pauseItem");
+    column.soundItem = item(MUSIC == 1 ? asset::kSoundOnButton : asset::kSoundOffButton, kBuiltY[2], kSoundTag, "soundItem");
     // The settings button last, so that it is drawn over the three folded under it.
-    settingsMenu = Menu::create({homeItem, pauseItem, soundItem, settingsItem});
-    settingsMenu->setName("settingsMenu");
-    settingsMenu->setPosition(0, 0);
-    addChild(settingsMenu, 50);
+    column.menu = Menu::create({column.homeItem, column.pauseItem, column.soundItem, column.settingsItem});
+    column.menu->setName("settingsMenu");
+    column.menu->setPosition(0, 0);
+    addChild(column.menu, 50);
 
     // Folded at once: the player sees the three spin into the settings button.
-    for (MenuItemImage* button : {homeItem, pauseItem, soundItem}) {
+    for (MenuItemImage* button : {column.homeItem, column.pauseItem, column.soundItem}) {
         button->runAction(
             Spawn::create({MoveTo::create(kFoldSeconds, design(kColumnX, kFoldedY)), RotateBy::create(kFoldSeconds, -360)}));
         button->setEnabled(false);
     }
-    settingsCollapsed = true;
+    column.collapsed = true;
 }
 
 MenuItemImage* CaseScene::placeItem(const std::string& file, float designX, float designY, const std::string& name,
@@ -137,11 +137,11 @@ MenuItemImage* CaseScene::placeItem(const std::string& file, float designX, floa
 }
 
 Menu* CaseScene::showPopupMenu(std::initializer_list<MenuItemImage*> items, int zOrder) {
-    popupMenu = Menu::create(items);
-    popupMenu->setName("popupMenu");
-    popupMenu->setPosition(0, 0);
-    addChild(popupMenu, zOrder);
-    return popupMenu;
+    popup.menu = Menu::create(items);
+    popup.menu->setName("popupMenu");
+    popup.menu->setPosition(0, 0);
+    addChild(popup.menu, zOrder);
+    return popup.menu;
 }
 
 Label* CaseScene::floater(const std::string& text, Color3 color) {
@@ -173,8 +173,8 @@ std::vector<StateEntry> CaseScene::traceState() const {
         state.push_back({"objectState" + std::to_string(k + 1), static_cast<long long>(objectState[k])});
     state.push_back({"timeLeft", static_cast<long long>(timeLeft)});
     state.push_back({"score", static_cast<long long>(score)});
-    state.push_back({"settingsCollapsed", settingsCollapsed});
-    state.push_back({"settingsTapEnabled", settingsTapEnabled});
+    state.push_back({"settingsCollapsed", column.collapsed});
+    state.push_back({"settingsTapEnabled", column.tapEnabled});
     for (StateEntry& entry : commonState()) state.push_back(std::move(entry));
     return state;
 }

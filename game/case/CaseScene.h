@@ -9,7 +9,8 @@
 // settings column and its popups in Settings.cpp.
 //
 // Nothing is removed from the layer while the case runs: what has served is scaled to 0,
-// made transparent or moved far off. Members are plain pointers to the layer's children.
+// made transparent or moved far off. The stages' members are plain pointers to the layer's
+// children, the layer owns them.
 
 #include <array>
 #include <vector>
@@ -30,6 +31,11 @@ public:
     static constexpr int kRoundTwoOpen = 1000;
     static constexpr int kCaseSeconds = 120;
     static constexpr int kHintsPerCase = 3;
+    // Objects 1-4 are searched in round 1, 5-8 in round 2.
+    static constexpr int kRoundSize = 4;
+    // The strip below the play area, design y; taps on it or on the window's edges are no
+    // search taps.
+    static constexpr float kStripTop = 123.0f;
 
     explicit CaseScene(int caseNumber) : content_(caseContent(caseNumber)) {}
 
@@ -97,53 +103,83 @@ public:
     int timeLeft = 0;  // seconds
     int score = 0;
 
-    // The HUD and the crime scene.
-    engine::Sprite* background = nullptr;
-    engine::Sprite* frame = nullptr;
-    engine::Sprite* hintButton = nullptr;
-    engine::Label* hintCountLabel = nullptr;
-    engine::Sprite* timeButton = nullptr;
-    engine::Label* timeLabel = nullptr;
-    engine::Sprite* scoreButton = nullptr;
-    engine::Label* scoreLabel = nullptr;
-    std::array<engine::Sprite*, kObjectCount> object{};
-    std::array<engine::Sprite*, kObjectCount> thumb{};
-    engine::Menu* settingsMenu = nullptr;
-    engine::MenuItemImage* settingsItem = nullptr;
-    engine::MenuItemImage* homeItem = nullptr;
-    engine::MenuItemImage* pauseItem = nullptr;
-    engine::MenuItemImage* soundItem = nullptr;
-    bool settingsCollapsed = false;
-    bool settingsTapEnabled = false;
+    // The layer's children, grouped by the stage that makes them and the file that builds
+    // them. Each is null until its stage has come; a stage that comes again (a second
+    // popup, the ending after the scan) points its members at the new children.
 
-    // Built by the later stages.
-    engine::Label* plusScoreLabel = nullptr;
-    engine::Label* minusScoreLabel = nullptr;
-    engine::Label* finalScoreLabel = nullptr;
-    engine::Menu* popupMenu = nullptr;
-    engine::Sprite* popupBackground = nullptr;
-    engine::Sprite* popupPanel = nullptr;
-    engine::MenuItemImage* popupItem1 = nullptr;
-    engine::MenuItemImage* popupItem2 = nullptr;
-    engine::MenuItemImage* completedContinueItem = nullptr;
-    engine::MenuItemImage* completedHomeItem = nullptr;
-    engine::MenuItemImage* completedRestartItem = nullptr;
-    engine::MenuItemImage* evidencePanelItem = nullptr;
-    engine::MenuItemImage* criminalItem = nullptr;
-    engine::MenuItemImage* suspectItem = nullptr;
-    engine::MenuItemImage* arrestItem = nullptr;
-    engine::Sprite* newEvidenceSprite = nullptr;
+    // The crime scene and the HUD over it, built with the case (CaseScene.cpp), and the score's
+    // floaters (Search.cpp, Clock.cpp).
+    struct Hud {
+        engine::Sprite* background = nullptr;
+        engine::Sprite* frame = nullptr;  // the evidence tray under the thumbnails
+        engine::Sprite* hintButton = nullptr;
+        engine::Label* hintCountLabel = nullptr;
+        engine::Sprite* timeButton = nullptr;
+        engine::Label* timeLabel = nullptr;
+        engine::Sprite* scoreButton = nullptr;
+        engine::Label* scoreLabel = nullptr;
+        std::array<engine::Sprite*, kObjectCount> object{};
+        std::array<engine::Sprite*, kObjectCount> thumb{};
+        // The latest "+10" of a find and "-5" of a miss.
+        engine::Label* plusScoreLabel = nullptr;
+        engine::Label* minusScoreLabel = nullptr;
+    };
+    // The settings column at the right edge: built with the case (CaseScene.cpp), folded,
+    // unfolded and tapped in Settings.cpp.
+    struct SettingsColumn {
+        engine::Menu* menu = nullptr;
+        engine::MenuItemImage* settingsItem = nullptr;
+        engine::MenuItemImage* homeItem = nullptr;
+        engine::MenuItemImage* pauseItem = nullptr;
+        engine::MenuItemImage* soundItem = nullptr;
+        bool collapsed = false;
+        bool tapEnabled = false;  // off while the column folds or unfolds
+    };
+    // The popups over the case: pause, home and game over (Settings.cpp, Outcome.cpp).
+    struct Popup {
+        // The menu of the latest popup or panel that has buttons, whichever stage made it.
+        engine::Menu* menu = nullptr;
+        engine::Sprite* background = nullptr;
+        engine::Sprite* panel = nullptr;
+        engine::MenuItemImage* item1 = nullptr;
+        engine::MenuItemImage* item2 = nullptr;
+    };
+    // The new evidence, the line-up of two suspects and the scan of the chosen one
+    // (Evidence.cpp); the ending clears the scan away.
+    struct LineUp {
+        engine::Sprite* newEvidenceSprite = nullptr;
+        engine::MenuItemImage* evidencePanelItem = nullptr;
+        engine::MenuItemImage* criminalItem = nullptr;
+        engine::MenuItemImage* suspectItem = nullptr;
+        engine::Sprite* matchEvidenceSprite = nullptr;
+        engine::Sprite* matchPanel = nullptr;  // the ending's arrest picture takes its place
+        engine::Sprite* scanPanel = nullptr;
+        engine::Sprite* magnifier = nullptr;
+        engine::Sprite* matchResultSprite = nullptr;  // "match" or "no match" (Outcome.cpp, Evidence.cpp)
+    };
+    // The endings: the arrest and the solved case, the failed one, the clock run out
+    // (Outcome.cpp).
+    struct Ending {
+        engine::MenuItemImage* arrestItem = nullptr;
+        engine::Sprite* arrestSprite = nullptr;
+        engine::Sprite* policeSprite = nullptr;
+        engine::Sprite* bannerSprite = nullptr;
+        engine::Sprite* levelCompletedSprite = nullptr;
+        engine::Sprite* gameOverSprite = nullptr;
+        engine::Label* finalScoreLabel = nullptr;
+        engine::MenuItemImage* completedContinueItem = nullptr;
+        engine::MenuItemImage* completedHomeItem = nullptr;
+        engine::MenuItemImage* completedRestartItem = nullptr;
+    };
+
+    Hud hud;
+    SettingsColumn column;
+    Popup popup;
+    LineUp lineUp;
+    Ending ending;
+    // The full-screen backdrop laid last: the lab's under the scan and the jail (Evidence.cpp,
+    // Outcome.cpp), the dim under an ending's panel (Outcome.cpp).
     engine::Sprite* panelBackground = nullptr;
-    engine::Sprite* matchPanel = nullptr;
-    engine::Sprite* scanPanel = nullptr;
-    engine::Sprite* magnifier = nullptr;
-    engine::Sprite* matchEvidenceSprite = nullptr;
-    engine::Sprite* matchResultSprite = nullptr;
-    engine::Sprite* policeSprite = nullptr;
-    engine::Sprite* arrestSprite = nullptr;
-    engine::Sprite* bannerSprite = nullptr;
-    engine::Sprite* gameOverSprite = nullptr;
-    engine::Sprite* levelCompletedSprite = nullptr;
 
 private:
     void buildHud();

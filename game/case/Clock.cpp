@@ -14,7 +14,7 @@ void CaseScene::Timer() {
     if (timeLeft > 0) --timeLeft;
     char text[16];
     std::snprintf(text, sizeof(text), "%02d:%02d", (timeLeft / 60) % 60, timeLeft % 60);
-    timeLabel->setText(text);
+    hud.timeLabel->setText(text);
     // Asked for again while pending, GameOver keeps its time: 1 s after the clock reached 0.
     if (timeLeft <= 0) scheduleOnce(&CaseScene::GameOver, 1.0);
 }
@@ -22,9 +22,9 @@ void CaseScene::Timer() {
 void CaseScene::isScore() {
     score += 10;
     playEffect(asset::kCorrectTapSound);
-    plusScoreLabel = floater("+10", {255, 255, 0});
-    plusScoreLabel->setName("plusScoreLabel");
-    scoreLabel->setText(std::to_string(score));
+    hud.plusScoreLabel = floater("+10", {255, 255, 0});
+    hud.plusScoreLabel->setName("plusScoreLabel");
+    hud.scoreLabel->setText(std::to_string(score));
 }
 
 }  // namespace sleuth

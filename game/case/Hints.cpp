@@ -15,14 +15,14 @@ using namespace engine;
 void CaseScene::hintTap() {
     clickedSound();
     if (HINTS == 0) {
-        hintButton->setOpacity(100);  // dimmed for the rest of the case
+        hud.hintButton->setOpacity(100);  // dimmed for the rest of the case
         return;
     }
     --HINTS;
     KeyValueStore& store = director().platform().store();
     store.setInteger("get_Hints", HINTS);
     store.flush();
-    hintCountLabel->setText(std::to_string(HINTS));
+    hud.hintCountLabel->setText(std::to_string(HINTS));
     ShowHints();
 }
 
@@ -34,7 +34,7 @@ void CaseScene::ShowHints() {
         sparkle->setName("hint" + std::to_string(k + 1));
         // Above the hidden objects, which were added before it at the same z-order.
         addChild(sparkle, 2);
-        sparkle->setPosition(object[k]->position());
+        sparkle->setPosition(hud.object[k]->position());
         return;
     }
     // All eight found: the spent hint shows nothing.

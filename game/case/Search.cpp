@@ -15,26 +15,20 @@ using namespace engine;
 
 namespace {
 
-// Objects 1-4 are searched in round 1, 5-8 in round 2.
-constexpr int kRoundSize = 4;
-// The strip below the play area, design y; taps on it or on the window's edges are no
-// search taps.
-constexpr float kStripTop = 123.0f;
-
 std::string animationKey(int index) { return "Animation_" + std::to_string(index + 1); }
 
 }  // namespace
 
 void CaseScene::hitAreas(std::vector<Rect>& areas) const {
-    if (hintButton) areas.push_back(hintButton->boundingBox());
+    if (hud.hintButton) areas.push_back(hud.hintButton->boundingBox());
     const float left = 0.0f;
     const float right = kDesignWidth * scaleX;
     const float bottom = kStripTop * scaleY;
     const float top = kDesignHeight * scaleY;
     const int first = foundInRound1 == kRoundTwoOpen ? kRoundSize : 0;
     for (int k = first; k < first + kRoundSize; ++k) {
-        if (objectState[k] == kFound || !object[k]) continue;
-        const Rect box = object[k]->boundingBox();
+        if (objectState[k] == kFound || !hud.object[k]) continue;
+        const Rect box = hud.object[k]->boundingBox();
         const float x0 = std::max(box.left(), left);
         const float x1 = std::min(box.right(), right);
         const float y0 = std::max(box.bottom(), bottom);
@@ -65,12 +59,12 @@ bool CaseScene::outsidePlayArea() const {
 // it say: a second find of one object is impossible.
 void CaseScene::onTouchesBegan(const std::vector<Touch>& touches) {
     takeTouchPoint(touches);
-    if (hits(hintButton)) hintTap();
+    if (hits(hud.hintButton)) hintTap();
     if (outsidePlayArea()) return;
 
     auto findAmong = [this](int first, int last) {
         for (int k = first; k <= last; ++k) {
-            if (objectState[k] != kFound && hits(object[k])) {
+            if (objectState[k] != kFound && hits(hud.object[k])) {
                 find(k);
                 return true;
             }
@@ -93,7 +87,7 @@ void CaseScene::find(int index) {
         ++foundInRound2;
     }
     clickedSound();
-    Sprite* found = object[index];
+    Sprite* found = hud.object[index];
     tapPulse(found, 1.2, 0.2);
     found->runAction(FadeOut::create(0));
     scheduleOnce(animationKey(index), 0.0, [this, index] { foundAnimation(index); });
@@ -104,11 +98,11 @@ void CaseScene::find(int index) {
 
 void CaseScene::miss() {
     playEffect(asset::kWrongTapSound);
-    minusScoreLabel = floater("-5", {255, 0, 0});
-    minusScoreLabel->setName("minusScoreLabel");
+    hud.minusScoreLabel = floater("-5", {255, 0, 0});
+    hud.minusScoreLabel->setName("minusScoreLabel");
     engine::log("faluse no objects found");
     score -= 5;  // no lower bound
-    scoreLabel->setText(std::to_string(score));
+    hud.scoreLabel->setText(std::to_string(score));
 }
 
 void CaseScene::FiveCompleted() {
@@ -116,24 +110,24 @@ void CaseScene::FiveCompleted() {
 }
 
 void CaseScene::ShowNextFive() {
-    for (int k = 0; k < kRoundSize; ++k) thumb[k]->setOpacity(0);
-    for (int k = kRoundSize; k < kObjectCount; ++k) thumb[k]->setOpacity(255);
+    for (int k = 0; k < kRoundSize; ++k) hud.thumb[k]->setOpacity(0);
+    for (int k = kRoundSize; k < kObjectCount; ++k) hud.thumb[k]->setOpacity(255);
     for (int k = kRoundSize; k < kObjectCount; ++k) {
-        const float x = thumb[k]->position().x;
-        thumb[k]->runAction(EaseBounceOut::create(MoveTo::create(1.0, {x, 31 * scaleY})));
+        const float x = hud.thumb[k]->position().x;
+        hud.thumb[k]->runAction(EaseBounceOut::create(MoveTo::create(1.0, {x, 31 * scaleY})));
     }
     foundInRound1 = kRoundTwoOpen;
     playEffect(asset::kWhooshSound);
 }
 
 void CaseScene::foundAnimation(int index) {
-    thumb[index]->setOpacity(80);  // stays in the strip, dimmed: ticked off
+    hud.thumb[index]->setOpacity(80);  // stays in the strip, dimmed: ticked off
     // Far outside the window, where no tap reaches it.
-    object[index]->setPosition(1000000 * scaleX, 1000000 * scaleY);
+    hud.object[index]->setPosition(1000000 * scaleX, 1000000 * scaleY);
     ParticleSystem* burst = ParticleSystem::create(asset::kFoundParticles);
     burst->setName("burst" + std::to_string(index + 1));
     addChild(burst, 0);
-    burst->setPosition(thumb[index]->position());
+    burst->setPosition(hud.thumb[index]->position());
 }
 
 }  // namespace sleuth

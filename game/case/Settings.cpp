@@ -30,13 +30,13 @@ constexpr double kSettingsQuietSeconds = 0.7;
 }  // namespace
 
 void CaseScene::settings_Action(MenuItemImage* item) {
-    if (!settingsTapEnabled) return;  // dropped without any feedback
+    if (!column.tapEnabled) return;  // dropped without any feedback
     switch (item->tag()) {
         case kSettingsTag:
-            settingsTapEnabled = false;
+            column.tapEnabled = false;
             scheduleOnce(&CaseScene::TouchSet, kSettingsQuietSeconds);
             clickedSound();
-            if (settingsCollapsed) {
+            if (column.collapsed) {
                 unfoldColumn();
             } else {
                 foldColumn();
@@ -55,12 +55,12 @@ void CaseScene::settings_Action(MenuItemImage* item) {
         case kSoundTag: {
             Audio& audio = director().platform().audio();
             if (MUSIC == 1) {
-                soundItem->setNormalImage(Sprite::create(asset::kSoundOffButton));
+                column.soundItem->setNormalImage(Sprite::create(asset::kSoundOffButton));
                 MUSIC = 0;
                 audio.stopAllEffects();
                 audio.stopMusic();
             } else {
-                soundItem->setNormalImage(Sprite::create(asset::kSoundOnButton));
+                column.soundItem->setNormalImage(Sprite::create(asset::kSoundOnButton));
                 MUSIC = 1;
                 audio.resumeAllEffects();
                 audio.resumeMusic();
@@ -72,36 +72,36 @@ void CaseScene::settings_Action(MenuItemImage* item) {
     }
 }
 
-void CaseScene::TouchSet() { settingsTapEnabled = true; }
+void CaseScene::TouchSet() { column.tapEnabled = true; }
 
 void CaseScene::unfoldColumn() {
-    settingsItem->runAction(RotateBy::create(kFoldSeconds, 180));
-    MenuItemImage* buttons[3] = {homeItem, pauseItem, soundItem};
+    column.settingsItem->runAction(RotateBy::create(kFoldSeconds, 180));
+    MenuItemImage* buttons[3] = {column.homeItem, column.pauseItem, column.soundItem};
     for (int i = 0; i < 3; ++i) {
         buttons[i]->runAction(Spawn::create({MoveTo::create(kFoldSeconds, design(kColumnX, kUnfoldedY[i])),
                                              RotateBy::create(kFoldSeconds, 360)}));
         buttons[i]->setEnabled(true);
     }
-    settingsCollapsed = false;
+    column.collapsed = false;
 }
 
 void CaseScene::foldColumn() {
-    settingsItem->runAction(RotateBy::create(kFoldSeconds, -180));
-    for (MenuItemImage* button : {homeItem, pauseItem, soundItem}) {
+    column.settingsItem->runAction(RotateBy::create(kFoldSeconds, -180));
+    for (MenuItemImage* button : {column.homeItem, column.pauseItem, column.soundItem}) {
         button->runAction(Spawn::create({MoveTo::create(kFoldSeconds, design(kColumnX, kFoldedY)),
                                          RotateBy::create(kFoldSeconds, -360)}));
         button->setEnabled(false);
     }
-    settingsCollapsed = true;
+    column.collapsed = true;
 }
 
 void CaseScene::Action() { foldColumn(); }
 
 void CaseScene::openPopup(const std::string& panel, std::initializer_list<MenuItemImage*> buttons) {
-    popupBackground = placeBackground(asset::kDim, "popupBackground");
-    addChild(popupBackground, 3);
-    popupPanel = placeSprite(panel, 512, 384, "popupPanel");
-    addChild(popupPanel, 3);
+    popup.background = placeBackground(asset::kDim, "popupBackground");
+    addChild(popup.background, 3);
+    popup.panel = placeSprite(panel, 512, 384, "popupPanel");
+    addChild(popup.panel, 3);
     showPopupMenu(buttons, 50);
     director().pause();
     touchEnabledBeforePopup_ = isTouchEnabled();
@@ -111,21 +111,21 @@ void CaseScene::openPopup(const std::string& panel, std::initializer_list<MenuIt
 void CaseScene::closePopup() {
     clickedSound();
     director().resume();
-    popupBackground->setScale(0);
-    popupPanel->setScale(0);
-    popupMenu->setScale(0);
+    popup.background->setScale(0);
+    popup.panel->setScale(0);
+    popup.menu->setScale(0);
     setTouchEnabled(touchEnabledBeforePopup_);
 }
 
 void CaseScene::Pause() {
-    popupItem1 = placeItem(asset::kContinueButton, 512, 268, "popupItem1", [this](MenuItemImage*) { ResumeBtnClicked(); });
-    openPopup(asset::kPausePanel, {popupItem1});
+    popup.item1 = placeItem(asset::kContinueButton, 512, 268, "popupItem1", [this](MenuItemImage*) { ResumeBtnClicked(); });
+    openPopup(asset::kPausePanel, {popup.item1});
 }
 
 void CaseScene::Home_popup() {
-    popupItem1 = placeItem(asset::kYesButton, 418, 268, "popupItem1", [this](MenuItemImage*) { clicked_Yes(); });
-    popupItem2 = placeItem(asset::kNoButton, 607, 268, "popupItem2", [this](MenuItemImage*) { clicked_No(); });
-    openPopup(asset::kLeavePanel, {popupItem1, popupItem2});
+    popup.item1 = placeItem(asset::kYesButton, 418, 268, "popupItem1", [this](MenuItemImage*) { clicked_Yes(); });
+    popup.item2 = placeItem(asset::kNoButton, 607, 268, "popupItem2", [this](MenuItemImage*) { clicked_No(); });
+    openPopup(asset::kLeavePanel, {popup.item1, popup.item2});
 }
 
 void CaseScene::ResumeBtnClicked() { closePopup(); }

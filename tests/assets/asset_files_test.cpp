@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -16,6 +17,7 @@
 #include "engine/particles/ParticleDescription.h"
 #include "engine/picture/PictureHeader.h"
 #include "game/case/CaseContent.h"
+#include "game/case/CaseScene.h"
 #include "game/common/AssetNames.h"
 #include "game/common/Progress.h"
 
@@ -178,6 +180,46 @@ TEST_F(AssetFiles, HiddenObjectsAreLargeEnoughSolidAndDistinct) {
             // Its box is where a tap finds it: most of the box must show the object.
             EXPECT_GE(opaque * 100, pixels.argb.size() * 40) << "opaque over too little of its box";
             EXPECT_TRUE(seen.insert(pixels.argb).second) << "the same picture as another object of the case";
+        }
+    }
+}
+
+// A tap finds an object inside its picture's box, centred on the case table's position, and
+// only in the play area: above the strip of thumbnails, inside the design's width.
+TEST_F(AssetFiles, EveryHiddenObjectCanBeTappedAndNoneHidesAnother) {
+    struct Box {
+        float left, bottom, right, top;
+    };
+    for (int n = 1; n <= sleuth::kCaseCount; ++n) {
+        const sleuth::CaseContent& c = sleuth::caseContent(n);
+        std::vector<Box> boxes;
+        for (int k = 0; k < sleuth::kObjectCount; ++k) {
+            SCOPED_TRACE(c.objectImages[k]);
+            const engine::PictureHeaderCheck header = engine::checkPictureHeader(readFile(kAssets + "/" + c.objectImages[k]));
+            ASSERT_TRUE(header.fits()) << header.problem;
+            const engine::Vec2 at = c.objectPositions[k];
+            const float width = static_cast<float>(header.size.width);
+            const float height = static_cast<float>(header.size.height);
+            const Box box{at.x - width / 2, at.y - height / 2, at.x + width / 2, at.y + height / 2};
+            // A few objects lean over the window's edge or the strip: enough of them must stay
+            // in reach that a finger finds them.
+            const float reachableWidth = std::min(box.right, sleuth::CaseScene::kDesignWidth) - std::max(box.left, 0.0f);
+            const float reachableHeight = std::min(box.top, sleuth::CaseScene::kDesignHeight) -
+                                          std::max(box.bottom, sleuth::CaseScene::kStripTop);
+            EXPECT_GT(at.x, 0.0f);
+            EXPECT_LT(at.x, sleuth::CaseScene::kDesignWidth);
+            EXPECT_GT(at.y, sleuth::CaseScene::kStripTop);
+            EXPECT_LT(at.y, sleuth::CaseScene::kDesignHeight);
+            EXPECT_GE(reachableWidth, 32.0f);
+            EXPECT_GE(reachableHeight, 32.0f);
+            EXPECT_GE(reachableWidth * reachableHeight * 2, width * height) << "less than half of it can be tapped";
+            // Where two boxes meet, a tap finds only the first: the other would be hidden.
+            for (std::size_t other = 0; other < boxes.size(); ++other) {
+                const Box& b = boxes[other];
+                EXPECT_FALSE(box.left < b.right && b.left < box.right && box.bottom < b.top && b.bottom < box.top)
+                    << "overlaps " << c.objectImages[other];
+            }
+            boxes.push_back(box);
         }
     }
 }

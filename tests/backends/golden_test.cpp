@@ -7,7 +7,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <unistd.h>
 
 #include <array>
 #include <cmath>
@@ -30,6 +29,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -74,9 +74,6 @@ void writeNoise(const std::string& path, int width, int height) {
 class GoldenPicture : public ::testing::Test {
 protected:
     void SetUp() override {
-        // CTest runs each test in a process of its own, side by side: one folder each.
-        assets = ::testing::TempDir() + "/golden_assets_" + std::to_string(getpid());
-        std::filesystem::create_directories(assets);
         writeQuarters(assets + "/card.png", 64, 48);
         writeQuarters(assets + "/button.png", 80, 30);
         writeDot(assets + "/dot.png");
@@ -145,7 +142,8 @@ protected:
     // of the pixels within 8 levels, and no pixel far off in more than a few places.
     void expectLooksLike(const std::string& name) {
         const std::string golden = std::string(SLEUTH_GOLDEN_DIR) + "/" + name;
-        const std::string actual = ::testing::TempDir() + "/actual-" + name;
+        const std::string actual = frames / name;
+        frames.keepOnFailure();
         std::string error;
         renderer->drawFrame(*director, kSurface);
         ASSERT_TRUE(display.savePng(actual, error)) << error;
@@ -179,7 +177,10 @@ protected:
         EXPECT_LE(farOff, 20) << "the frame (" << actual << ") differs from " << golden;
     }
 
-    std::string assets;
+    const sleuth::testing::TempFolder folder{"golden-assets"};
+    const std::string assets = folder.path();
+    // The frames drawn, kept when a test fails to look at beside the golden pictures.
+    sleuth::testing::TempFolder frames{"golden-frames"};
     std::unique_ptr<SdlPlatform> platform;
     OffscreenDisplay display;
     std::unique_ptr<SdlGraphics> graphics;

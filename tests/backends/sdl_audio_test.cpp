@@ -18,6 +18,7 @@
 
 #include "engine/backends/sdl/SdlAudio.h"
 #include "engine/backends/sdl/SdlPlatform.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -99,14 +100,6 @@ private:
 
 class SdlAudioTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = ::testing::TempDir() + "/sdl_audio_" + test->name();
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-
     std::string pathOf(const std::string& file) const { return folder_ + "/" + file; }
     void writeAsset(const std::string& file, const std::string& bytes) const { writeFile(pathOf(file), bytes); }
 
@@ -120,7 +113,8 @@ protected:
         return count;
     }
 
-    std::string folder_;
+    const sleuth::testing::TempFolder temp_{"sdl-audio"};
+    const std::string folder_ = temp_.path();
     std::vector<std::string> logs_;
 };
 

@@ -7,7 +7,6 @@
 #include <SDL_image.h>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -17,6 +16,7 @@
 
 #include "engine/backends/headless/OffscreenDisplay.h"
 #include "engine/backends/sdl/SdlGraphics.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -49,10 +49,6 @@ std::string lyingPng(std::uint32_t width, std::uint32_t height) {
 class SdlPictures : public ::testing::Test {
 protected:
     void SetUp() override {
-        // CTest runs each test in a process of its own, side by side: one folder each.
-        assets = ::testing::TempDir() + "/sdl_pictures_" + std::to_string(getpid());
-        fs::remove_all(assets);
-        fs::create_directories(assets);
         writePng(assets + "/small.png", 8, 6);
         writePng(assets + "/widest.png", 4096, 1);
         writePng(assets + "/too-wide.png", 4097, 1);
@@ -71,10 +67,7 @@ protected:
         graphics = std::make_unique<SdlGraphics>(display.renderer(), assets,
                                                  [this](const std::string& line) { log.push_back(line); });
     }
-    void TearDown() override {
-        graphics.reset();
-        fs::remove_all(assets);
-    }
+    void TearDown() override { graphics.reset(); }
 
     int linesNaming(const std::string& text) const {
         int naming = 0;
@@ -82,7 +75,8 @@ protected:
         return naming;
     }
 
-    std::string assets;
+    const sleuth::testing::TempFolder folder{"sdl-pictures"};
+    const std::string assets = folder.path();
     OffscreenDisplay display;
     std::unique_ptr<SdlGraphics> graphics;
     std::vector<std::string> log;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/backends/shared/AssetFile.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -20,9 +21,6 @@ namespace fs = std::filesystem;
 class AssetFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        // Per test: CTest runs the tests of one file side by side.
-        folder = ::testing::TempDir() + "/asset_file_" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        fs::remove_all(folder);
         fs::create_directories(folder + "/folder.plist");
         std::ofstream(folder + "/effect.plist", std::ios::binary) << "<plist/>";
         std::ofstream(folder + "/empty.plist", std::ios::binary);
@@ -33,9 +31,8 @@ protected:
         std::ofstream(folder + "/largest.plist", std::ios::binary);
         fs::resize_file(folder + "/largest.plist", kMostAssetBytes);
     }
-    void TearDown() override { fs::remove_all(folder); }
-
-    std::string folder;
+    sleuth::testing::TempFolder temp{"asset-file"};
+    const std::string folder = temp.path();
 };
 
 TEST_F(AssetFileTest, WhatCannotBeReadIsAReasonNeverAnExceptionOrAWait) {

@@ -14,6 +14,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -32,12 +33,10 @@ std::string pngHeader(std::uint32_t width, std::uint32_t height) {
     return bytes;
 }
 
-// A folder of assets that are not what they should be: each name is refused with a reason.
-std::string brokenAssetFolder(const std::string& name) {
+// Fills `folder` with assets that are not what they should be: each name is refused with a
+// reason.
+void writeBrokenAssets(const std::string& folder) {
     namespace fs = std::filesystem;
-    const std::string folder = ::testing::TempDir() + "/" + name;
-    fs::remove_all(folder);
-    fs::create_directories(folder);
     std::ofstream(folder + "/hint.png", std::ios::binary) << pngHeader(105, 57);
     std::ofstream(folder + "/broken.png", std::ios::binary) << "not a picture";
     // A few bytes whose header claims gigabytes of pixels.
@@ -46,7 +45,6 @@ std::string brokenAssetFolder(const std::string& name) {
     for (const char* directory : {"folder.png", "folder.plist"}) fs::create_directories(folder + "/" + directory);
     for (const char* pipe : {"pipe.png", "pipe.plist"}) ::mkfifo((folder + "/" + pipe).c_str(), 0600);
     for (const char* endless : {"zero.png", "zero.plist"}) fs::create_symlink("/dev/zero", folder + "/" + endless);
-    return folder;
 }
 
 int linesNaming(const RecordingPlatform& platform, const std::string& text) {
@@ -56,7 +54,9 @@ int linesNaming(const RecordingPlatform& platform, const std::string& text) {
 }
 
 TEST(SilentPlatform, PicturesTakeTheirSizeFromThePngHeaderOrATable) {
-    testing::TestPlatform platform(brokenAssetFolder("recording_platform_pictures"));
+    const sleuth::testing::TempFolder folder{"broken-pictures"};
+    writeBrokenAssets(folder.path());
+    testing::TestPlatform platform(folder.path());
     platform.setPictureSize("table.png", {20, 30});
     Director director(platform);
     EXPECT_EQ(Sprite::create("hint.png")->contentSize(), (Size{105, 57}));
@@ -83,7 +83,9 @@ TEST(SilentPlatform, PicturesTakeTheirSizeFromThePngHeaderOrATable) {
 }
 
 TEST(SilentPlatform, AParticleDescriptionThatIsNoFileIsOneLogLineAndAnEmptyEffect) {
-    testing::TestPlatform platform(brokenAssetFolder("recording_platform_descriptions"));
+    const sleuth::testing::TempFolder folder{"broken-descriptions"};
+    writeBrokenAssets(folder.path());
+    testing::TestPlatform platform(folder.path());
     Director director(platform);
     for (const char* file : {"folder.plist", "pipe.plist", "zero.plist", "missing.plist"}) {
         SCOPED_TRACE(file);

@@ -67,7 +67,7 @@ struct CaseWorld : GameWorld {
     void toLineUp() {
         findAll();
         wait(1.0);
-        tapAt(scene()->evidencePanelItem->position());
+        tapAt(scene()->lineUp.evidencePanelItem->position());
         wait(2.6);
     }
     // Taps the portrait on the left (design x 245) or the right (x 777).

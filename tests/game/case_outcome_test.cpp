@@ -14,51 +14,51 @@ std::vector<std::string> effects(const CaseWorld& world) { return world.calls("e
 TEST_F(CaseTest, TheSolvedEndingKeepsItsTimingsAndStoresTheUnlockAtTheVerdict) {
     toLineUp();
     CaseScene* scene = this->scene();
-    ASSERT_NE(scene->criminalItem, nullptr);
-    EXPECT_EQ(scene->criminalItem->position(), (engine::Vec2{245, 384}));  // case 1: on the left
+    ASSERT_NE(scene->lineUp.criminalItem, nullptr);
+    EXPECT_EQ(scene->lineUp.criminalItem->position(), (engine::Vec2{245, 384}));  // case 1: on the left
     platform.clearRecords();
 
     pick(true);
     EXPECT_EQ(effects(*this), std::vector<std::string>{"Scanning.mp3"}) << "no click for the criminal";
-    EXPECT_EQ(scene->criminalItem->scaleX(), 0.0f);
-    EXPECT_EQ(scene->suspectItem->scaleX(), 0.0f);
+    EXPECT_EQ(scene->lineUp.criminalItem->scaleX(), 0.0f);
+    EXPECT_EQ(scene->lineUp.suspectItem->scaleX(), 0.0f);
     wait(4.49);
     EXPECT_TRUE(platform.recordsOf("store").empty());
     frames(1);
     EXPECT_EQ(calls("store"), (std::vector<std::string>{"set Level_Completed2 1", "flush"}));
-    EXPECT_EQ(scene->matchResultSprite->file(), "match-found.png");
+    EXPECT_EQ(scene->lineUp.matchResultSprite->file(), "match-found.png");
     EXPECT_EQ(effects(*this).back(), "Level_Finish.mp3");
     wait(0.8);
-    EXPECT_EQ(scene->arrestItem->position(), (engine::Vec2{245, 154}));
+    EXPECT_EQ(scene->ending.arrestItem->position(), (engine::Vec2{245, 154}));
 
     // The arrest button waits as long as the player takes; the clock stands still.
     const int timeLeft = scene->timeLeft;
     wait(20);
     EXPECT_EQ(scene->timeLeft, timeLeft);
     platform.clearRecords();
-    tapAt(scene->arrestItem->position());
+    tapAt(scene->ending.arrestItem->position());
     EXPECT_EQ(effects(*this), (std::vector<std::string>{"Button Tap.wav", "Jail.wav"}));
     wait(0.3);
-    EXPECT_EQ(scene->arrestSprite->position(), (engine::Vec2{245, 384}));
+    EXPECT_EQ(scene->ending.arrestSprite->position(), (engine::Vec2{245, 384}));
     wait(0.5);
-    EXPECT_EQ(scene->policeSprite->position(), (engine::Vec2{661, 370}));
+    EXPECT_EQ(scene->ending.policeSprite->position(), (engine::Vec2{661, 370}));
     wait(3.69);
-    EXPECT_EQ(scene->bannerSprite, nullptr);
+    EXPECT_EQ(scene->ending.bannerSprite, nullptr);
     frames(1);
-    ASSERT_NE(scene->bannerSprite, nullptr);
-    EXPECT_EQ(scene->bannerSprite->file(), "Cngrats.png");
+    ASSERT_NE(scene->ending.bannerSprite, nullptr);
+    EXPECT_EQ(scene->ending.bannerSprite->file(), "Cngrats.png");
     wait(3.49);
-    EXPECT_EQ(scene->levelCompletedSprite, nullptr);
+    EXPECT_EQ(scene->ending.levelCompletedSprite, nullptr);
     frames(1);
-    ASSERT_NE(scene->levelCompletedSprite, nullptr);
+    ASSERT_NE(scene->ending.levelCompletedSprite, nullptr);
     EXPECT_EQ(effects(*this), (std::vector<std::string>{"Button Tap.wav", "Jail.wav", "Level_Finish.mp3", "PopUp.mp3"}));
-    EXPECT_EQ(scene->finalScoreLabel->text(), "80");
-    EXPECT_EQ(scene->finalScoreLabel->color(), (engine::Color3{255, 255, 255}));
-    EXPECT_EQ(scene->bannerSprite->scaleX(), 0.0f);
+    EXPECT_EQ(scene->ending.finalScoreLabel->text(), "80");
+    EXPECT_EQ(scene->ending.finalScoreLabel->color(), (engine::Color3{255, 255, 255}));
+    EXPECT_EQ(scene->ending.bannerSprite->scaleX(), 0.0f);
 
     // Continue: the case selection, without a click; case 2 is open there.
     platform.clearRecords();
-    tapAt(scene->completedContinueItem->position());
+    tapAt(scene->ending.completedContinueItem->position());
     frames(1);
     EXPECT_TRUE(effects(*this).empty());
     EXPECT_EQ(calls("scene"), std::vector<std::string>{"LevelScene fade"});
@@ -104,18 +104,18 @@ TEST(CaseOutcome, AWrongPickScansFailsAndRestartsTheCaseByItself) {
         world.pick(c.innocentOnTheLeft);
         EXPECT_EQ(effects(world), c.click ? (std::vector<std::string>{"Button Tap.wav", "Scanning.mp3"})
                                           : std::vector<std::string>{"Scanning.mp3"});
-        EXPECT_EQ(scene->matchPanel->file(), scene->content().suspectMatchPanelImage);
+        EXPECT_EQ(scene->lineUp.matchPanel->file(), scene->content().suspectMatchPanelImage);
         world.wait(4.5);
         EXPECT_EQ(effects(world).back(), "Wrong_tap.wav");
-        EXPECT_EQ(scene->matchResultSprite->file(), "no-match-found.png");
-        const engine::Vec2 halted = scene->magnifier->position();
+        EXPECT_EQ(scene->lineUp.matchResultSprite->file(), "no-match-found.png");
+        const engine::Vec2 halted = scene->lineUp.magnifier->position();
         world.wait(3.49);
-        EXPECT_EQ(scene->magnifier->position(), halted);
-        EXPECT_EQ(scene->bannerSprite, nullptr);
+        EXPECT_EQ(scene->lineUp.magnifier->position(), halted);
+        EXPECT_EQ(scene->ending.bannerSprite, nullptr);
         world.frames(1);  // 8.0 s after the pick
-        ASSERT_NE(scene->bannerSprite, nullptr);
-        EXPECT_EQ(scene->bannerSprite->file(), "CASE-FAILED.png");
-        EXPECT_EQ(scene->scanPanel->scaleX(), 0.0f);
+        ASSERT_NE(scene->ending.bannerSprite, nullptr);
+        EXPECT_EQ(scene->ending.bannerSprite->file(), "CASE-FAILED.png");
+        EXPECT_EQ(scene->lineUp.scanPanel->scaleX(), 0.0f);
         world.platform.clearRecords();
         world.wait(3.49);
         EXPECT_TRUE(world.calls("scene").empty());
@@ -130,11 +130,11 @@ TEST(CaseOutcome, InCaseTwoTheCriminalStandsOnTheRight) {
     CaseWorld world(2);
     world.toLineUp();
     CaseScene* scene = world.scene();
-    EXPECT_EQ(scene->criminalItem->position(), (engine::Vec2{777, 384}));
-    EXPECT_EQ(scene->suspectItem->position(), (engine::Vec2{245, 384}));
+    EXPECT_EQ(scene->lineUp.criminalItem->position(), (engine::Vec2{777, 384}));
+    EXPECT_EQ(scene->lineUp.suspectItem->position(), (engine::Vec2{245, 384}));
     world.pick(false);
     world.wait(4.5);
-    EXPECT_EQ(scene->matchResultSprite->file(), "match-found.png");
+    EXPECT_EQ(scene->lineUp.matchResultSprite->file(), "match-found.png");
     EXPECT_EQ(world.calls("store").front(), "set Level_Completed3 1");
 }
 
@@ -145,10 +145,10 @@ TEST(CaseOutcome, TheCompletedPanelShowsTheScoreWithItsSign) {
     world.toLineUp();
     world.pick(true);
     world.wait(5.4);
-    world.tapAt(scene->arrestItem->position());
+    world.tapAt(scene->ending.arrestItem->position());
     world.wait(8.1);
-    ASSERT_NE(scene->finalScoreLabel, nullptr);
-    EXPECT_EQ(scene->finalScoreLabel->text(), "-15");
+    ASSERT_NE(scene->ending.finalScoreLabel, nullptr);
+    EXPECT_EQ(scene->ending.finalScoreLabel->text(), "-15");
 }
 
 TEST(CaseOutcome, CaseTenStoresNothing) {
@@ -156,7 +156,7 @@ TEST(CaseOutcome, CaseTenStoresNothing) {
     world.toLineUp();
     world.pick(false);  // case 10: the criminal is on the right
     world.wait(5.0);
-    ASSERT_NE(world.scene()->arrestItem, nullptr);
+    ASSERT_NE(world.scene()->ending.arrestItem, nullptr);
     EXPECT_TRUE(world.platform.recordsOf("store").empty());
 }
 
@@ -164,13 +164,13 @@ TEST_F(CaseTest, ASecondTapOnTheShrinkingEvidencePanelBringsNoSecondLineUp) {
     findAll();
     wait(1.0);
     CaseScene* scene = this->scene();
-    const engine::Vec2 panel = scene->evidencePanelItem->position();
+    const engine::Vec2 panel = scene->lineUp.evidencePanelItem->position();
     platform.clearRecords();
     tapAt(panel);
-    engine::MenuItemImage* criminal = scene->criminalItem;
+    engine::MenuItemImage* criminal = scene->lineUp.criminalItem;
     wait(0.3);
     tapAt(panel);
-    EXPECT_EQ(scene->criminalItem, criminal);
+    EXPECT_EQ(scene->lineUp.criminalItem, criminal);
     EXPECT_EQ(effectsPlayed("fire.mp3"), 1);
 }
 
@@ -189,7 +189,7 @@ TEST(CaseOutcome, EveryCaseCanBeSolvedWithItsOwnCriminalAndKey) {
         world.pick(content.criminalSide == Side::Left);
         world.wait(4.5);
         CaseScene* scene = world.scene();
-        ASSERT_NE(scene->arrestItem, nullptr);
+        ASSERT_NE(scene->ending.arrestItem, nullptr);
         const std::vector<std::string> stored = world.calls("store");
         if (content.completionKey) {
             EXPECT_EQ(stored, (std::vector<std::string>{"set " + *content.completionKey + " 1", "flush"}));
@@ -197,11 +197,11 @@ TEST(CaseOutcome, EveryCaseCanBeSolvedWithItsOwnCriminalAndKey) {
             EXPECT_TRUE(stored.empty());
         }
         world.wait(0.8);
-        world.tapAt(scene->arrestItem->position());
-        EXPECT_EQ(scene->matchPanel->file(), content.arrestPicture);
+        world.tapAt(scene->ending.arrestItem->position());
+        EXPECT_EQ(scene->lineUp.matchPanel->file(), content.arrestPicture);
         world.wait(8.0);
-        ASSERT_NE(scene->levelCompletedSprite, nullptr);
-        EXPECT_EQ(scene->finalScoreLabel->text(), "80");
+        ASSERT_NE(scene->ending.levelCompletedSprite, nullptr);
+        EXPECT_EQ(scene->ending.finalScoreLabel->text(), "80");
     }
 }
 

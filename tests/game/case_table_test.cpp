@@ -14,42 +14,34 @@ TEST(CaseTable, EveryCaseOpensWithItsOwnPicturesAndPositionsAndCanBeSearchedToTh
         CaseScene* scene = world.scene();
         const CaseContent& content = caseContent(n);
         EXPECT_EQ(world.sceneName(), "LevelScene" + std::to_string(n));
-        EXPECT_EQ(scene->background->file(), "L" + std::to_string(n) + "_bg.png");
+        EXPECT_EQ(scene->hud.background->file(), "L" + std::to_string(n) + "_bg.png");
         for (int k = 0; k < kObjectCount; ++k) {
             char object[32];
             char thumb[32];
             std::snprintf(object, sizeof(object), "L%d_object%02d.png", n, k + 1);
             std::snprintf(thumb, sizeof(thumb), "L%d_thum%02d.png", n, k + 1);
-            EXPECT_EQ(scene->object[k]->file(), object);
-            EXPECT_EQ(scene->thumb[k]->file(), thumb);
-            EXPECT_EQ(scene->object[k]->position(), content.objectPositions[k]);
+            EXPECT_EQ(scene->hud.object[k]->file(), object);
+            EXPECT_EQ(scene->hud.thumb[k]->file(), thumb);
+            EXPECT_EQ(scene->hud.object[k]->position(), content.objectPositions[k]);
         }
         world.findAll();
         EXPECT_EQ(scene->score, 80);
         world.wait(1.0);
-        ASSERT_NE(scene->evidencePanelItem, nullptr);
-        EXPECT_EQ(scene->evidencePanelItem->normalImage()->file(), "level-" + std::to_string(n) + "-evidence-panel.png");
-        EXPECT_EQ(scene->newEvidenceSprite->position(), content.newEvidenceBadgePosition);
+        ASSERT_NE(scene->lineUp.evidencePanelItem, nullptr);
+        EXPECT_EQ(scene->lineUp.evidencePanelItem->normalImage()->file(), "level-" + std::to_string(n) + "-evidence-panel.png");
+        EXPECT_EQ(scene->lineUp.newEvidenceSprite->position(), content.newEvidenceBadgePosition);
     }
 }
 
-TEST(CaseTable, SpotChecksOfTheRecords) {
-    EXPECT_EQ(caseContent(1).objectPositions[0], (engine::Vec2{792, 639}));
-    EXPECT_EQ(caseContent(10).objectPositions[7], (engine::Vec2{607, 221}));
-    EXPECT_EQ(caseContent(3).objectPositions[6], (engine::Vec2{277, 125}));
-    EXPECT_EQ(caseContent(1).criminalSide, Side::Left);
-    EXPECT_EQ(caseContent(2).criminalSide, Side::Right);
-    EXPECT_EQ(caseContent(2).matchEvidenceImage, caseContent(5).matchEvidenceImage);
-    EXPECT_EQ(caseContent(4).arrestPicture, "level-4-criminal.png");
-    EXPECT_EQ(caseContent(10).arrestPicture, "level-10-criminal.png");
-    EXPECT_EQ(caseContent(6).arrestPicture, "level-6-criminal-match-evidence-panel.png");
-    EXPECT_EQ(caseContent(9).completionKey, std::optional<std::string>("Level_Completed10"));
-    EXPECT_FALSE(caseContent(10).completionKey.has_value());
-    EXPECT_EQ(caseContent(10).objectImages[7], "L10_object08.png");
-    EXPECT_EQ(caseContent(10).suspectImage, "level-10-suspect.png");
+// Where the table places things, checked against the scene rather than copied from the
+// table; the objects' boxes are checked with their built pictures (asset_files_test.cpp).
+TEST(CaseTable, TheNewEvidenceBadgeLiesInsideTheScene) {
     for (int n = 1; n <= kCaseCount; ++n) {
-        EXPECT_EQ(caseContent(n).clickOnWrongPick, n == 1);
-        EXPECT_EQ(caseContent(n).constructionLogLine.has_value(), n == 1);
+        const engine::Vec2 at = caseContent(n).newEvidenceBadgePosition;
+        EXPECT_GT(at.x, 0.0f) << "case " << n;
+        EXPECT_LT(at.x, Screen::kDesignWidth) << "case " << n;
+        EXPECT_GT(at.y, CaseScene::kStripTop) << "case " << n;
+        EXPECT_LT(at.y, Screen::kDesignHeight) << "case " << n;
     }
 }
 

@@ -61,23 +61,23 @@ TEST_F(CaseTest, EachAreaOfTheSearchIsAFindOrTheHintAndFoundObjectsDropOut) {
     // The search's areas never reach into the strip at the bottom, where taps are no search.
     for (const Rect& box : roundTwo) {
         if (box.bottom() < 123.0f) {
-            EXPECT_TRUE(scene->hintButton->boundingBox().contains(centre(box)));
+            EXPECT_TRUE(scene->hud.hintButton->boundingBox().contains(centre(box)));
         }
     }
 }
 
 TEST_F(CaseTest, BehindThePausePopupOnlyItsButtonsCount) {
     CaseScene* scene = this->scene();
-    tapAt(scene->settingsItem->position());
+    tapAt(scene->column.settingsItem->position());
     wait(1.0);
     const std::vector<Rect> column = areasFrom(director, HitArea::Source::MenuItem);
-    EXPECT_TRUE(anyHolds(column, scene->pauseItem->position()));
-    tapAt(scene->pauseItem->position());
+    EXPECT_TRUE(anyHolds(column, scene->column.pauseItem->position()));
+    tapAt(scene->column.pauseItem->position());
     ASSERT_TRUE(director.isPaused());
 
     EXPECT_TRUE(areasFrom(director, HitArea::Source::Layer).empty()) << "the case takes no touch behind the popup";
     const std::vector<Rect> buttons = areasFrom(director, HitArea::Source::MenuItem);
-    EXPECT_TRUE(anyHolds(buttons, scene->popupItem1->position()));
+    EXPECT_TRUE(anyHolds(buttons, scene->popup.item1->position()));
     EXPECT_FALSE(anyHolds(buttons, scene->content().objectPositions[0]));
 }
 

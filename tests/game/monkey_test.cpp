@@ -237,10 +237,10 @@ private:
             if (c->score > 80) return "score " + std::to_string(c->score) + " above 80";
             if (c->timeLeft < 0 || c->timeLeft > CaseScene::kCaseSeconds)
                 return "timeLeft " + std::to_string(c->timeLeft) + " outside 0..120";
-            if (c->popupPanel && shown(c->popupPanel)) seen_.insert("a popup over a case");
-            if (c->criminalItem) seen_.insert("the line-up");
-            if (c->gameOverSprite) seen_.insert("the game-over panel");
-            if (c->levelCompletedSprite) seen_.insert("the case-completed panel");
+            if (c->popup.panel && shown(c->popup.panel)) seen_.insert("a popup over a case");
+            if (c->lineUp.criminalItem) seen_.insert("the line-up");
+            if (c->ending.gameOverSprite) seen_.insert("the game-over panel");
+            if (c->ending.levelCompletedSprite) seen_.insert("the case-completed panel");
         } else if (!dynamic_cast<const Screen*>(layer)) {
             return "the running layer is no screen of the game";
         }
@@ -256,9 +256,9 @@ private:
         if (director().isTransitioning()) return where + " inside a fade, where input is dropped";
         CaseScene* c = caseScene();
         if (!c) return where + ", which has no popup";
-        if (!c->popupPanel || !shown(c->popupPanel)) return where + " with no popup on screen";
-        if (!c->popupMenu || !shown(c->popupMenu)) return where + " and the popup's menu takes no taps";
-        for (const auto& child : c->popupMenu->children()) {
+        if (!c->popup.panel || !shown(c->popup.panel)) return where + " with no popup on screen";
+        if (!c->popup.menu || !shown(c->popup.menu)) return where + " and the popup's menu takes no taps";
+        for (const auto& child : c->popup.menu->children()) {
             const auto* item = dynamic_cast<const engine::MenuItemImage*>(child.get());
             if (item && item->isEnabled() && shown(item)) return "";
         }

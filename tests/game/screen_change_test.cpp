@@ -51,9 +51,9 @@ TEST(ScreenChange, RestartFromTheGameOverPanelStartsARunningCaseWhateverCameWith
         world.tapDesign(kColumnX, kSettingsY);
         world.until(CaseScene::kCaseSeconds + 1.1);
         CaseScene* over = world.scene();
-        ASSERT_NE(over->gameOverSprite, nullptr);
-        ASSERT_FALSE(over->settingsCollapsed);
-        const engine::Vec2 restart = over->popupItem2->position();
+        ASSERT_NE(over->ending.gameOverSprite, nullptr);
+        ASSERT_FALSE(over->column.collapsed);
+        const engine::Vec2 restart = over->popup.item2->position();
         if (c.pauseFirst) world.tapDesign(kColumnX, kPauseY);
         world.tapAt(restart);
         if (!c.pauseFirst) world.tapDesign(kColumnX, kPauseY);
@@ -83,7 +83,7 @@ TEST(ScreenChange, NoScreenStartsFrozenByThePopupOfTheCaseBeforeIt) {
     const Case cases[] = {
         {"back behind the pause popup", "LevelScene", [](CaseWorld& w) { w.director.backKey(); }},
         {"yes in the leave-case popup", "HelloWorld",
-         [](CaseWorld& w) { w.tapAt(w.scene()->popupItem1->position()); }},
+         [](CaseWorld& w) { w.tapAt(w.scene()->popup.item1->position()); }},
         {"a screen change asked for by the case itself", "LevelScene1", [](CaseWorld& w) { w.scene()->Restart(); }},
     };
     for (const Case& c : cases) {
@@ -91,8 +91,8 @@ TEST(ScreenChange, NoScreenStartsFrozenByThePopupOfTheCaseBeforeIt) {
         CaseWorld world;
         world.tapDesign(kColumnX, kSettingsY);
         world.wait(0.8);
-        world.tapAt(std::string(c.next) == "HelloWorld" ? world.scene()->homeItem->position()
-                                                        : world.scene()->pauseItem->position());
+        world.tapAt(std::string(c.next) == "HelloWorld" ? world.scene()->column.homeItem->position()
+                                                        : world.scene()->column.pauseItem->position());
         ASSERT_TRUE(world.director.isPaused());
         CaseScene* before = world.scene();
         c.leave(world);
