@@ -12,10 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/TempFolder.h"
+
 namespace {
 
 std::vector<std::string> runJvm(int& status) {
-    const std::string out = ::testing::TempDir() + "/jvm-" + std::to_string(getpid()) + ".txt";
+    const sleuth::testing::TempFolder scratch("jvm");
+    const std::string out = scratch / "jvm.txt";
     std::string environment;
     if (SLEUTH_SANITIZED) {
         // A sanitised library needs its runtime loaded first; the JVM uses SIGSEGV itself.

@@ -12,11 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/TempFolder.h"
+
 namespace {
 
 // The tree lines of the session's trace, one a dump.
 std::vector<std::string> dumps(const std::string& script) {
-    const std::string stem = ::testing::TempDir() + "/quick-input-" + std::to_string(getpid());
+    const sleuth::testing::TempFolder scratch("quick-input");
+    const std::string stem = scratch / "run";
     std::ofstream(stem + "-script.txt") << script;
     const std::string command = std::string("'") + SLEUTH_PROGRAM + "' --headless --script '" + stem +
                                 "-script.txt' --trace '" + stem + "-trace.txt' 2>/dev/null";

@@ -15,6 +15,8 @@
 #include "game/case/CaseContent.h"
 #include "game/common/Progress.h"
 
+#include "tests/support/TempFolder.h"
+
 namespace {
 
 std::string readFile(const std::string& path) {
@@ -29,7 +31,8 @@ std::string tapd(engine::Vec2 point) {
 }
 
 TEST(RealPlay, EveryCaseIsSearchedToItsEvidencePanelWithTheBuiltArt) {
-    const std::string stem = ::testing::TempDir() + "/real-play-" + std::to_string(getpid());
+    const sleuth::testing::TempFolder scratch("real-play");
+    const std::string stem = scratch / "run";
     {
         std::ofstream store(stem + "-store.txt");
         for (int n = 2; n <= sleuth::kCaseCount; ++n) store << sleuth::progressKey(n) << "=1\n";

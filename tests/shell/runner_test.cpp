@@ -19,6 +19,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/TempFolder.h"
+
 namespace {
 
 struct Outcome {
@@ -27,13 +29,11 @@ struct Outcome {
     std::string err;
 };
 
+// The suite's own fresh folder, removed when the suite ends: another user's or another run's
+// files are never met.
 std::string folder() {
-    static const std::string made = [] {
-        std::string path = ::testing::TempDir() + "/sleuth_runner_test";
-        std::filesystem::create_directories(path);
-        return path;
-    }();
-    return made;
+    static const sleuth::testing::TempFolder made("runner");
+    return made.path();
 }
 
 std::string readFile(const std::string& path) {

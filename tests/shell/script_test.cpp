@@ -12,6 +12,8 @@
 #include "ScriptPlayer.h"
 #include "ScriptRecorder.h"
 
+#include "tests/support/TempFolder.h"
+
 namespace {
 
 using namespace std::string_literals;
@@ -73,7 +75,8 @@ TEST(SessionScript, WaitsUpToADay) {
 // frames, to the last bit of each double; frames of the simulated clock collapse into one line.
 TEST(SessionScript, ARecordingReadsBackAsWhatWasRecorded) {
     using engine::TouchRouter;
-    const std::string path = ::testing::TempDir() + "/session_script_test_" + std::to_string(getpid()) + ".txt";
+    const sleuth::testing::TempFolder scratch("script");
+    const std::string path = scratch / "script.txt";
     const float x = 123.456789f, y = 0.1f;
     const double oddFrame = 0.016971234567891234;
     {
