@@ -48,11 +48,12 @@ export async function start({ soundNeedsGesture = false, folder = site } = {}) {
 }
 
 // Opens the page with `?script=NAME` and waits for the script's end; the trace's lines parsed.
+// Works with a playwright page and with a puppeteer one (Firefox).
 export async function runScript(page, address, name, timeout = 120000) {
   const problems = [];
   page.on("pageerror", (error) => problems.push(String(error)));
   await page.goto(`${address}?script=scripts/${name}`);
-  await page.waitForFunction(() => window.sleuth && window.sleuth.ended, null, { timeout });
+  await waitFor(page, () => window.sleuth && window.sleuth.ended, `the end of the script ${name}`, timeout);
   const state = await page.evaluate(() => ({ status: window.sleuth.status, error: window.sleuth.error, trace: window.sleuth.trace }));
   return { ...state, problems, lines: state.trace.map((line) => JSON.parse(line)), title: await page.title() };
 }
@@ -64,10 +65,66 @@ export async function screenshot(page, file) {
   return Buffer.from(address.slice(address.indexOf(",") + 1), "base64");
 }
 
+export const sleep = (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds));
+
+// Polls `condition` in the page until it holds (what a playwright page's waitForFunction
+// does, also for a puppeteer page, whose waitForFunction takes its arguments otherwise).
+export async function waitFor(page, condition, what, timeout = 30000) {
+  const end = Date.now() + timeout;
+  for (;;) {
+    if (await page.evaluate(condition)) return;
+    if (Date.now() > end) throw new Error(`${what}: not reached in ${timeout} ms`);
+    await sleep(100);
+  }
+}
+
 // The running scene's tree and state (a dump), waiting for the page's program first.
 export async function dump(page) {
-  await page.waitForFunction(() => window.sleuth && window.sleuth.firstFrameAt !== null);
+  await waitFor(page, () => window.sleuth && window.sleuth.firstFrameAt !== null, "the first frame");
   return page.evaluate(() => window.sleuth.dump());
+}
+
+// Polls the page's dump until `ready` holds for it; the last dump.
+export async function until(page, ready, what, timeout = 30000) {
+  const end = Date.now() + timeout;
+  let tree;
+  while (Date.now() < end) {
+    tree = await dump(page);
+    if (ready(tree)) return tree;
+    await sleep(250);
+  }
+  throw new Error(`${what}: not reached; the scene is ${sceneName(tree)}`);
+}
+
+export const nodeNamed = (tree, name) => tree.nodes.find((n) => n.name === name);
+
+// The dump once `name` in `scene` has kept its centre over two looks a quarter second apart.
+export async function settled(page, scene, name) {
+  let before = null;
+  return until(page, (t) => {
+    const n = nodeNamed(t, name);
+    if (sceneName(t) !== scene || !n) return false;
+    const now = `${(n.box[0] + n.box[2]) / 2} ${(n.box[1] + n.box[3]) / 2}`;
+    const same = now === before;
+    before = now;
+    return same;
+  }, `${name} at rest in ${scene}`);
+}
+
+// Taps `name` of the scene `scene` once it is at rest, with a real touch, until `done` holds
+// for the dump: a screen drops touches while it fades in, and a busy machine may make the
+// fade outlast the rest. The dump where `done` holds.
+export async function tapNode(page, scene, name, done, what) {
+  for (let attempt = 1; ; ++attempt) {
+    const tree = await settled(page, scene, name);
+    const at = await centreOf(page, nodeNamed(tree, name));
+    await page.touchscreen.tap(at.x, at.y);
+    try {
+      return await until(page, done, what, 5000);
+    } catch (error) {
+      if (attempt === 3) throw error;
+    }
+  }
 }
 
 // A node's centre in the page's CSS pixels, from its box (surface pixels, y up) and the
