@@ -12,7 +12,7 @@ export const root = join(here, "..", "..");
 export const site = process.env.SLEUTH_WEB_SITE || join(root, "build-web", "site");
 export const siteIsBuilt = existsSync(join(site, "sleuth.wasm")) && existsSync(join(site, "assets.json"));
 
-function chromiumPath() {
+export function chromiumPath() {
   for (const name of ["chromium", "chromium-browser"]) {
     try {
       return execFileSync("sh", ["-c", `command -v ${name}`], { encoding: "utf8" }).trim();
@@ -26,12 +26,13 @@ function chromiumPath() {
 // `folder`: another built site to serve instead of build-web/site (measure.mjs's baseline).
 export async function start({ soundNeedsGesture = false, folder = site } = {}) {
   const server = await serve(folder, { mounts: { "/scripts/": join(here, "scripts") } });
-  const browser = await chromium.launch({
+  const launch = {
     executablePath: chromiumPath(),
     args: ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--disable-background-networking",
       "--disable-component-update", "--disable-sync", "--no-first-run",
       ...(soundNeedsGesture ? [] : ["--autoplay-policy=no-user-gesture-required"])],
-  });
+  };
+  const browser = await chromium.launch(launch);
   const address = `http://127.0.0.1:${server.address().port}/`;
   return {
     address,
@@ -39,6 +40,12 @@ export async function start({ soundNeedsGesture = false, folder = site } = {}) {
     // A phone-like context: touch, a 4:3 window (so the surface is the desktop's 1024 x 768).
     async context(options = {}) {
       return browser.newContext({ hasTouch: true, viewport: { width: 1024, height: 768 }, deviceScaleFactor: 1, ...options });
+    },
+    // A browser of its own with a profile on disk in `folder` (a normal profile, not the
+    // incognito-like one of context()), with the same touch screen; close it when done.
+    async persistentContext(folder, options = {}) {
+      return chromium.launchPersistentContext(folder, { ...launch, hasTouch: true, viewport: { width: 1024, height: 768 },
+        deviceScaleFactor: 1, ...options });
     },
     async stop() {
       await browser.close();
