@@ -5,7 +5,7 @@ import assert from "node:assert/strict";
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { dump, nodeNamed, sceneName, settled, site, siteIsBuilt, sleep, start, tapNode, until } from "./harness.mjs";
+import { dump, nodeNamed, sceneName, site, siteIsBuilt, sleep, start, tapNode, until } from "./harness.mjs";
 
 const skip = siteIsBuilt ? false : `no browser build in ${site} (scripts/web --build-only makes it)`;
 let harness;
@@ -51,7 +51,7 @@ test("a phone held upright asks to turn it and keeps the game in the background;
   await page.goto(harness.address);
   await page.waitForFunction(() => window.sleuth.complete);
   assert.equal(await page.isVisible("#turn"), false, "held sideways, nothing asks to turn");
-  await settled(page, "HelloWorld", "playButton");
+  await until(page, (t) => sceneName(t) === "HelloWorld" && nodeNamed(t, "playButton"), "the title");
   // A touch on the picture away from the button: the sound starts, the title stays.
   await page.touchscreen.tap(phone.width / 2, 30);
   await page.waitForFunction(() => window.sleuth.sound().musicState === "playing", null, { timeout: 10000 });
