@@ -79,7 +79,11 @@ function virtualDisplay() {
     server.on("exit", (code) => reject(new Error(`Xvfb ended at once (${code})`)));
     server.stdio[3].on("data", (chunk) => {
       said += chunk;
-      if (said.includes("\n")) resolve({ display: `:${said.trim()}`, stop: () => server.kill() });
+      if (!said.includes("\n")) return;
+      // Ended with the tests, also when they end early.
+      const stop = () => server.kill();
+      process.once("exit", stop);
+      resolve({ display: `:${said.trim()}`, stop: () => { process.off("exit", stop); stop(); } });
     });
   });
 }
