@@ -78,7 +78,8 @@ EM_JS(char*, sleuth_store_keep_aside, (const char* itemName), {
         two(now.getHours()) + two(now.getMinutes()) + two(now.getSeconds());
     var name = null;
     for (var attempt = 0; attempt < 100 && name === null; ++attempt) {
-        var candidate = attempt === 0 ? item + ".bad" : attempt === 1 ? item + ".bad-" + stamp : item + ".bad-" + stamp + "-" + attempt;
+        var candidate = attempt === 0 ? item + ".bad"
+            : attempt === 1 ? item + ".bad-" + stamp : item + ".bad-" + stamp + "-" + attempt;
         try { if (storage.getItem(candidate) === null) name = candidate; } catch (e) { return 0; }
     }
     if (name === null) return 0;
@@ -102,8 +103,9 @@ EM_JS(void, sleuth_store_refused, (), {
 });
 
 EM_JS(void, sleuth_store_kept_aside, (const char* name), {
-    if (Module.sleuthNotice) Module.sleuthNotice("Part of the saved progress could not be read. The game keeps it as it was, in this browser's storage as \"" +
-        UTF8ToString(name) + "\", and saves the rest as before.");
+    if (!Module.sleuthNotice) return;
+    Module.sleuthNotice("Part of the saved progress could not be read. The game keeps it as it was, in this " +
+        "browser's storage as \"" + UTF8ToString(name) + "\", and saves the rest as before.");
 });
 // clang-format on
 
@@ -228,24 +230,11 @@ void WebStore::flush() {
         const std::map<std::string, int> stored = valuesOf(item, damaged, false);
         std::map<std::string, int> values = overlaidStoreValues(values_, stored, unwritten_);
         const std::string text = formatStoreText(values);
-        const std::string asideMark = std::to_string(static_cast<int>(item.state)) + ":" + std::to_string(item.size) + ":";
         if (text.size() > kLargestStoreFile) {
             failure = "it would be " + std::to_string(text.size()) + " bytes, more than the " +
                       std::to_string(kLargestStoreFile) + " a store may be";
-        } else if (damaged && !(haveKeptAside_ && keptAside_ == asideMark + item.bytes)) {
-            if (char* name = sleuth_store_keep_aside(kItem)) {
-                haveKeptAside_ = true;
-                keptAside_ = asideMark + item.bytes;
-                const char* why = item.state == Item::State::TooLarge ? "too large to read" : "with lines that could not be read";
-                logLine("store " + kWhere + ": the text as it was, " + why + ", is kept as localStorage " + name);
-                if (!keptAsideReported_) {
-                    keptAsideReported_ = true;
-                    sleuth_store_kept_aside(name);
-                }
-                std::free(name);
-            } else {
-                failure = "keeping the text as it was aside failed";
-            }
+        } else if (damaged && !keepAside(item)) {
+            failure = "keeping the text as it was aside failed";
         }
         if (failure.empty()) {
             if (sleuth_store_write(kItem, text.data(), static_cast<int>(text.size()))) {
@@ -262,6 +251,25 @@ void WebStore::flush() {
     logLine("store " + kWhere + " not written: " + failure +
             "; progress stays in memory until a write succeeds, and later failures are not logged");
     sleuth_store_refused();
+}
+
+bool WebStore::keepAside(const Item& item) {
+    // What identifies the damaged item: its bytes, or its size when too large to read.
+    const std::string mark =
+        std::to_string(static_cast<int>(item.state)) + ":" + std::to_string(item.size) + ":" + item.bytes;
+    if (haveKeptAside_ && keptAside_ == mark) return true;
+    char* name = sleuth_store_keep_aside(kItem);
+    if (!name) return false;
+    haveKeptAside_ = true;
+    keptAside_ = mark;
+    const char* why = item.state == Item::State::TooLarge ? "too large to read" : "with lines that could not be read";
+    logLine("store " + kWhere + ": the text as it was, " + why + ", is kept as localStorage " + name);
+    if (!keptAsideReported_) {
+        keptAsideReported_ = true;
+        sleuth_store_kept_aside(name);
+    }
+    std::free(name);
+    return true;
 }
 
 void WebStore::itemChanged(const Item& item) {

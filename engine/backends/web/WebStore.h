@@ -60,6 +60,9 @@ private:
     // The values `item` holds, with its bad lines logged when `logProblems`; `damaged` when it
     // must be kept aside.
     std::map<std::string, int> valuesOf(const Item& item, bool& damaged, bool logProblems);
+    // Keeps the damaged `item` aside before it is replaced (once for each damaged text, also
+    // over failed writes); false when that failed.
+    bool keepAside(const Item& item);
     void logLine(const std::string& line) const;
 
     LogLine log_;
