@@ -149,3 +149,28 @@ test("two tabs of one origin lose neither's progress, with and without the other
     await context.close();
   }
 });
+
+// Storage the browser refuses: at start (storage turned off), and for a write (a full quota).
+test("refused storage: the game plays on from memory, and the page says so once", { skip }, async () => {
+  for (const refused of ["getItem", "setItem"]) {
+    const context = await harness.context();
+    const page = await context.newPage();
+    await page.addInitScript((method) => {
+      const original = Storage.prototype[method];
+      Storage.prototype[method] = function (name, ...rest) {
+        if (name === "sleuth.store" && !window.storageAllowed) throw new DOMException("refused", "QuotaExceededError");
+        return original.call(this, name, ...rest);
+      };
+    }, refused);
+    const run = await runScript(page, harness.address, "solve-case-1.txt");
+    assert.equal(run.status, 0, run.error);
+    const stores = run.lines.filter((l) => l.ev === "store").map((l) => l.op === "set" ? `${l.key}=${l.value}` : l.op);
+    assert.deepEqual(stores.slice(-2), ["Level_Completed2=1", "flush"], refused);
+    const logs = run.lines.filter((l) => l.ev === "log" && /^store/.test(l.text)).map((l) => l.text);
+    assert.equal(logs.length, 1, `${refused}: ${logs.join(" | ")}`);
+    const notice = await page.evaluate(() => document.getElementById("notice").textContent);
+    assert.equal(notice.match(/does not let the game save/g)?.length, 1, `${refused}: ${notice}`);
+    assert.equal(await page.evaluate(() => { window.storageAllowed = true; return localStorage.getItem("sleuth.store"); }), null);
+    await context.close();
+  }
+});
