@@ -36,39 +36,55 @@ std::string fingerprint(bool bold) {
     return path(d, roundStroke(hex("#23305e").hex(), width));
 }
 
-std::string icon(bool bold) {
+// `fullBleed`: the tile fills the whole square and the glass sits inside the circle that every
+// launcher's mask keeps (its diameter 80% of the side), for icons that launchers cut to shape.
+std::string icon(bool bold, bool fullBleed = false) {
     std::string defs;
     const std::string tile = verticalGradient(defs, palette::royalBlue, palette::night);
     const std::string glass = radialGradient(defs, 0.38, 0.34, 0.8, {{0, hex("#ffffff")}, {0.7, hex("#d8eefc")}, {1, hex("#a9cdea")}});
     const std::string rim = linearGradient(defs, 0, 0, 1, 1, {{0, hex("#ffe69c")}, {0.5, palette::gold}, {1, palette::amber}});
     std::string markup = defs;
-    markup += rect(10, 10, kUnits - 20, kUnits - 20, Style::filledWith(tile).withStroke(palette::ink, 8), 52);
+    if (fullBleed) markup += rect(0, 0, kUnits, kUnits, Style::filledWith(tile));
+    else markup += rect(10, 10, kUnits - 20, kUnits - 20, Style::filledWith(tile).withStroke(palette::ink, 8), 52);
     // The handle first, so that the rim closes over its end.
+    std::string glassAndHandle;
     const PathData handle = PathData().move(kLensX + kLensR * 0.7, kLensY + kLensR * 0.7).line(214, 214);
-    markup += path(handle, roundStroke(palette::ink.hex(), 44));
-    markup += path(handle, roundStroke(hex("#8a4b25").hex(), 30));
-    if (!bold) markup += path(PathData().move(170, 160).line(204, 194), roundStroke(hex("#b0703f").hex(), 6));
-    markup += circle(kLensX, kLensY, kLensR, Style::filledWith(glass));
-    markup += "<clipPath id=\"lens\">" + circle(kLensX, kLensY, kLensR, Style()) + "</clipPath>" +
-              group(fingerprint(bold), "", "clip-path=\"url(#lens)\"");
-    markup += circle(kLensX, kLensY, kLensR, roundStroke(palette::ink.hex(), 30));
-    markup += circle(kLensX, kLensY, kLensR, roundStroke(rim, 18));
+    glassAndHandle += path(handle, roundStroke(palette::ink.hex(), 44));
+    glassAndHandle += path(handle, roundStroke(hex("#8a4b25").hex(), 30));
+    if (!bold) glassAndHandle += path(PathData().move(170, 160).line(204, 194), roundStroke(hex("#b0703f").hex(), 6));
+    glassAndHandle += circle(kLensX, kLensY, kLensR, Style::filledWith(glass));
+    glassAndHandle += "<clipPath id=\"lens\">" + circle(kLensX, kLensY, kLensR, Style()) + "</clipPath>" +
+                      group(fingerprint(bold), "", "clip-path=\"url(#lens)\"");
+    glassAndHandle += circle(kLensX, kLensY, kLensR, roundStroke(palette::ink.hex(), 30));
+    glassAndHandle += circle(kLensX, kLensY, kLensR, roundStroke(rim, 18));
     if (!bold)
-        markup += path(PathData().move(kLensX - 44, kLensY - 12).arc(46, 46, false, true, kLensX - 12, kLensY - 44),
-                       roundStroke("#ffffff", 8, 0.8));
-    return markup;
+        glassAndHandle += path(PathData().move(kLensX - 44, kLensY - 12).arc(46, 46, false, true, kLensX - 12, kLensY - 44),
+                               roundStroke("#ffffff", 8, 0.8));
+    // The glass and handle reach from (25, 25) to (236, 236) with their strokes: centred and
+    // scaled so that those corners are on the kept circle (radius 40% of the side).
+    if (fullBleed) {
+        const double centre = (25 + 236) / 2.0, reach = (236 - 25) / 2.0 * 1.41421356;
+        glassAndHandle = group(glassAndHandle, "translate(" + num(kUnits / 2) + " " + num(kUnits / 2) + ") scale(" +
+                                                   num(0.4 * kUnits / reach) + ") translate(" + num(-centre) + " " +
+                                                   num(-centre) + ")");
+    }
+    return markup + glassAndHandle;
 }
 
 }  // namespace
 
 const std::vector<int>& appIconSizes() {
-    static const std::vector<int> sizes = {16, 32, 48, 64, 128, 256, 512};
+    static const std::vector<int> sizes = {16, 32, 48, 64, 128, 192, 256, 512};
     return sizes;
 }
 
 std::string appIcon(int pixels) {
     const bool bold = pixels <= 32;
     return document(pixels, pixels, group(icon(bold), "scale(" + num(pixels / kUnits) + ")"));
+}
+
+std::string maskableAppIcon(int pixels) {
+    return document(pixels, pixels, group(icon(false, true), "scale(" + num(pixels / kUnits) + ")"));
 }
 
 std::string scalableAppIcon() { return document(static_cast<int>(kUnits), static_cast<int>(kUnits), icon(false)); }

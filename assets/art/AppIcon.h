@@ -13,6 +13,9 @@ const std::vector<int>& appIconSizes();
 // The icon as an SVG document `pixels` px square. Small sizes draw fewer, bolder ridges so
 // that the print still reads at 16 px.
 std::string appIcon(int pixels);
+// The icon for launchers that cut icons to their own shape (a web app's "maskable" icon):
+// the tile fills the square, the glass keeps inside the middle circle of 80% of the side.
+std::string maskableAppIcon(int pixels);
 // The scalable icon, 256 units square, with every ridge.
 std::string scalableAppIcon();
 

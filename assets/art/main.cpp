@@ -117,6 +117,14 @@ int main(int argc, char** argv) {
                 return 1;
             }
         }
+        // The maskable icon of the browser version's manifest, outside the hicolor theme.
+        std::string error;
+        fs::create_directories(fs::path(folder) / "maskable", failed);
+        if (failed || !art::renderPng(art::maskableAppIcon(512), 512, 512,
+                                      (fs::path(folder) / "maskable" / "sleuth-512.png").string(), error)) {
+            std::fprintf(stderr, "artgen: maskable icon: %s\n", failed ? failed.message().c_str() : error.c_str());
+            return 1;
+        }
         return 0;
     }
 

@@ -224,6 +224,24 @@
     fatal("The game's files did not load (" + error.message + "). Check the connection and reload the page.");
   });
 
+  // A phone held upright: the game is landscape, so a full-page prompt asks to turn it, and the
+  // game is in the background meanwhile (engine/backends/web/WebInput.cpp: clock stopped, music
+  // paused) until it is turned back. A tablet or a desktop window held upright (wider than a
+  // phone, or with a mouse) keeps the letterbox; a script's run never asks.
+  var upright = window.matchMedia("(orientation: portrait) and (max-width: 599px) and (pointer: coarse)");
+  var turn = document.getElementById("turn");
+  Module.sleuthAsksToTurn = function () { return !scriptAddress && upright.matches; };
+  function askToTurn() {
+    var asking = Module.sleuthAsksToTurn();
+    state.askingToTurn = asking;
+    if (turn.hidden === !asking) return;
+    turn.hidden = !asking;
+    window.dispatchEvent(new Event("sleuth-turn"));
+  }
+  if (upright.addEventListener) upright.addEventListener("change", askToTurn);
+  else upright.addListener(askToTurn);
+  askToTurn();
+
   if ("serviceWorker" in navigator && !scriptAddress && window.location.protocol !== "file:") {
     navigator.serviceWorker.register("service-worker.js").catch(function () {});
   }

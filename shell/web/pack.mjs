@@ -16,10 +16,10 @@ if (!icons) {
   process.exit(2);
 }
 // The sizes the manifest names (manifest.webmanifest) and the page's own icon (index.html).
-const iconSizes = [32, 256, 512];
-const iconFiles = ["icon.svg", ...iconSizes.map((size) => `icon-${size}.png`)];
+const iconSizes = [32, 192, 256, 512];
+const iconFiles = ["icon.svg", ...iconSizes.map((size) => `icon-${size}.png`), "icon-maskable-512.png"];
 const iconSources = [join(icons, "hicolor/scalable/apps/sleuth.svg"),
-  ...iconSizes.map((size) => join(icons, `hicolor/${size}x${size}/apps/sleuth.png`))];
+  ...iconSizes.map((size) => join(icons, `hicolor/${size}x${size}/apps/sleuth.png`)), join(icons, "maskable/sleuth-512.png")];
 const absent = iconSources.filter((file) => !existsSync(file));
 if (absent.length) {
   console.error(`pack.mjs: the application icon is not built (the icons target): ${absent.join(", ")}`);

@@ -138,11 +138,15 @@ TEST_F(AssetFiles, NoPictureIsBlankOrOneFlatColour) {
 
 // The desktop's icon: one square picture at each size of the hicolor theme, each its own
 // drawing (not blank, not one flat colour, with a transparent corner outside the tile), and
-// the scalable one an SVG document.
+// the scalable one an SVG document. The browser's maskable icon fills its square: its
+// corner is the tile's.
 TEST_F(AssetFiles, TheApplicationIconComesInEverySize) {
     const std::string theme = std::string(SLEUTH_ICON_DIR) + "/hicolor";
-    for (int size : {16, 32, 48, 64, 128, 256, 512}) {
-        const std::string file = theme + "/" + std::to_string(size) + "x" + std::to_string(size) + "/apps/sleuth.png";
+    const std::string maskable = std::string(SLEUTH_ICON_DIR) + "/maskable/sleuth-512.png";
+    for (int size : {16, 32, 48, 64, 128, 192, 256, 512, 0}) {
+        const std::string file = size == 0 ? maskable
+                                           : theme + "/" + std::to_string(size) + "x" + std::to_string(size) + "/apps/sleuth.png";
+        if (size == 0) size = 512;
         SCOPED_TRACE(file);
         SDL_Surface* loaded = IMG_Load(file.c_str());
         ASSERT_NE(loaded, nullptr) << IMG_GetError();
@@ -157,7 +161,9 @@ TEST_F(AssetFiles, TheApplicationIconComesInEverySize) {
             for (int x = 0; x < surface->w && colours.size() < 64; ++x) colours.insert(row[x]);
         }
         EXPECT_GE(colours.size(), 8u) << "a flat picture";
-        EXPECT_LT(*static_cast<const Uint32*>(surface->pixels) >> 24, 16u) << "its corner is not transparent";
+        const Uint32 cornerAlpha = *static_cast<const Uint32*>(surface->pixels) >> 24;
+        if (file == maskable) EXPECT_EQ(cornerAlpha, 255u) << "the maskable icon's corner is not opaque";
+        else EXPECT_LT(cornerAlpha, 16u) << "its corner is not transparent";
         SDL_FreeSurface(surface);
     }
     const std::string svg = readFile(theme + "/scalable/apps/sleuth.svg");

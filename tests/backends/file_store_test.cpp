@@ -301,7 +301,7 @@ TEST_F(FileStoreTest, RepeatedKeyKeepsItsLastValueAndIsLogged) {
 TEST_F(FileStoreTest, RefusesKeysThatWouldNotReadBack) {
     const std::vector<std::string> badKeys = {
         "", "two words", "a=b", "tab\t", "new\nline", "nul\0key"s, "del\x7f", std::string(256, 'k'),
-        "\xef\xbb\xbfmarked",
+        "\xef\xbb\xbfmarked", "lone\xed\xa0\x80surrogate", "\xed\xbf\xbf",
     };
     FileStore store(storePath(), collectLog());
     for (const std::string& key : badKeys) {

@@ -3,7 +3,7 @@
 // (window.sleuth.frameCosts().draws and window.sleuth.textureBytes(), see docs/web.md).
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { centreOf, dump, sceneName, site, siteIsBuilt, start } from "./harness.mjs";
+import { centreOf, dump, sceneName, site, siteIsBuilt, start, until } from "./harness.mjs";
 
 const skip = siteIsBuilt ? false : `no browser build in ${site} (scripts/web --build-only makes it)`;
 let harness;
@@ -13,18 +13,6 @@ after(async () => { if (harness) await harness.stop(); });
 
 const node = (tree, name) => tree.nodes.find((n) => n.name === name);
 const draws = (page) => page.evaluate(() => window.sleuth.frameCosts().draws);
-
-// Polls the page's dump until `ready` holds for it; the last dump.
-async function until(page, ready, what, timeout = 30000) {
-  const end = Date.now() + timeout;
-  let tree;
-  while (Date.now() < end) {
-    tree = await dump(page);
-    if (ready(tree)) return tree;
-    await page.waitForTimeout(200);
-  }
-  assert.fail(`${what}: not reached; the scene is ${sceneName(tree)}`);
-}
 
 // Waits for a whole second in which the page drew nothing (what settles first: a screen's
 // entrance, a button's pulse), then returns the frames drawn in the second after it.

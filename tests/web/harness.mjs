@@ -1,24 +1,38 @@
 // Headless Chromium on the browser build: serves build-web/site (and this folder's session
 // scripts under /scripts/) on 127.0.0.1 and opens pages in a touch-enabled context.
-import { execFileSync } from "node:child_process";
+import { execFileSync, spawn } from "node:child_process";
 import { existsSync } from "node:fs";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
+import puppeteer from "puppeteer-core";
 import { serve } from "../../shell/web/serve.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 export const root = join(here, "..", "..");
 export const site = process.env.SLEUTH_WEB_SITE || join(root, "build-web", "site");
+// The desktop program the browser's traces and pictures are held against, or null.
+export function desktopProgram() {
+  for (const candidate of [process.env.SLEUTH_DESKTOP, join(root, "build-test/sleuth"), join(root, "build/sleuth")]) {
+    if (candidate && existsSync(candidate)) return candidate;
+  }
+  return null;
+}
 export const siteIsBuilt = existsSync(join(site, "sleuth.wasm")) && existsSync(join(site, "assets.json"));
 
-function chromiumPath() {
-  for (const name of ["chromium", "chromium-browser"]) {
+export function onPath(names) {
+  for (const name of names) {
     try {
       return execFileSync("sh", ["-c", `command -v ${name}`], { encoding: "utf8" }).trim();
     } catch {}
   }
-  throw new Error("no chromium on PATH (scripts/test installs Debian's chromium)");
+  return null;
+}
+
+export function chromiumPath() {
+  const path = onPath(["chromium", "chromium-browser"]);
+  if (!path) throw new Error("no chromium on PATH (scripts/test installs Debian's chromium)");
+  return path;
 }
 
 // `soundNeedsGesture`: the browser's own rule for sound (a context starts only in a player's
@@ -26,12 +40,13 @@ function chromiumPath() {
 // `folder`: another built site to serve instead of build-web/site (measure.mjs's baseline).
 export async function start({ soundNeedsGesture = false, folder = site } = {}) {
   const server = await serve(folder, { mounts: { "/scripts/": join(here, "scripts") } });
-  const browser = await chromium.launch({
+  const launch = {
     executablePath: chromiumPath(),
     args: ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--disable-background-networking",
       "--disable-component-update", "--disable-sync", "--no-first-run",
       ...(soundNeedsGesture ? [] : ["--autoplay-policy=no-user-gesture-required"])],
-  });
+  };
+  const browser = await chromium.launch(launch);
   const address = `http://127.0.0.1:${server.address().port}/`;
   return {
     address,
@@ -40,6 +55,12 @@ export async function start({ soundNeedsGesture = false, folder = site } = {}) {
     async context(options = {}) {
       return browser.newContext({ hasTouch: true, viewport: { width: 1024, height: 768 }, deviceScaleFactor: 1, ...options });
     },
+    // A browser of its own with a profile on disk in `folder` (a normal profile, not the
+    // incognito-like one of context()), with the same touch screen; close it when done.
+    async persistentContext(folder, options = {}) {
+      return chromium.launchPersistentContext(folder, { ...launch, hasTouch: true, viewport: { width: 1024, height: 768 },
+        deviceScaleFactor: 1, ...options });
+    },
     async stop() {
       await browser.close();
       await new Promise((resolve) => server.close(resolve));
@@ -47,12 +68,75 @@ export async function start({ soundNeedsGesture = false, folder = site } = {}) {
   };
 }
 
+// A virtual X server of its own (Debian's xvfb) on a free display: Firefox draws WebGL only
+// with a display. Resolves to { display, stop }.
+function virtualDisplay() {
+  return new Promise((resolve, reject) => {
+    const server = spawn("Xvfb", ["-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+      { stdio: ["ignore", "ignore", "ignore", "pipe"] });
+    let said = "";
+    server.on("error", (error) => reject(new Error(`Xvfb does not start (scripts/test installs Debian's xvfb): ${error.message}`)));
+    server.on("exit", (code) => reject(new Error(`Xvfb ended at once (${code})`)));
+    server.stdio[3].on("data", (chunk) => {
+      said += chunk;
+      if (!said.includes("\n")) return;
+      // Ended with the tests, also when they end early.
+      const stop = () => server.kill();
+      process.once("exit", stop);
+      resolve({ display: `:${said.trim()}`, stop: () => { process.off("exit", stop); stop(); } });
+    });
+  });
+}
+
+// Debian's firefox-esr through puppeteer-core over WebDriver BiDi, drawing with WebGL on a
+// virtual display, serving the site as start() does. Its context() gives a browser context
+// whose newPage() is a touch screen of 1024 x 768 CSS pixels at a pixel ratio of 1.
+export async function startFirefox({ folder = site } = {}) {
+  const executablePath = onPath(["firefox-esr", "firefox"]);
+  if (!executablePath) throw new Error("no firefox-esr on PATH (scripts/test installs Debian's firefox-esr)");
+  const server = await serve(folder, { mounts: { "/scripts/": join(here, "scripts") } });
+  const screen = await virtualDisplay();
+  let browser;
+  try {
+    browser = await puppeteer.launch({
+      browser: "firefox", executablePath, headless: false, env: { ...process.env, DISPLAY: screen.display },
+      extraPrefsFirefox: { "media.autoplay.default": 0, "media.autoplay.blocking_policy": 0 },
+    });
+  } catch (error) {
+    screen.stop();
+    server.close();
+    throw error;
+  }
+  const address = `http://127.0.0.1:${server.address().port}/`;
+  return {
+    address,
+    browser,
+    async context() {
+      const context = await browser.createBrowserContext();
+      return {
+        async newPage() {
+          const page = await context.newPage();
+          await page.setViewport({ width: 1024, height: 768, deviceScaleFactor: 1, hasTouch: true });
+          return page;
+        },
+        close: () => context.close(),
+      };
+    },
+    async stop() {
+      await browser.close();
+      screen.stop();
+      await new Promise((resolve) => server.close(resolve));
+    },
+  };
+}
+
 // Opens the page with `?script=NAME` and waits for the script's end; the trace's lines parsed.
+// Works with a playwright page and with a puppeteer one (Firefox).
 export async function runScript(page, address, name, timeout = 120000) {
   const problems = [];
   page.on("pageerror", (error) => problems.push(String(error)));
   await page.goto(`${address}?script=scripts/${name}`);
-  await page.waitForFunction(() => window.sleuth && window.sleuth.ended, null, { timeout });
+  await waitFor(page, () => window.sleuth && window.sleuth.ended, `the end of the script ${name}`, timeout);
   const state = await page.evaluate(() => ({ status: window.sleuth.status, error: window.sleuth.error, trace: window.sleuth.trace }));
   return { ...state, problems, lines: state.trace.map((line) => JSON.parse(line)), title: await page.title() };
 }
@@ -64,10 +148,66 @@ export async function screenshot(page, file) {
   return Buffer.from(address.slice(address.indexOf(",") + 1), "base64");
 }
 
+export const sleep = (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds));
+
+// Polls `condition` in the page until it holds (what a playwright page's waitForFunction
+// does, also for a puppeteer page, whose waitForFunction takes its arguments otherwise).
+export async function waitFor(page, condition, what, timeout = 30000) {
+  const end = Date.now() + timeout;
+  for (;;) {
+    if (await page.evaluate(condition)) return;
+    if (Date.now() > end) throw new Error(`${what}: not reached in ${timeout} ms`);
+    await sleep(100);
+  }
+}
+
 // The running scene's tree and state (a dump), waiting for the page's program first.
 export async function dump(page) {
-  await page.waitForFunction(() => window.sleuth && window.sleuth.firstFrameAt !== null);
+  await waitFor(page, () => window.sleuth && window.sleuth.firstFrameAt !== null, "the first frame");
   return page.evaluate(() => window.sleuth.dump());
+}
+
+// Polls the page's dump until `ready` holds for it; the last dump.
+export async function until(page, ready, what, timeout = 30000) {
+  const end = Date.now() + timeout;
+  let tree;
+  while (Date.now() < end) {
+    tree = await dump(page);
+    if (ready(tree)) return tree;
+    await sleep(250);
+  }
+  throw new Error(`${what}: not reached; the scene is ${sceneName(tree)}`);
+}
+
+export const nodeNamed = (tree, name) => tree.nodes.find((n) => n.name === name);
+
+// The dump once `name` in `scene` has kept its centre over two looks a quarter second apart.
+export async function settled(page, scene, name) {
+  let before = null;
+  return until(page, (t) => {
+    const n = nodeNamed(t, name);
+    if (sceneName(t) !== scene || !n) return false;
+    const now = `${(n.box[0] + n.box[2]) / 2} ${(n.box[1] + n.box[3]) / 2}`;
+    const same = now === before;
+    before = now;
+    return same;
+  }, `${name} at rest in ${scene}`);
+}
+
+// Taps `name` of the scene `scene` once it is at rest, with a real touch, until `done` holds
+// for the dump: a screen drops touches while it fades in, and a busy machine may make the
+// fade outlast the rest. The dump where `done` holds.
+export async function tapNode(page, scene, name, done, what) {
+  for (let attempt = 1; ; ++attempt) {
+    const tree = await settled(page, scene, name);
+    const at = await centreOf(page, nodeNamed(tree, name));
+    await page.touchscreen.tap(at.x, at.y);
+    try {
+      return await until(page, done, what, 5000);
+    } catch (error) {
+      if (attempt === 3) throw error;
+    }
+  }
 }
 
 // A node's centre in the page's CSS pixels, from its box (surface pixels, y up) and the
@@ -85,4 +225,48 @@ export async function centreOf(page, node) {
 
 export function sceneName(tree) {
   return tree.nodes.length ? tree.nodes[0].name : "";
+}
+
+// How far a page's screenshot (PNG bytes) is from the desktop's, compared in `page`: the
+// mean channel difference over 8 x 8 blocks and the share of blocks far off, or `size` when
+// the two differ in size.
+export async function pictureDifference(page, ours, theirs) {
+  return page.evaluate(async ([a, b]) => {
+    const pixels = async (data) => {
+      const image = new Image();
+      image.src = "data:image/png;base64," + data;
+      await image.decode();
+      const canvas = new OffscreenCanvas(image.width, image.height);
+      const context = canvas.getContext("2d");
+      context.drawImage(image, 0, 0);
+      return { width: image.width, height: image.height, data: context.getImageData(0, 0, image.width, image.height).data };
+    };
+    const x = await pixels(a), y = await pixels(b);
+    if (x.width !== y.width || x.height !== y.height) return { size: [x.width, x.height, y.width, y.height] };
+    // 8 x 8 blocks: the two rasterisers place edges up to a pixel apart (the desktop's
+    // software renderer rounds texel positions its own way), which block means absorb; a
+    // missing or misplaced sprite, a wrong picture or wrong text changes whole blocks.
+    const block = 8, columns = Math.floor(x.width / block), rows = Math.floor(x.height / block);
+    let sum = 0, far = 0;
+    for (let row = 0; row < rows; ++row) {
+      for (let column = 0; column < columns; ++column) {
+        let most = 0;
+        for (let c = 0; c < 3; ++c) {
+          let p = 0, q = 0;
+          for (let dy = 0; dy < block; ++dy) {
+            for (let dx = 0; dx < block; ++dx) {
+              const at = ((row * block + dy) * x.width + column * block + dx) * 4 + c;
+              p += x.data[at];
+              q += y.data[at];
+            }
+          }
+          const d = Math.abs(p - q) / (block * block);
+          sum += d;
+          most = Math.max(most, d);
+        }
+        if (most > 32) ++far;
+      }
+    }
+    return { mean: sum / (rows * columns * 3), farShare: far / (rows * columns) };
+  }, [ours.toString("base64"), theirs.toString("base64")]);
 }

@@ -4,10 +4,10 @@
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { existsSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { centreOf, dump, root, runScript, sceneName, screenshot, site, siteIsBuilt, start } from "./harness.mjs";
+import { centreOf, desktopProgram, dump, pictureDifference, root, runScript, sceneName, screenshot, site, siteIsBuilt, start } from "./harness.mjs";
 
 const skip = siteIsBuilt ? false : `no browser build in ${site} (scripts/web --build-only makes it)`;
 let harness;
@@ -138,13 +138,6 @@ test("the trace is the desktop runner's, line for line, and a bad script line is
   await context.close();
 });
 
-function desktopProgram() {
-  for (const candidate of [process.env.SLEUTH_DESKTOP, join(root, "build-test/sleuth"), join(root, "build/sleuth")]) {
-    if (candidate && existsSync(candidate)) return candidate;
-  }
-  return null;
-}
-
 test("the title and case 1 look as they do on the desktop", { skip: skip || (desktopProgram() ? false : "no desktop program built") }, async () => {
   const folder = mkdtempSync(join(tmpdir(), "sleuth-web-"));
   const script = readFileSync(join(root, "tests/web/scripts/pictures.txt"), "utf8")
@@ -155,46 +148,9 @@ test("the title and case 1 look as they do on the desktop", { skip: skip || (des
   const run = await runScript(page, harness.address, "pictures.txt");
   assert.equal(run.status, 0, run.error);
   for (const file of ["title.png", "case-1.png"]) {
-    const ours = (await screenshot(page, file)).toString("base64");
-    const theirs = readFileSync(join(folder, file)).toString("base64");
-    const difference = await page.evaluate(async ([a, b]) => {
-      const pixels = async (data) => {
-        const image = new Image();
-        image.src = "data:image/png;base64," + data;
-        await image.decode();
-        const canvas = new OffscreenCanvas(image.width, image.height);
-        const context = canvas.getContext("2d");
-        context.drawImage(image, 0, 0);
-        return { width: image.width, height: image.height, data: context.getImageData(0, 0, image.width, image.height).data };
-      };
-      const x = await pixels(a), y = await pixels(b);
-      if (x.width !== y.width || x.height !== y.height) return { size: [x.width, x.height, y.width, y.height] };
-      // 8 x 8 blocks: the two rasterisers place edges up to a pixel apart (the desktop's
-      // software renderer rounds texel positions its own way), which block means absorb; a
-      // missing or misplaced sprite, a wrong picture or wrong text changes whole blocks.
-      const block = 8, columns = Math.floor(x.width / block), rows = Math.floor(x.height / block);
-      let sum = 0, far = 0;
-      for (let row = 0; row < rows; ++row) {
-        for (let column = 0; column < columns; ++column) {
-          let most = 0;
-          for (let c = 0; c < 3; ++c) {
-            let p = 0, q = 0;
-            for (let dy = 0; dy < block; ++dy) {
-              for (let dx = 0; dx < block; ++dx) {
-                const at = ((row * block + dy) * x.width + column * block + dx) * 4 + c;
-                p += x.data[at];
-                q += y.data[at];
-              }
-            }
-            const d = Math.abs(p - q) / (block * block);
-            sum += d;
-            most = Math.max(most, d);
-          }
-          if (most > 32) ++far;
-        }
-      }
-      return { mean: sum / (rows * columns * 3), farShare: far / (rows * columns) };
-    }, [ours, theirs]);
+    const ours = await screenshot(page, file);
+    const theirs = readFileSync(join(folder, file));
+    const difference = await pictureDifference(page, ours, theirs);
     assert.equal(difference.size, undefined, `${file}: sizes differ ${difference.size}`);
     console.log(`${file}: mean difference ${difference.mean.toFixed(3)}, far off ${(difference.farShare * 100).toFixed(3)}%`);
     // Measured: the title 0.18 and 0.04 %, case 1 0.27 and 0.01 %. Upright pictures land

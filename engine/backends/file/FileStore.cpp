@@ -488,7 +488,7 @@ FileStore::WriteOutcome FileStore::write() {
 
     // The file as it is now: another copy of the game may have written it since we read it.
     const LoadedFile file = load(target_);
-    std::map<std::string, int> values = values_;
+    std::map<std::string, int> stored;
     bool keepFileAside = file.state == LoadedFile::State::TooLarge;
     switch (file.state) {
         case LoadedFile::State::Missing:
@@ -501,12 +501,11 @@ FileStore::WriteOutcome FileStore::write() {
         case LoadedFile::State::Read: {
             StoreText text = parseStoreText(file.text);
             keepFileAside = text.problemLines > 0;
-            // Keys are never removed: one this store knows stays, with the file's newer value.
-            for (auto& [key, value] : text.values) values[key] = value;
+            stored = std::move(text.values);
             break;
         }
     }
-    for (const auto& [key, value] : unwritten_) values[key] = value;
+    std::map<std::string, int> values = overlaidStoreValues(values_, stored, unwritten_);
 
     const std::string text = formatStoreText(values);
     if (text.size() > kLargestStoreFile) {

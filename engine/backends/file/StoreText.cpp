@@ -94,6 +94,15 @@ std::string formatStoreText(const std::map<std::string, int>& values) {
     return text;
 }
 
+std::map<std::string, int> overlaidStoreValues(const std::map<std::string, int>& known,
+                                               const std::map<std::string, int>& stored,
+                                               const std::map<std::string, int>& unwritten) {
+    std::map<std::string, int> values = known;
+    for (const auto& [key, value] : stored) values[key] = value;
+    for (const auto& [key, value] : unwritten) values[key] = value;
+    return values;
+}
+
 const char* storeKeyProblem(std::string_view key) {
     if (key.empty()) return "empty key";
     if (key.size() > kLongestKey) return "key longer than 255 bytes";
@@ -104,6 +113,12 @@ const char* storeKeyProblem(std::string_view key) {
         if (byte == '=') return "'=' in key";
         // Space and below are whitespace or control characters, NUL and newline among them.
         if (byte <= 0x20 || byte == 0x7f) return "whitespace or control character in key";
+    }
+    // 0xed followed by 0xa0 to 0xbf starts U+D800 to U+DFFF.
+    for (std::size_t i = 0; i + 1 < key.size(); ++i) {
+        if (static_cast<unsigned char>(key[i]) == 0xed && (static_cast<unsigned char>(key[i + 1]) & 0xe0) == 0xa0) {
+            return "UTF-16 surrogate in key";
+        }
     }
     return nullptr;
 }

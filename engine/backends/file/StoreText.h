@@ -8,7 +8,9 @@
 // player has opened in an editor still loads: '\r\n' line ends, spaces or tabs around the
 // key and the value, a UTF-8 byte-order mark at the start, a last line without its newline.
 // Blank lines are skipped. A key is 1 to 255 bytes with no '=', whitespace or control
-// character, and does not start with a byte-order mark. A repeated key keeps its last value.
+// character and no UTF-16 surrogate (written as UTF-8 would write it, which no UTF-8 text
+// holds: the browser's store carries a lone surrogate of its text so), and does not start
+// with a byte-order mark. A repeated key keeps its last value.
 
 #include <cstddef>
 #include <map>
@@ -37,6 +39,14 @@ struct StoreText {
 StoreText parseStoreText(std::string_view text);
 // The file for `values`; every key must pass storeKeyProblem.
 std::string formatStoreText(const std::map<std::string, int>& values);
+
+// What a store writes when the file it would replace holds `stored` (read again just before
+// writing): `known` (what this store has read or set), with the file's values over it, and
+// the keys this store has set since its last write over those. Two copies of the game on one
+// store thus lose no key: the last one set wins, and no key is ever removed.
+std::map<std::string, int> overlaidStoreValues(const std::map<std::string, int>& known,
+                                               const std::map<std::string, int>& stored,
+                                               const std::map<std::string, int>& unwritten);
 
 // Why `key` cannot be stored, or nullptr when it can. The reader and the store's setInteger
 // share this rule, so that every key written is read back as written.

@@ -36,15 +36,32 @@ EMSCRIPTEN_KEEPALIVE void sleuth_page_event(int what) {
 // clang-format off
 EM_JS(void, sleuth_listen_to_page, (), {
     var tell = function(what) { Module._sleuth_page_event(what); };
-    document.addEventListener("visibilitychange", function() { tell(document.hidden ? 0 : 1); });
+    // The game is in the background while the page is hidden, and while the page asks to turn
+    // the phone (loader.js); shown again when neither holds.
+    var asksToTurn = function() { return !!(Module.sleuthAsksToTurn && Module.sleuthAsksToTurn()); };
+    var report = function() { tell(document.hidden || asksToTurn() ? 0 : 1); };
+    document.addEventListener("visibilitychange", report);
+    window.addEventListener("sleuth-turn", report);
     window.addEventListener("pagehide", function() { tell(0); });
-    window.addEventListener("pageshow", function() { if (!document.hidden) tell(1); });
+    window.addEventListener("pageshow", function() { if (!document.hidden) report(); });
+    if (asksToTurn()) tell(0);
     // The phone's back gesture: the page keeps one history entry of its own above the page
     // itself, and stepping back from it is the back key; the entry is put back at once, so
-    // the gesture never leaves the game.
+    // the gesture never leaves the game. A script's steps back (history.back(), or go() by
+    // any negative count) are one step at a time: a browser counts a burst of them from where
+    // the first started, so a second step before the entry is back would leave the page.
     if (window.history && history.pushState) {
+        var go = History.prototype.go, stepping = false;
+        var stepBack = function() {
+            if (stepping) return;
+            stepping = true;
+            go.call(history, -1);
+        };
+        history.back = stepBack;
+        history.go = function(delta) { if (delta < 0) stepBack(); else go.apply(history, arguments); };
         if (!history.state || !history.state.sleuth) history.pushState({ sleuth: true }, "");
         window.addEventListener("popstate", function() {
+            stepping = false;
             history.pushState({ sleuth: true }, "");
             tell(2);
         });
