@@ -13,8 +13,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <stdlib.h>
+
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,10 +35,24 @@ using namespace engine;
 
 std::string wallFile(int width, int height) { return "wall" + std::to_string(width) + "x" + std::to_string(height) + ".png"; }
 
+// The run's own pictures, in a fresh folder (another user's run never meets it), removed at exit.
+struct ScratchFolder {
+    ScratchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "sleuth-draw-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder " + pattern);
+        path = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    std::string path;
+};
+
 std::string assetFolder() {
+    static const ScratchFolder scratch;
     static const std::string folder = [] {
-        const std::string path = std::filesystem::temp_directory_path().string() + "/sleuth_draw_bench";
-        std::filesystem::create_directories(path);
+        const std::string path = scratch.path;
         SDL_Surface* card = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
         SDL_FillRect(card, nullptr, SDL_MapRGBA(card->format, 200, 120, 40, 255));
         IMG_SavePNG(card, (path + "/card.png").c_str());
