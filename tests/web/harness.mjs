@@ -36,6 +36,7 @@ export async function start({ soundNeedsGesture = false, folder = site } = {}) {
   return {
     address,
     browser,
+    server,  // the http server: its "request" events show what crossed the network
     // A phone-like context: touch, a 4:3 window (so the surface is the desktop's 1024 x 768).
     async context(options = {}) {
       return browser.newContext({ hasTouch: true, viewport: { width: 1024, height: 768 }, deviceScaleFactor: 1, ...options });

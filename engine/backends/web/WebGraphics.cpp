@@ -6,10 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#define STBI_NO_STDIO
-#include <stb/stb_image.h>
+#include "engine/backends/web/WebPicture.h"
 
 namespace engine {
 
@@ -64,9 +61,9 @@ void WebGraphics::reportPicture(const std::string& file, const std::string& prob
 }
 
 std::string WebGraphics::headerProblem(const std::string& file, PictureDimensions& size) {
-    const AssetFileRead head = readAsset_(file, kPictureHeaderBytes);
+    const AssetFileRead head = readAsset_(file, kWebPictureHeaderBytes);
     if (!head.bytes) return head.problem;
-    const PictureHeaderCheck check = checkPictureHeader(*head.bytes, limits_);
+    const PictureHeaderCheck check = checkWebPictureHeader(*head.bytes, limits_);
     size = check.size;
     return check.problem;
 }
@@ -114,17 +111,9 @@ const WebGraphics::Texture& WebGraphics::picture(const std::string& file) {
     Texture made;
     if (problem.empty()) {
         const AssetFileRead read = readAsset_(file, 0);
-        int width = 0, height = 0, channels = 0;
-        stbi_uc* pixels = read.bytes ? stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(read.bytes->data()),
-                                                             static_cast<int>(read.bytes->size()), &width, &height,
-                                                             &channels, 4)
-                                     : nullptr;
-        if (pixels) {
-            made = {upload(width, height, pixels), width, height};
-            stbi_image_free(pixels);
-        } else {
-            problem = read.bytes ? std::string("does not decode (") + stbi_failure_reason() + ")" : read.problem;
-        }
+        const DecodedPicture pixels = read.bytes ? decodeWebPicture(*read.bytes) : DecodedPicture{};
+        if (pixels.rgba) made = {upload(pixels.width, pixels.height, pixels.rgba.get()), pixels.width, pixels.height};
+        else problem = read.bytes ? "does not decode (" + pixels.problem + ")" : read.problem;
     }
     if (!problem.empty()) {
         reportPicture(file, problem);
