@@ -62,12 +62,29 @@
   }
   // Puts a copy of `response` (to `path`) into the build's cache, one file after another,
   // behind whatever the page is doing.
+  // The digests (build.json) are fetched once the game has started: the title waits for none.
+  var titleStarted = new Promise(function (resolve) { build.started = resolve; });
+  var digests = null;
+  function hashes() {
+    if (!digests) {
+      digests = titleStarted.then(function () { return fetch("build.json"); }).then(function (response) {
+        if (!response.ok) throw new Error("build.json: " + response.status);
+        var copy = response.clone();
+        return response.json().then(function (file) {
+          if (file.build !== build.list.build) throw new Error("build.json is of another build");
+          return build.cache.put("build.json", copy).then(function () { return file.hashes; });
+        });
+      });
+    }
+    return digests;
+  }
   function keepInBuild(path, response) {
     if (!building) return;
     build.queue = build.queue.then(function () {
-      return response.arrayBuffer().then(function (bytes) {
+      return Promise.all([response.arrayBuffer(), hashes()]).then(function (got) {
+        var bytes = got[0], known = got[1];
         return crypto.subtle.digest("SHA-256", bytes).then(function (digest) {
-          if (!build.cache || hex(digest) !== build.list.hashes[path]) return;
+          if (!build.cache || hex(digest) !== known[path]) return;
           return build.cache.put(address(path), new Response(bytes, { headers: { "Content-Type": response.headers.get("Content-Type") || "" } }));
         });
       });
@@ -127,6 +144,18 @@
     if (early) early.push([path, response.clone()]);
     else keepInBuild(path, response.clone());
   }
+  // The title's files (their names and served files, stamped by pack.mjs) are asked for at
+  // once too, rather than a round trip later behind the list.
+  var titleFiles = /*@SLEUTH_TITLE@*/null;
+  var titleFetches = {};
+  if (titleFiles && !scriptAddress) {
+    Object.keys(titleFiles).forEach(function (name) {
+      titleFetches[name] = fetch(address(titleFiles[name]), { credentials: "same-origin" }).then(function (response) {
+        keepEarly(titleFiles[name], response);
+        return response;
+      });
+    });
+  }
   var wasmResponse = fetch("sleuth.wasm", { credentials: "same-origin" });
   var wasmModule = wasmResponse.then(function (response) {
     if (!response.ok) throw new Error("sleuth.wasm: " + response.status);
@@ -136,7 +165,7 @@
       return WebAssembly.compileStreaming(response);
     }
     return response.arrayBuffer().then(function (bytes) { return WebAssembly.compile(bytes); });
-  });
+  }).then(function (module) { state.marks.compiled = performance.now(); return module; });
   // The program's script: fetched as a file (so that its bytes are kept for the build too)
   // and run from them.
   var programFailed = function () { fatal("The game's program did not load. Check the connection and reload the page."); };
@@ -215,7 +244,9 @@
   // for it (assets.json's `files`: "assets/L1_bg.webp").
   function fetchBytes(name, onBytes) {
     var path = build.list.files[name] || "assets/" + name;
-    return fetchFile(path).then(function (response) {
+    var early = titleFetches[name] && titleFiles[name] === path ? titleFetches[name] : null;
+    delete titleFetches[name];
+    return (early || fetchFile(path)).then(function (response) {
       if (!response.ok) throw new Error(path + ": " + response.status);
       return response.arrayBuffer();
     }).then(function (buffer) { onBytes(name, new Uint8Array(buffer)); });
@@ -313,6 +344,7 @@
         Module.stringToUTF8(text, textAt, bytes);
       }
       mark("started")();
+      build.started();
       Module._sleuth_start(size[0], size[1], textAt);
       if (textAt) Module._free(textAt);
       if (scriptAddress) { state.complete = true; return; }

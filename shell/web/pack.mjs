@@ -173,5 +173,11 @@ writeFileSync(join(site, "assets.json"), JSON.stringify({
   soundFiles,
   page,
 }, null, 1) + "\n");
+// The title's files, stamped into the loader: it asks for them at once, beside the list.
+const loader = join(site, "loader.js");
+const titleStamp = /\/\*@SLEUTH_TITLE@\*\/[^;]*;/;
+const loaderText = readFileSync(loader, "utf8");
+if (!titleStamp.test(loaderText)) fail("loader.js has no place for the title's files");
+writeFileSync(loader, loaderText.replace(titleStamp, `/*@SLEUTH_TITLE@*/${JSON.stringify(Object.fromEntries(title.map((name) => [name, files[name]])))};`));
 const build = seal(site);
 console.log(`packed ${names.length + Object.keys(soundFiles).length} files into ${out} (build ${build})`);

@@ -1,5 +1,6 @@
-// Seals a packed site: every served file's size and SHA-256 into assets.json, the build (a
-// digest of every file's name and content) beside them, and the build stamped into
+// Seals a packed site: every served file's size and the build (a digest of every file's name
+// and content) into assets.json, the build and every file's SHA-256 into build.json (read only
+// to check what goes into the cache, so kept off the title's way), and the build stamped into
 // service-worker.js, whose cache it names. pack.mjs seals each build; the tests seal a
 // changed copy of a site as a rebuild would.
 import { readFileSync, writeFileSync } from "node:fs";
@@ -21,16 +22,17 @@ export function seal(site) {
   const listFile = join(site, "assets.json");
   const list = JSON.parse(readFileSync(listFile, "utf8"));
   list.sizes = {};
-  list.hashes = {};
+  const hashes = {};
   const build = createHash("sha256");
   for (const file of servedFiles(list)) {
     const bytes = readFileSync(join(site, file));
     list.sizes[file] = bytes.length;
-    list.hashes[file] = sha256(bytes);
-    build.update(file).update("\0").update(list.hashes[file]).update("\n");
+    hashes[file] = sha256(bytes);
+    build.update(file).update("\0").update(hashes[file]).update("\n");
   }
   list.build = build.digest("hex").slice(0, 32);
   writeFileSync(listFile, JSON.stringify(list, null, 1) + "\n");
+  writeFileSync(join(site, "build.json"), JSON.stringify({ build: list.build, hashes }, null, 1) + "\n");
 
   const worker = join(site, "service-worker.js");
   const text = readFileSync(worker, "utf8");

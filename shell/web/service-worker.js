@@ -27,18 +27,24 @@ function hex(buffer) {
   return Array.prototype.map.call(new Uint8Array(buffer), function (byte) { return (byte < 16 ? "0" : "") + byte.toString(16); }).join("");
 }
 
-// The build's list: the one the page put in the cache, or the server's. Another build's list
-// means the server has moved on since this worker was fetched: the install fails, and the
-// browser tries again with the newer worker.
-function buildList(cache) {
-  return cache.match(address("assets.json")).then(function (hit) {
-    return hit || fetch(address("assets.json"), { cache: "no-store" }).then(function (response) {
-      if (!response.ok) throw new Error("assets.json: " + response.status);
-      return cache.put(address("assets.json"), response.clone()).then(function () { return response; });
+// The build's list and digests (assets.json, build.json): the ones the page put in the cache,
+// or the server's. Another build's means the server has moved on since this worker was
+// fetched: the install fails, and the browser tries again with the newer worker.
+function buildFile(cache, name) {
+  return cache.match(address(name)).then(function (hit) {
+    return hit || fetch(address(name), { cache: "no-store" }).then(function (response) {
+      if (!response.ok) throw new Error(name + ": " + response.status);
+      return cache.put(address(name), response.clone()).then(function () { return response; });
     });
-  }).then(function (response) { return response.json(); }).then(function (list) {
-    if ("build-" + list.build !== BUILD) throw new Error("assets.json is of another build");
-    return list;
+  }).then(function (response) { return response.json(); }).then(function (file) {
+    if ("build-" + file.build !== BUILD) throw new Error(name + " is of another build");
+    return file;
+  });
+}
+function buildList(cache) {
+  return Promise.all([buildFile(cache, "assets.json"), buildFile(cache, "build.json")]).then(function (files) {
+    files[0].hashes = files[1].hashes;
+    return files[0];
   });
 }
 
@@ -64,6 +70,7 @@ self.addEventListener("install", function (event) {
   event.waitUntil(caches.open(CACHE).then(function (cache) {
     return buildList(cache).then(function (list) {
       var paths = list.page.filter(function (path) { return path !== "./"; });
+      paths.push("build.json");
       Object.keys(list.files).forEach(function (name) { paths.push(list.files[name]); });
       Object.keys(list.soundFiles).forEach(function (name) {
         var choice = list.soundFiles[name];
