@@ -55,19 +55,22 @@ mkdirSync(cacheFolder, { recursive: true });
 const sha256 = (bytes) => createHash("sha256").update(bytes).digest("hex");
 
 // What the encoders are given. Small pictures (buttons, hidden objects, up to 128 x 128
-// pixels) are lossless: lossy they save a kilobyte or two each and lose their crisp edges;
-// larger ones lossy at quality 86, which keeps every picture above the floor the tests hold
-// (tests/web/assets.test.mjs). Opus at 64 kbit/s is transparent for the synthesised music.
+// pixels) are lossless: lossy they save a kilobyte or two each and lose their crisp edges.
+// Larger ones are lossy, colour converted with -sharp_yuv: at quality 86, and full-screen
+// backgrounds (1024 x 768) at 90, where a whole screen's colour shifts with them. That keeps every picture above the floor the tests hold and the screens within
+// the tolerance of their comparisons with the desktop (tests/web). Opus at 64 kbit/s is
+// transparent for the synthesised music; the MP3 fallback spends a little more.
 const smallPicture = 128 * 128;
+const screenPicture = 1024 * 768;
 const pictureCommand = (pixels) => pixels <= smallPicture
   ? ["cwebp", "-quiet", "-lossless", "-z", "9", "-exact"]
-  : ["cwebp", "-quiet", "-q", "86", "-m", "6", "-sharp_yuv", "-alpha_q", "100", "-exact"];
+  : ["cwebp", "-quiet", "-q", pixels >= screenPicture ? "90" : "86", "-m", "6", "-sharp_yuv", "-alpha_q", "100", "-exact"];
 const pngPixels = (file) => {
   const head = readFileSync(file).subarray(0, 24);
   return head.readUInt32BE(16) * head.readUInt32BE(20);
 };
 const opusCommand = (channels) => ["opusenc", "--quiet", "--bitrate", channels > 1 ? "64" : "40", "--comp", "10"];
-const mp3Command = (channels) => ["lame", "--quiet", "--noreplaygain", "-q", "2", "-b", channels > 1 ? "112" : "64"];
+const mp3Command = (channels) => ["lame", "--quiet", "--noreplaygain", "-q", "2", "-b", channels > 1 ? "96" : "48"];
 
 // Runs `command` with `input` (a file) and `output` (a file), once for each distinct source and
 // command: the result is kept in the cache under their digest.
