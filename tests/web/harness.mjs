@@ -23,7 +23,7 @@ function chromiumPath() {
 
 // `soundNeedsGesture`: the browser's own rule for sound (a context starts only in a player's
 // gesture) instead of sound allowed from the start.
-// `folder`: another built site to serve instead of build-web/site (measure.mjs's baseline).
+// `folder`: another built site to serve instead of build-web/site (bench/web/measure.mjs's baseline).
 export async function start({ soundNeedsGesture = false, folder = site } = {}) {
   const server = await serve(folder, { mounts: { "/scripts/": join(here, "scripts") } });
   const browser = await chromium.launch({
