@@ -341,17 +341,22 @@ side(`title on the slow link (${link.bitsPerSecond / 1e6} Mbit/s, ${link.latency
 if (baseline) console.log(`  ratios: time ${over(slow[0][1].frame, slow[1][1].frame)}, bytes ${over(slow[0][1].bytes, slow[1][1].bytes)}`);
 
 const rest = [];
-for (const [name, h] of builds) rest.push([name, await atRest(h)]);
+for (const [name, h] of builds) rest.push([name, await atRest(h).catch((error) => ({ error: error.message }))]);
 for (const where of ["selection", "paused"]) {
   side(`at rest on ${where === "selection" ? "the case selection" : "a paused case"}, a second`, rest,
-    (v) => `${fixed(v[where].frames, 1)} frames, ${fixed(v[where].draws, 1)} draws, main thread ${fixed(v[where].task, 1)} ms ` +
-      `(script ${fixed(v[where].script, 1)} ms)`);
+    (v) => (v.error ? `n/a (${v.error})` : `${fixed(v[where].frames, 1)} frames, ${fixed(v[where].draws, 1)} draws, ` +
+      `main thread ${fixed(v[where].task, 1)} ms (script ${fixed(v[where].script, 1)} ms)`));
+}
+if (baseline && !rest[0][1].error && !rest[1][1].error) {
+  console.log(`  ratios of main-thread time: case selection ${over(rest[0][1].selection.task, rest[1][1].selection.task)}, ` +
+    `paused case ${over(rest[0][1].paused.task, rest[1][1].paused.task)}`);
 }
 
+// A walk through the cases that goes wrong is said, and the bench goes on.
 const texture = [];
-for (const [name, h] of builds) texture.push([name, await textures(h)]);
+for (const [name, h] of builds) texture.push([name, await textures(h).catch((error) => ({ error: error.message }))]);
 side("live texture bytes after case 1 / peak over ten cases", texture,
-  (v) => (v ? `${mb(v.first.live)} / ${mb(v.last.peak)} (${(v.last.peak / v.first.live).toFixed(2)} x)` : "n/a"));
+  (v) => (!v ? "n/a" : v.error ? `n/a (${v.error})` : `${mb(v.first.live)} / ${mb(v.last.peak)} (${(v.last.peak / v.first.live).toFixed(2)} x)`));
 
 // Over a case played in real time: the case runs its clock, thumbnails and effects.
 const play = await harness.context();
