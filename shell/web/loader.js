@@ -1,6 +1,8 @@
 // Loads the game into the page: checks that the browser can run it, fetches the title's files,
 // starts the program, then fetches the rest behind the title. With ?script=FILE it fetches
 // every file first and runs the session script (see docs/web.md for what the page shows then).
+// Every file crosses the network once: what the page fetches goes into the build's cache, and
+// the service worker, registered once all of it is there, keeps the game offline from it.
 "use strict";
 
 (function () {
@@ -15,7 +17,8 @@
   // What tests and curious players can read: window.sleuth.
   var state = window.sleuth = {
     trace: [], screenshots: {}, ended: false, status: null, error: "",
-    startedAt: performance.now(), firstFrameAt: null, marks: {}, surface: null, titleBytes: 0, totalBytes: 0, complete: false
+    startedAt: performance.now(), firstFrameAt: null, marks: {}, surface: null, titleBytes: 0, totalBytes: 0, complete: false,
+    build: null
   };
 
   function fatal(text) {
@@ -46,25 +49,136 @@
     return;
   }
 
+  // The build's cache (see service-worker.js). A page the worker answers has its build in
+  // the worker's cache already; any other page puts every file it fetches there, each checked
+  // against the digest in the build's list (a file of another build stays out), and registers
+  // the worker once they are all in.
+  var worker = "serviceWorker" in navigator && !scriptAddress && window.location.protocol !== "file:" ? navigator.serviceWorker : null;
+  var building = !!(worker && !worker.controller && window.caches && window.crypto && crypto.subtle);
+  var build = { list: null, cache: null, queue: Promise.resolve(), asked: {} };
+  function address(path) { return path.split("/").map(encodeURIComponent).join("/"); }
+  function hex(buffer) {
+    return Array.prototype.map.call(new Uint8Array(buffer), function (byte) { return (byte < 16 ? "0" : "") + byte.toString(16); }).join("");
+  }
+  // Puts a copy of `response` (to `path`) into the build's cache, one file after another,
+  // behind whatever the page is doing.
+  // The digests (build.json) are fetched once the game has started: the title waits for none.
+  var titleStarted = new Promise(function (resolve) { build.started = resolve; });
+  var digests = null;
+  function hashes() {
+    if (!digests) {
+      digests = titleStarted.then(function () { return fetch("build.json"); }).then(function (response) {
+        if (!response.ok) throw new Error("build.json: " + response.status);
+        var copy = response.clone();
+        return response.json().then(function (file) {
+          if (file.build !== build.list.build) throw new Error("build.json is of another build");
+          return build.cache.put("build.json", copy).then(function () { return file.hashes; });
+        });
+      });
+    }
+    return digests;
+  }
+  function keepInBuild(path, response) {
+    if (!building) return;
+    build.queue = build.queue.then(function () {
+      return Promise.all([response.arrayBuffer(), hashes()]).then(function (got) {
+        var bytes = got[0], known = got[1];
+        return crypto.subtle.digest("SHA-256", bytes).then(function (digest) {
+          if (!build.cache || hex(digest) !== known[path]) return;
+          return build.cache.put(address(path), new Response(bytes, { headers: { "Content-Type": response.headers.get("Content-Type") || "" } }));
+        });
+      });
+    }).catch(function () {});
+  }
+  // `path`'s response: from the build's cache when it holds it, else from the network (or the
+  // worker), a copy kept for the build.
+  function fetchFile(path) {
+    build.asked[path] = true;
+    var held = building && build.cache ? build.cache.match(address(path)).catch(function () { return null; }) : Promise.resolve(null);
+    return held.then(function (hit) {
+      return hit || fetch(address(path), { credentials: "same-origin" }).then(function (response) {
+        if (response.ok && build.list) keepInBuild(path, response.clone());
+        return response;
+      });
+    });
+  }
+
+  // A new build installed while this one ran takes over now, at the start, where nothing can
+  // be lost: the worker takes over and the page starts again from the new build's files.
+  var workerChecked = !worker || !worker.controller ? Promise.resolve() : worker.getRegistration().then(function (registration) {
+    if (!registration || !registration.waiting || !registration.active) return;
+    return new Promise(function (resolve) {
+      worker.addEventListener("controllerchange", function () { window.location.reload(); });
+      // With other pages of the old build open it keeps waiting: this page starts the old one.
+      var answer = new MessageChannel();
+      answer.port1.onmessage = function (event) { if (event.data !== "taking-over") resolve(); };
+      registration.waiting.postMessage("start-waiting-build", [answer.port2]);
+      setTimeout(resolve, 10000);  // a worker that never answers holds nothing up for long
+    });
+  }).catch(function () {});
+
   // Everything the title needs is asked for at once: the file list, the program and its
-  // compiled code (compiled while it streams in), before anything else runs.
+  // compiled code (compiled while it streams in), before anything else runs. The program's
+  // two files are copied for the build's cache as they arrive, and kept once the list says
+  // which build they belong to.
+  var early = [];
   var fileList = fetch("assets.json").then(function (response) {
     if (!response.ok) throw new Error("assets.json: " + response.status);
-    return response.json();
+    var copy = response.clone();
+    return response.json().then(function (list) {
+      build.list = list;
+      state.build = list.build;
+      if (!building || !list.build) { building = false; early = null; return list; }
+      return caches.open("sleuth-build-" + list.build).then(function (cache) {
+        build.cache = cache;
+        return cache.put("assets.json", copy);
+      }).catch(function () { building = false; }).then(function () {
+        early.forEach(function (file) { keepInBuild(file[0], file[1]); });
+        early = null;
+        return list;
+      });
+    });
   });
+  function keepEarly(path, response) {
+    if (!response.ok || !building) return;
+    if (early) early.push([path, response.clone()]);
+    else keepInBuild(path, response.clone());
+  }
+  // The title's files (their names and served files, stamped by pack.mjs) are asked for at
+  // once too, rather than a round trip later behind the list.
+  var titleFiles = /*@SLEUTH_TITLE@*/null;
+  var titleFetches = {};
+  if (titleFiles && !scriptAddress) {
+    Object.keys(titleFiles).forEach(function (name) {
+      titleFetches[name] = fetch(address(titleFiles[name]), { credentials: "same-origin" }).then(function (response) {
+        keepEarly(titleFiles[name], response);
+        return response;
+      });
+    });
+  }
   var wasmResponse = fetch("sleuth.wasm", { credentials: "same-origin" });
   var wasmModule = wasmResponse.then(function (response) {
     if (!response.ok) throw new Error("sleuth.wasm: " + response.status);
+    keepEarly("sleuth.wasm", response);
     // A server that does not say application/wasm rules out streaming; compile the bytes.
     if (WebAssembly.compileStreaming && /^application\/wasm/.test(response.headers.get("Content-Type") || "")) {
       return WebAssembly.compileStreaming(response);
     }
     return response.arrayBuffer().then(function (bytes) { return WebAssembly.compile(bytes); });
-  });
-  var program = document.createElement("script");
-  program.src = "sleuth.js";
-  program.onerror = function () { fatal("The game's program did not load. Check the connection and reload the page."); };
-  document.body.appendChild(program);
+  }).then(function (module) { state.marks.compiled = performance.now(); return module; });
+  // The program's script: fetched as a file (so that its bytes are kept for the build too)
+  // and run from them.
+  var programFailed = function () { fatal("The game's program did not load. Check the connection and reload the page."); };
+  fetch("sleuth.js", { credentials: "same-origin" }).then(function (response) {
+    if (!response.ok) throw new Error("sleuth.js: " + response.status);
+    keepEarly("sleuth.js", response);
+    return response.blob();
+  }).then(function (text) {
+    var program = document.createElement("script");
+    program.src = URL.createObjectURL(text);
+    program.onerror = programFailed;
+    document.body.appendChild(program);
+  }).catch(programFailed);
 
   // The surface: the largest 4:3 picture the window holds at the device's pixel ratio (a
   // script's is the desktop's default, 1024 x 768).
@@ -128,24 +242,51 @@
   function mark(name) { return function (value) { state.marks[name] = performance.now(); return value; }; }
   var runtimeReady = new Promise(function (resolve) { Module.onRuntimeInitialized = resolve; }).then(mark("ready"));
 
+  // The game's file `name` (its own name: "L1_bg.png"), fetched as the file the build serves
+  // for it (assets.json's `files`: "assets/L1_bg.webp").
   function fetchBytes(name, onBytes) {
-    return fetch("assets/" + encodeURIComponent(name)).then(function (response) {
-      if (!response.ok) throw new Error("assets/" + name + ": " + response.status);
+    var path = build.list.files[name] || "assets/" + name;
+    var early = titleFetches[name] && titleFiles[name] === path ? titleFetches[name] : null;
+    delete titleFetches[name];
+    return (early || fetchFile(path)).then(function (response) {
+      if (!response.ok) throw new Error(path + ": " + response.status);
       return response.arrayBuffer();
     }).then(function (buffer) { onBytes(name, new Uint8Array(buffer)); });
   }
 
+  // Sounds: Opus where the browser plays it, else MP3, which every browser engine does. The
+  // page's sound (WebAudio.cpp) asks for a sound by its own name.
+  var probe = document.createElement("audio");
+  var soundKind = probe.canPlayType && probe.canPlayType('audio/ogg; codecs="opus"') ? "opus" : "mp3";
+  Module.sleuthSoundFile = function (name) {
+    var choice = build.list && build.list.soundFiles && build.list.soundFiles[name];
+    return fetchFile(choice ? choice[soundKind] : "assets/" + name);
+  };
+  state.soundKind = soundKind;
+
+  // Once the game is in: every sound not yet played into the build's cache, then the worker.
+  function registerWorker() {
+    if (!worker) return;
+    var sounds = Object.keys(build.list.soundFiles || {}).map(function (name) { return build.list.soundFiles[name][soundKind]; });
+    var missing = building ? sounds.filter(function (path) { return !build.asked[path]; }) : [];
+    fetchAll(missing, function () {}, function (path) {
+      return fetchFile(path).then(function (response) { return response.arrayBuffer(); });
+    }).then(function () { return build.queue; }).then(function () {
+      return worker.register("service-worker.js?sound=" + soundKind);
+    }).catch(function () {});
+  }
+
   // Fetches `names`, at most six at once, handing each file over as it arrives.
-  function fetchAll(names, onBytes) {
+  function fetchAll(names, onBytes, fetchOne) {
     var next = 0;
-    function worker() {
+    function one() {
       if (next >= names.length) return Promise.resolve();
       var name = names[next++];
-      return fetchBytes(name, onBytes).then(worker);
+      return (fetchOne ? fetchOne(name) : fetchBytes(name, onBytes)).then(one);
     }
-    var workers = [];
-    for (var i = 0; i < 6; ++i) workers.push(worker());
-    return Promise.all(workers);
+    var lanes = [];
+    for (var i = 0; i < 6; ++i) lanes.push(one());
+    return Promise.all(lanes);
   }
 
   // The drawing context is made on the game's canvas with the attributes the program asks
@@ -165,7 +306,8 @@
   }
 
   fileList.then(function (list) {
-    var sizes = list.sizes || {};
+    var sizes = {};
+    Object.keys(list.files).forEach(function (name) { sizes[name] = list.sizes[list.files[name]] || 0; });
     var sum = function (names) { return names.reduce(function (total, n) { return total + (sizes[n] || 0); }, 0); };
     var first = scriptAddress ? list.title.concat(list.rest) : list.title;
     var rest = scriptAddress ? [] : list.rest;
@@ -188,7 +330,7 @@
       return;
     }
 
-    return Promise.all([runtimeReady, firstFiles, script]).then(function (results) {
+    return Promise.all([runtimeReady, firstFiles, script, workerChecked]).then(function (results) {
       runtimeIsReady = true;
       Module.FS.mkdirTree("/assets");
       Object.keys(arrived).forEach(function (name) { Module.FS.writeFile("/assets/" + name, arrived[name]); });
@@ -204,6 +346,7 @@
         Module.stringToUTF8(text, textAt, bytes);
       }
       mark("started")();
+      build.started();
       Module._sleuth_start(size[0], size[1], textAt);
       if (textAt) Module._free(textAt);
       if (scriptAddress) { state.complete = true; return; }
@@ -218,6 +361,7 @@
         state.complete = true;
         loading.hidden = true;
         Module._sleuth_assets_complete();
+        registerWorker();
       });
     });
   }).catch(function (error) {
@@ -242,7 +386,6 @@
   else upright.addListener(askToTurn);
   askToTurn();
 
-  if ("serviceWorker" in navigator && !scriptAddress && window.location.protocol !== "file:") {
-    navigator.serviceWorker.register("service-worker.js").catch(function () {});
-  }
+  // A page the worker answers checks with it for a new build (the browser does so too).
+  if (worker && worker.controller) worker.register("service-worker.js?sound=" + soundKind).catch(function () {});
 })();

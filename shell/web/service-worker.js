@@ -1,21 +1,102 @@
-// Keeps the game playable offline after the first visit: every file of the build is cached
-// under the build's version, answered from the cache first, and a new version replaces the
-// old cache once it is complete.
+// Keeps the game playable offline after the first visit, one build at a time.
+//
+// A build's files live in a cache named by the build (a digest of every file's name and
+// content, stamped here by shell/web/seal.mjs), so a changed byte anywhere is a new cache. On
+// a first visit the page puts every file it fetches into that cache itself (loader.js) and
+// registers this worker only then: installing takes what is missing, which is nothing, and
+// no file crosses the network twice. A new build installs beside the running one: its files
+// are fetched and each checked against the digest the build's list gives, so a server that
+// changed again meanwhile makes the install fail rather than mix two builds; a failed or
+// interrupted install leaves the running build as it was. The new build waits until the next
+// start (the page asks for it then, when nothing can be lost) or until every page of the old
+// one is closed. Every address of the page, with any query or fragment, is answered from the
+// build's cache; what the cache does not hold (a session script) goes to the network.
+// The page registers it as service-worker.js?sound=KIND: the kind of sound file (opus or mp3)
+// this browser plays, the only one the cache needs.
 "use strict";
 
-var VERSION = "@SLEUTH_BUILD_VERSION@";
-var CACHE = "sleuth-" + VERSION;
+var BUILD = "@SLEUTH_BUILD@";
+var CACHE = "sleuth-" + BUILD;
+var SOUND = new URL(self.location.href).searchParams.get("sound");
+
+function address(path) {
+  return new URL(path.split("/").map(encodeURIComponent).join("/"), self.registration.scope).href;
+}
+
+function hex(buffer) {
+  return Array.prototype.map.call(new Uint8Array(buffer), function (byte) { return (byte < 16 ? "0" : "") + byte.toString(16); }).join("");
+}
+
+// The build's list and digests (assets.json, build.json): the ones the page put in the cache,
+// or the server's. Another build's means the server has moved on since this worker was
+// fetched: the install fails, and the browser tries again with the newer worker.
+function buildFile(cache, name) {
+  return cache.match(address(name)).then(function (hit) {
+    return hit || fetch(address(name), { cache: "no-store" }).then(function (response) {
+      if (!response.ok) throw new Error(name + ": " + response.status);
+      return cache.put(address(name), response.clone()).then(function () { return response; });
+    });
+  }).then(function (response) { return response.json(); }).then(function (file) {
+    if ("build-" + file.build !== BUILD) throw new Error(name + " is of another build");
+    return file;
+  });
+}
+function buildList(cache) {
+  return Promise.all([buildFile(cache, "assets.json"), buildFile(cache, "build.json")]).then(function (files) {
+    files[0].hashes = files[1].hashes;
+    return files[0];
+  });
+}
+
+// `path` into the cache unless it holds it, its bytes checked against the list's digest.
+function keep(cache, list, path) {
+  var at = address(path);
+  return cache.match(at).then(function (hit) {
+    if (hit) return;
+    return fetch(at, { cache: "no-cache" }).then(function (response) {
+      if (!response.ok) throw new Error(path + ": " + response.status);
+      var type = response.headers.get("Content-Type") || "";
+      return response.arrayBuffer().then(function (bytes) {
+        return crypto.subtle.digest("SHA-256", bytes).then(function (digest) {
+          if (hex(digest) !== list.hashes[path]) throw new Error(path + " is of another build");
+          return cache.put(at, new Response(bytes, { headers: { "Content-Type": type } }));
+        });
+      });
+    });
+  });
+}
 
 self.addEventListener("install", function (event) {
-  event.waitUntil(
-    fetch("assets.json", { cache: "no-store" }).then(function (response) { return response.json(); }).then(function (list) {
-      var files = list.page.slice();
-      list.title.concat(list.rest, list.sounds || []).forEach(function (name) {
-        files.push("assets/" + encodeURIComponent(name));
+  event.waitUntil(caches.open(CACHE).then(function (cache) {
+    return buildList(cache).then(function (list) {
+      var paths = list.page.filter(function (path) { return path !== "./"; });
+      paths.push("build.json");
+      Object.keys(list.files).forEach(function (name) { paths.push(list.files[name]); });
+      Object.keys(list.soundFiles).forEach(function (name) {
+        var choice = list.soundFiles[name];
+        Object.keys(choice).forEach(function (kind) { if (!SOUND || kind === SOUND) paths.push(choice[kind]); });
       });
-      return caches.open(CACHE).then(function (cache) { return cache.addAll(files); });
-    }).then(function () { return self.skipWaiting(); })
-  );
+      // Four at a time: the list is long and each file is small.
+      var next = 0;
+      function worker() {
+        if (next >= paths.length) return Promise.resolve();
+        return keep(cache, list, paths[next++]).then(worker);
+      }
+      return Promise.all([worker(), worker(), worker(), worker()]);
+    });
+  }));
+});
+
+// The page asks at its start: a new build waiting takes over at once when that page is the
+// only one open (it reloads itself then); otherwise it waits for the others to close.
+self.addEventListener("message", function (event) {
+  if (event.data !== "start-waiting-build") return;
+  var answer = event.ports[0];
+  event.waitUntil(self.clients.matchAll({ type: "window" }).then(function (pages) {
+    var alone = pages.length <= 1;
+    if (answer) answer.postMessage(alone ? "taking-over" : "waiting");
+    if (alone) return self.skipWaiting();
+  }));
 });
 
 self.addEventListener("activate", function (event) {
@@ -26,11 +107,21 @@ self.addEventListener("activate", function (event) {
 });
 
 self.addEventListener("fetch", function (event) {
-  if (event.request.method !== "GET") return;
-  var url = new URL(event.request.url);
-  // Session scripts and other pages' files are never cached.
-  if (url.origin !== self.location.origin || url.search) return;
-  event.respondWith(caches.match(event.request, { ignoreSearch: false }).then(function (hit) {
-    return hit || fetch(event.request);
+  var request = event.request;
+  if (request.method !== "GET") return;
+  var url = new URL(request.url);
+  var scope = new URL(self.registration.scope);
+  if (url.origin !== scope.origin || url.pathname.indexOf(scope.pathname) !== 0) return;
+  var path = url.pathname.slice(scope.pathname.length);
+  var key;
+  if (request.mode === "navigate") {
+    // The page at any query (a session script's, a shared link's): the build's index.html.
+    if (path !== "" && path !== "index.html") return;
+    key = address("index.html");
+  } else {
+    key = url.origin + url.pathname;
+  }
+  event.respondWith(caches.open(CACHE).then(function (cache) { return cache.match(key); }).then(function (hit) {
+    return hit || fetch(request);
   }));
 });

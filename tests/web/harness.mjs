@@ -37,7 +37,7 @@ export function chromiumPath() {
 
 // `soundNeedsGesture`: the browser's own rule for sound (a context starts only in a player's
 // gesture) instead of sound allowed from the start.
-// `folder`: another built site to serve instead of build-web/site (measure.mjs's baseline).
+// `folder`: another built site to serve instead of build-web/site (bench/web/measure.mjs's baseline).
 export async function start({ soundNeedsGesture = false, folder = site } = {}) {
   const server = await serve(folder, { mounts: { "/scripts/": join(here, "scripts") } });
   const launch = {
@@ -51,6 +51,7 @@ export async function start({ soundNeedsGesture = false, folder = site } = {}) {
   return {
     address,
     browser,
+    server,  // the http server: its "request" events show what crossed the network
     // A phone-like context: touch, a 4:3 window (so the surface is the desktop's 1024 x 768).
     async context(options = {}) {
       return browser.newContext({ hasTouch: true, viewport: { width: 1024, height: 768 }, deviceScaleFactor: 1, ...options });

@@ -180,7 +180,7 @@ function pngHeader(width, height) {
 test("a picture over the limits is a placeholder and one log line, as on the desktop", { skip }, async () => {
   const context = await harness.context();
   const page = await context.newPage();
-  await page.route("**/assets/play.png", (route) => route.fulfill({ body: pngHeader(30000, 30000), contentType: "image/png" }));
+  await page.route("**/assets/play.webp", (route) => route.fulfill({ body: pngHeader(30000, 30000), contentType: "image/png" }));
   const run = await runScript(page, harness.address, "case-selection.txt");
   assert.equal(run.status, 0, run.error);
   const logs = run.lines.filter((l) => l.ev === "log" && /^picture /.test(l.text)).map((l) => l.text);
@@ -290,7 +290,7 @@ test("a tap before the rest of the files are in waits behind a progress bar, the
   let release;
   const held = new Promise((resolve) => { release = resolve; });
   // One file of the rest is slow to come.
-  await page.route("**/assets/L1_bg.png", async (route) => { await held; await route.continue(); });
+  await page.route("**/assets/L1_bg.webp", async (route) => { await held; await route.continue(); });
   await page.goto(harness.address);
   const tree = await settled(page, "HelloWorld", "playButton");
   assert.equal(await page.evaluate(() => window.sleuth.complete), false);

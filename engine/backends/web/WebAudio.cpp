@@ -60,10 +60,12 @@ EM_JS(void, sleuth_audio_start, (const char* address), {
         }
         return null;
     };
-    // A file's bytes, fetched once (also before there is a context to decode them).
+    // A file's bytes, fetched once (also before there is a context to decode them). The page's
+    // loader resolves the game's name to the file served for it (the kind this browser plays).
+    var fetchSound = Module.sleuthSoundFile || function(file) { return fetch(audio.folder + "/" + encodeURIComponent(file)); };
     audio.bytes = function(file) {
         if (!audio.files[file]) {
-            audio.files[file] = fetch(audio.folder + "/" + encodeURIComponent(file))
+            audio.files[file] = fetchSound(file)
                 .then(function(response) { if (!response.ok) throw new Error(response.status); return response.arrayBuffer(); });
         }
         return audio.files[file];

@@ -2,9 +2,10 @@
 
 // Music and effects through the page's Web Audio context.
 //
-// Files are fetched from the page's asset address when first played, apart from the pictures
-// (a long track must not hold up the title), and decoded by the browser (decodeAudioData),
-// each once; a file that is missing or does not decode is logged once and stays silent.
+// Files are fetched when first played, apart from the pictures (a long track must not hold up
+// the title), as the page's loader serves the game's name (Module.sleuthSoundFile: Opus or
+// MP3, whichever the browser plays; without a loader, from the page's asset address), and
+// decoded by the browser (decodeAudioData), each once; a file that is missing or does not decode is logged once and stays silent.
 // Browsers keep an audio context suspended until the player first touches the page, so the
 // context is made at that touch: calls made before it are kept and sound from that moment (a
 // looping track starts then; effects asked for while silent are dropped, as a player would not

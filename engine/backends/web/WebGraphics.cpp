@@ -4,10 +4,7 @@
 
 #include <optional>
 
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#define STBI_NO_STDIO
-#include <stb/stb_image.h>
+#include "engine/backends/web/WebPicture.h"
 
 namespace engine {
 
@@ -59,9 +56,9 @@ const TextRasterizer& WebGraphics::font() {
 }
 
 std::string WebGraphics::headerProblem(const std::string& file, PictureDimensions& size) {
-    const AssetFileRead head = readAsset_(file, kPictureHeaderBytes);
+    const AssetFileRead head = readAsset_(file, kWebPictureHeaderBytes);
     if (!head.bytes) return head.problem;
-    const PictureHeaderCheck check = checkPictureHeader(*head.bytes, limits_);
+    const PictureHeaderCheck check = checkWebPictureHeader(*head.bytes, limits_);
     size = check.size;
     return check.problem;
 }
@@ -93,16 +90,12 @@ WebGraphics::Texture WebGraphics::makePicture(const std::string& file, std::stri
         problem = read.problem;
         return {};
     }
-    int width = 0, height = 0, channels = 0;
-    stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(read.bytes->data()),
-                                            static_cast<int>(read.bytes->size()), &width, &height, &channels, 4);
-    if (!pixels) {
-        problem = std::string("does not decode (") + stbi_failure_reason() + ")";
+    const DecodedPicture pixels = decodeWebPicture(*read.bytes);
+    if (!pixels.rgba) {
+        problem = "does not decode (" + pixels.problem + ")";
         return {};
     }
-    const Texture made{upload(width, height, pixels), width, height};
-    stbi_image_free(pixels);
-    return made;
+    return {upload(pixels.width, pixels.height, pixels.rgba.get()), pixels.width, pixels.height};
 }
 
 WebGraphics::Texture WebGraphics::makeText(const std::string& text, int pixels, Color3 color) {
