@@ -40,7 +40,7 @@ bool parseSeed(const std::string& text, std::uint64_t& seed) {
 const char* usage() {
     return "usage: sleuth [--window WxH] [--fullscreen] [--headless] [--script FILE|-] [--trace FILE|-]\n"
            "              [--record FILE|-] [--store FILE] [--assets DIR] [--seed N] [--show-hit-areas]\n"
-           "              [--verbose]\n"
+           "              [--any-version] [--verbose]\n"
            "       sleuth --help | --version\n";
 }
 
@@ -61,6 +61,7 @@ std::string helpText(const std::string& defaultStore) {
            "  --trace FILE       write the event trace to FILE as JSON Lines (- for standard output)\n"
            "  --record FILE      write the session to FILE as a script that plays it again (every\n"
            "                     touch, key and frame; - for standard output)\n"
+           "  --any-version      play a recording made by another version of sleuth all the same\n"
            "  --store FILE       keep the progress and settings in FILE (headless default: memory only)\n"
            "  --assets DIR       the folder of pictures and sounds (default: the installed one)\n"
            "  --seed N           seed of the random generator (default 1), so runs repeat exactly\n"
@@ -121,6 +122,9 @@ std::optional<Options> parseOptions(const std::vector<std::string>& arguments, s
                 error = "option --window takes WxH in pixels (for example 1024x768), not \"" + value + "\"";
                 return std::nullopt;
             }
+            options.windowNamed = true;
+        } else if (option == "--any-version") {
+            options.anyVersion = true;
         } else if (option == "--fullscreen") {
             options.fullscreen = true;
         } else if (option == "--verbose") {
@@ -145,6 +149,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& arguments, s
                 error = "option --seed takes a whole number from 0 to 18446744073709551615, not \"" + value + "\"";
                 return std::nullopt;
             }
+            options.seedNamed = true;
         } else {
             error = "unknown option \"" + option + "\"";
             return std::nullopt;

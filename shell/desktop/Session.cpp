@@ -78,11 +78,10 @@ int Session::runWindow(const std::vector<Command>& script) {
     engine::SdlInput input(window, std::move(handlers));
 
     const Uint64 frequency = SDL_GetPerformanceFrequency();
-    const Uint64 start = SDL_GetPerformanceCounter();
     const auto secondsSince = [frequency](Uint64 then) {
         return static_cast<double>(SDL_GetPerformanceCounter() - then) / static_cast<double>(frequency);
     };
-    Uint64 last = start;
+    Uint64 last = SDL_GetPerformanceCounter();
     played.setTime(0.0);
     parts_.surfaceReady(static_cast<int>(parts_.surface.width), static_cast<int>(parts_.surface.height));
 
@@ -114,8 +113,9 @@ int Session::runWindow(const std::vector<Command>& script) {
         // timer falls due at its time and not at the end of the wait.
         const double advance = pacing::secondsToAdvance(
             elapsed, wait == pacing::kForever ? pacing::kForever : plannedWait, engine::Director::kMaxFrameDelta);
-        played.setTime(static_cast<double>(last - start) / static_cast<double>(frequency));
-        pacing::advance(director, advance, [&played](double step) { played.update(step); });
+        // The trace's times are the game's own clock, the frames it was given added up, as a
+        // replay of the recording adds them up.
+        pacing::advance(director, advance, [&played](double step) { played.realFrame(step); });
         // A new placement (the window resized, or fullscreen) puts every pixel elsewhere.
         const engine::Letterbox placement = window.placement();
         repaint = repaint || !(placement.scale == drawnPlacement.scale && placement.offset == drawnPlacement.offset);
