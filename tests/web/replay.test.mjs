@@ -1,22 +1,25 @@
 // Recordings across the page and the desktop: real touches in the page's record mode (?record)
 // replay on the desktop and in the page to the trace the page wrote, times included; the
-// desktop's recordings (tests/replays/) replay in the page to the traces stored beside them;
+// recordings of tests/replays/ (made in a window and in the page) replay in the page to the
+// traces stored beside them, as CTest replays them on the desktop;
 // a recording of another version, or a damaged one, is refused before it runs.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { centreOf, dump, root, sceneName, site, siteIsBuilt, start } from "./harness.mjs";
 
-const program = process.env.SLEUTH_PROGRAM || join(root, "build-test", "sleuth");
-const skip = !siteIsBuilt ? `no browser build in ${site} (scripts/web --build-only makes it)`
-  : !existsSync(program) ? `no desktop program at ${program} (scripts/test builds it; SLEUTH_PROGRAM names another)` : false;
+// The desktop program the page's recordings replay on, as web.test.mjs finds it.
+const program = [process.env.SLEUTH_DESKTOP, join(root, "build-test/sleuth"), join(root, "build/sleuth")]
+  .find((candidate) => candidate && existsSync(candidate));
+const skipPage = siteIsBuilt ? false : `no browser build in ${site} (scripts/web --build-only makes it)`;
+const skip = skipPage || (program ? false : "no desktop program (build-test/sleuth, build/sleuth or $SLEUTH_DESKTOP)");
 const replays = join(root, "tests", "replays");
 let harness;
 
-before(async () => { if (!skip) harness = await start(); });
+before(async () => { if (!skipPage) harness = await start(); });
 after(async () => { if (harness) await harness.stop(); });
 
 const node = (tree, name) => tree.nodes.find((n) => n.name === name);
@@ -118,8 +121,13 @@ test("real touches recorded in the page replay on the desktop and in the page to
   await hideAndShow(page);
   await page.waitForTimeout(600);
 
+  // What a player attaches to a report: the link saves the recording so far as a file.
+  const [download] = await Promise.all([page.waitForEvent("download"), page.click("#save-recording")]);
+  assert.match(download.suggestedFilename(), /^sleuth-recording-[0-9T-]+\.txt$/);
+  const saved = readFileSync(await download.path(), "utf8");
   const { recording, trace } = await page.evaluate(() => ({ recording: window.sleuth.recording(), trace: window.sleuth.trace }));
   await context.close();
+  assert.ok(saved.length > 200 && recording.startsWith(saved.slice(0, saved.lastIndexOf("\n"))), "the saved file is the recording");
   assert.deepEqual(problems, []);
   assert.match(recording, /^# version: /m);
   assert.match(recording, /^# window: 1024x768$/m);
@@ -134,8 +142,10 @@ test("real touches recorded in the page replay on the desktop and in the page to
   assert.deepEqual(replayed.trace, trace, "the page's replay traces as the page did");
 });
 
-test("the desktop's recordings replay in the page to the traces their sessions wrote", { skip }, async () => {
-  for (const name of ["case-1-misses", "case-1-solved"]) {
+test("the recordings of tests/replays (windows' and pages') replay in the page to the traces stored beside them", { skip: skipPage }, async () => {
+  const names = readdirSync(replays).filter((file) => file.endsWith(".txt")).map((file) => file.slice(0, -4));
+  assert.ok(names.length >= 3, names.join(" "));
+  for (const name of names) {
     const recording = readFileSync(join(replays, `${name}.txt`), "utf8");
     const stored = readFileSync(join(replays, `${name}.trace.jsonl`), "utf8").split("\n").filter((line) => line !== "");
     const replayed = await pageReplay(recording, "&any-version");
@@ -144,7 +154,7 @@ test("the desktop's recordings replay in the page to the traces their sessions w
   }
 });
 
-test("a recording of another version runs only when asked to, and a damaged one is a bad script", { skip }, async () => {
+test("a recording of another version runs only when asked to, and a damaged one is a bad script", { skip: skipPage }, async () => {
   const recording = readFileSync(join(replays, "case-1-misses.txt"), "utf8");
   const older = recording.replace(/^# version: .*$/m, "# version: 0.1.0");
   const cases = [
