@@ -104,18 +104,29 @@ int Session::runWindow(const std::vector<Command>& script) {
         while (SDL_PollEvent(&event)) handle(event);
         const Uint64 frameStart = SDL_GetPerformanceCounter();
 
-        // A script's wait counts out frames as they are shown.
-        if (!played.applyDue()) return failed(played);
-
-        const double elapsed = secondsSince(last);
-        last = SDL_GetPerformanceCounter();
-        // After a wait the clock catches up in steps the director takes whole, so that a
-        // timer falls due at its time and not at the end of the wait.
-        const double advance = pacing::secondsToAdvance(
-            elapsed, wait == pacing::kForever ? pacing::kForever : plannedWait, engine::Director::kMaxFrameDelta);
-        // The trace's times are the game's own clock, the frames it was given added up, as a
-        // replay of the recording adds them up.
-        pacing::advance(director, advance, [&played](double step) { played.realFrame(step); });
+        double recordedFrame = 0.0;  // seconds: the length of a recording's frame played now
+        if (parts_.playsRecording && played.playing()) {
+            // A recording plays on its own frames, at their pace, and so to the trace it was
+            // recorded with; the commands between them go as they come.
+            ScriptPlayer::Step step = ScriptPlayer::Step::Command;
+            while (step == ScriptPlayer::Step::Command) step = played.step();
+            if (step == ScriptPlayer::Step::Failed) return failed(played);
+            if (step == ScriptPlayer::Step::Frame) recordedFrame = played.frameLength();
+            last = SDL_GetPerformanceCounter();
+        } else {
+            // A script's wait counts out frames as they are shown.
+            if (!played.applyDue()) return failed(played);
+            const double elapsed = secondsSince(last);
+            last = SDL_GetPerformanceCounter();
+            // After a wait the clock catches up in steps the director takes whole, so that a
+            // timer falls due at its time and not at the end of the wait.
+            const double advance = pacing::secondsToAdvance(
+                elapsed, wait == pacing::kForever ? pacing::kForever : plannedWait, engine::Director::kMaxFrameDelta);
+            // The trace's times are the game's own clock, the frames it was given added up, as
+            // a replay of the recording adds them up.
+            pacing::advance(director, advance, [&played](double step) { played.realFrame(step); });
+            played.frameShown();
+        }
         // A new placement (the window resized, or fullscreen) puts every pixel elsewhere.
         const engine::Letterbox placement = window.placement();
         repaint = repaint || !(placement.scale == drawnPlacement.scale && placement.offset == drawnPlacement.offset);
@@ -125,9 +136,10 @@ int Session::runWindow(const std::vector<Command>& script) {
         repaint = false;
         // In real time the trace is followed as it grows; a frame's lines go out together.
         parts_.trace.flush();
-        played.frameShown();
 
-        wait = pacing::waitBeforeNextFrame(director.secondsUntilNextChange(), secondsSince(frameStart), played.playing());
+        wait = recordedFrame > 0.0 ? std::max(0.0, recordedFrame - secondsSince(frameStart))
+                                   : pacing::waitBeforeNextFrame(director.secondsUntilNextChange(),
+                                                                 secondsSince(frameStart), played.playing());
     }
     return reasonToStop();
 }

@@ -172,6 +172,7 @@ int run(const sleuth::Options& options, const std::vector<sleuth::Command>& scri
         sleuth::Session::Parts parts{director, recording, sceneRenderer, surface, options.headless ? nullptr : &window,
                                      trace, sleuth::surfaceReady, nullptr, sleuth::stopSignal,
                                      recorder.isOpen() ? &recorder : nullptr};
+        parts.playsRecording = replayed.has_value();
         parts.screenshot = [&](const std::string& path, std::string& reason) {
             if (!options.headless) sceneRenderer.setPlacement(window.placement());
             sceneRenderer.drawFrame(director, surface);

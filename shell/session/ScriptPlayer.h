@@ -84,6 +84,8 @@ public:
     };
     Step step();
     const std::string& error() const { return error_; }
+    // Seconds: the length of the last frame step() ran.
+    double frameLength() const { return frameLength_; }
 
     // In real time (a window): the commands due before the next frame shown, up to the
     // next wait; false when one fails (error() says why). frameShown() counts a wait down.

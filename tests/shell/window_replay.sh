@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A session in a real window, on a virtual X server, played by xdotool with irregular pauses
 # and recorded: replayed headless, the recording writes the window's trace line for line,
-# times included, and leaves the store file as the window left it.
+# times included, and leaves the store file as the window left it; replayed in a window, it
+# writes the same lines while it plays.
 #
 # Usage: window_replay.sh PROGRAM FOLDER (the folder is made and filled with the files of
 # the run). Exit 77, which CTest counts as skipped, when the X server or xdotool is missing.
@@ -35,6 +36,10 @@ if [ "${3:-}" != --in-x ]; then
   "$program" --headless --store replay-store.txt --script recording.txt --trace replay-trace-on-file.jsonl
   cmp window-trace.jsonl replay-trace-on-file.jsonl || fail "the replay on the store file traces otherwise"
   cmp window-store.txt replay-store.txt || fail "the store differs: $(diff window-store.txt replay-store.txt)"
+  # What the window's replay wrote while the recording played is the recorded trace.
+  head -n "$(wc -l < window-trace.jsonl)" window-replay-trace.jsonl > window-replay-part.jsonl
+  diff window-trace.jsonl window-replay-part.jsonl > window-replay.diff ||
+    fail "the replay in a window traces otherwise: $(head -20 window-replay.diff) $(cat window-replay-errors.txt)"
   echo "the window's session replays headless: $(wc -l < window-trace.jsonl) trace lines, $(wc -l < recording.txt) recorded lines"
   exit 0
 fi
@@ -90,3 +95,13 @@ if [ "$status" -ne 143 ]; then
   echo "FAIL: the game ended with $status: $(cat window-errors.txt)"
   exit 1
 fi
+
+# The recording played in a window again, on its own frames at their pace, for as long as it
+# lasts and a little more; the window then goes on in real time.
+seconds=$(awk '$1 == "frame" { sum += $2 } $1 == "frames" { sum += $2 / 60 } END { printf "%.1f", sum + 1.5 }' recording.txt)
+ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy "$program" --script recording.txt \
+  --trace window-replay-trace.jsonl 2> window-replay-errors.txt &
+game=$!
+sleep "$seconds"
+kill -TERM "$game"
+wait "$game" || true
