@@ -40,6 +40,8 @@ bool recordRequested() { return recordMode; }
 bool readReplay(const char* scriptText, std::optional<RecordingHeader>& header, std::string& error) {
     if (!readRecordingHeader(scriptText, header, error)) return false;
     if (!header) return true;
+    // The page's reader sees the surface the recording plays on.
+    EM_ASM({ if (window.sleuth) window.sleuth.surface = [ $0, $1 ]; }, header->width, header->height);
     const std::string warning = otherVersionWarning(*header);
     if (warning.empty()) return true;
     if (!anyVersion) {

@@ -96,12 +96,15 @@ if [ "$status" -ne 143 ]; then
   exit 1
 fi
 
-# The recording played in a window again, on its own frames at their pace, for as long as it
-# lasts and a little more; the window then goes on in real time.
-seconds=$(awk '$1 == "frame" { sum += $2 } $1 == "frames" { sum += $2 / 60 } END { printf "%.1f", sum + 1.5 }' recording.txt)
+# The recording played in a window again, on its own frames at their pace, until its trace
+# has as many lines as the recorded one (the window then goes on in real time), or a minute.
 ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy "$program" --script recording.txt \
   --trace window-replay-trace.jsonl 2> window-replay-errors.txt &
 game=$!
-sleep "$seconds"
+wanted=$(wc -l < window-trace.jsonl)
+for _ in $(seq 600); do
+  [ -f window-replay-trace.jsonl ] && [ "$(wc -l < window-replay-trace.jsonl)" -ge "$wanted" ] && break
+  sleep 0.1
+done
 kill -TERM "$game"
 wait "$game" || true
