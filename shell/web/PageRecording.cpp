@@ -41,7 +41,7 @@ bool readReplay(const char* scriptText, std::optional<RecordingHeader>& header, 
     if (!readRecordingHeader(scriptText, header, error)) return false;
     if (!header) return true;
     // The page's reader sees the surface the recording plays on.
-    EM_ASM({ if (window.sleuth) window.sleuth.surface = [ $0, $1 ]; }, header->width, header->height);
+    EM_ASM({ if (window.sleuth) window.sleuth.surface = Array.of($0, $1); }, header->width, header->height);
     const std::string warning = otherVersionWarning(*header);
     if (warning.empty()) return true;
     if (!anyVersion) {
