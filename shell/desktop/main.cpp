@@ -217,7 +217,7 @@ int main(int argc, char** argv) {
         }
         script = std::move(*commands);
         if (!sleuth::readRecordingHeader(text, replayed, error)) {
-            std::fprintf(stderr, "sleuth: option --script: %s\n", error.c_str());
+            std::fprintf(stderr, "sleuth: %s\n", error.c_str());
             return kBadUsage;
         }
     }
