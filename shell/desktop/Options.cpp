@@ -58,7 +58,7 @@ bool parseSeed(const std::string& text, std::uint64_t& seed) {
 const char* usage() {
     return "usage: sleuth [--window WxH] [--fullscreen] [--headless] [--script FILE|-] [--trace FILE|-]\n"
            "              [--record FILE|-] [--store FILE] [--assets DIR] [--seed N] [--show-hit-areas]\n"
-           "              [--verbose]\n"
+           "              [--any-version] [--verbose]\n"
            "       sleuth --help | --version\n";
 }
 
@@ -80,6 +80,7 @@ std::string helpText(const std::string& defaultStore, const std::string& manualF
            "  --trace FILE       write the event trace to FILE as JSON Lines (- for standard output)\n"
            "  --record FILE      write the session to FILE as a script that plays it again (every\n"
            "                     touch, key and frame; - for standard output)\n"
+           "  --any-version      play a recording made by another version of sleuth all the same\n"
            "  --store FILE       keep the progress and settings in FILE (headless default: memory only)\n"
            "  --assets DIR       the folder of pictures and sounds (default: assets beside the\n"
            "                     program, else ../share/sleuth/assets from its folder)\n"
@@ -128,6 +129,7 @@ std::optional<Options> parseOptions(const std::vector<std::string>& arguments, s
         {"--seed", &seed},
     };
     for (const auto& [name, value] : valued) command.add_option(name, *value);
+    command.add_flag("--any-version", options.anyVersion);
     command.add_flag("--fullscreen", options.fullscreen);
     command.add_flag("--headless", options.headless);
     command.add_flag("--show-hit-areas", options.showHitAreas);
@@ -174,6 +176,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& arguments, s
         error = "option --seed takes a whole number from 0 to 18446744073709551615, not \"" + seed + "\"";
         return std::nullopt;
     }
+    options.windowNamed = !window.empty();
+    options.seedNamed = !seed.empty();
     if (options.headless && options.fullscreen) {
         error = "option --fullscreen is for a window; it does not go with --headless";
         return std::nullopt;

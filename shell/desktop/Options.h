@@ -18,6 +18,7 @@ struct Options {
 
     int width = 1024;   // surface pixels
     int height = 768;
+    bool windowNamed = false;  // --window was given (a recording's own size is used otherwise)
     bool fullscreen = false;
     bool headless = false;
     std::string script;  // "-": standard input
@@ -26,6 +27,8 @@ struct Options {
     std::string store;   // empty: the default (a file in a window, memory when headless)
     std::string assets;  // empty: the assets folder beside the program
     std::uint64_t seed = 1;
+    bool seedNamed = false;      // --seed was given (a recording's own seed is used otherwise)
+    bool anyVersion = false;     // play a recording made by another version
     bool verbose = false;        // the game's debug lines and SDL's own messages on standard error too
     bool showHitAreas = false;   // outline where a touch counts, from the first frame
     // --help or --version: print that and run nothing; the other arguments are not checked.

@@ -78,11 +78,10 @@ int Session::runWindow(const std::vector<Command>& script) {
     engine::SdlInput input(window, std::move(handlers));
 
     const Uint64 frequency = SDL_GetPerformanceFrequency();
-    const Uint64 start = SDL_GetPerformanceCounter();
     const auto secondsSince = [frequency](Uint64 then) {
         return static_cast<double>(SDL_GetPerformanceCounter() - then) / static_cast<double>(frequency);
     };
-    Uint64 last = start;
+    Uint64 last = SDL_GetPerformanceCounter();
     played.setTime(0.0);
     parts_.surfaceReady(static_cast<int>(parts_.surface.width), static_cast<int>(parts_.surface.height));
 
@@ -105,17 +104,29 @@ int Session::runWindow(const std::vector<Command>& script) {
         while (SDL_PollEvent(&event)) handle(event);
         const Uint64 frameStart = SDL_GetPerformanceCounter();
 
-        // A script's wait counts out frames as they are shown.
-        if (!played.applyDue()) return failed(played);
-
-        const double elapsed = secondsSince(last);
-        last = SDL_GetPerformanceCounter();
-        // After a wait the clock catches up in steps the director takes whole, so that a
-        // timer falls due at its time and not at the end of the wait.
-        const double advance = pacing::secondsToAdvance(
-            elapsed, wait == pacing::kForever ? pacing::kForever : plannedWait, engine::Director::kMaxFrameDelta);
-        played.setTime(static_cast<double>(last - start) / static_cast<double>(frequency));
-        pacing::advance(director, advance, [&played](double step) { played.update(step); });
+        double recordedFrame = 0.0;  // seconds: the length of a recording's frame played now
+        if (parts_.playsRecording && played.playing()) {
+            // A recording plays on its own frames, at their pace, and so to the trace it was
+            // recorded with; the commands between them go as they come.
+            ScriptPlayer::Step step = ScriptPlayer::Step::Command;
+            while (step == ScriptPlayer::Step::Command) step = played.step();
+            if (step == ScriptPlayer::Step::Failed) return failed(played);
+            if (step == ScriptPlayer::Step::Frame) recordedFrame = played.frameLength();
+            last = SDL_GetPerformanceCounter();
+        } else {
+            // A script's wait counts out frames as they are shown.
+            if (!played.applyDue()) return failed(played);
+            const double elapsed = secondsSince(last);
+            last = SDL_GetPerformanceCounter();
+            // After a wait the clock catches up in steps the director takes whole, so that a
+            // timer falls due at its time and not at the end of the wait.
+            const double advance = pacing::secondsToAdvance(
+                elapsed, wait == pacing::kForever ? pacing::kForever : plannedWait, engine::Director::kMaxFrameDelta);
+            // The trace's times are the game's own clock, the frames it was given added up, as
+            // a replay of the recording adds them up.
+            pacing::advance(director, advance, [&played](double step) { played.realFrame(step); });
+            played.frameShown();
+        }
         // A new placement (the window resized, or fullscreen) puts every pixel elsewhere.
         const engine::Letterbox placement = window.placement();
         repaint = repaint || !(placement.scale == drawnPlacement.scale && placement.offset == drawnPlacement.offset);
@@ -125,9 +136,10 @@ int Session::runWindow(const std::vector<Command>& script) {
         repaint = false;
         // In real time the trace is followed as it grows; a frame's lines go out together.
         parts_.trace.flush();
-        played.frameShown();
 
-        wait = pacing::waitBeforeNextFrame(director.secondsUntilNextChange(), secondsSince(frameStart), played.playing());
+        wait = recordedFrame > 0.0 ? std::max(0.0, recordedFrame - secondsSince(frameStart))
+                                   : pacing::waitBeforeNextFrame(director.secondsUntilNextChange(),
+                                                                 secondsSince(frameStart), played.playing());
     }
     return reasonToStop();
 }

@@ -43,6 +43,9 @@ public:
         std::function<int()> stopSignal;
         // Writes the session down as a script (--record); null: not recorded.
         ScriptRecorder* recorder = nullptr;
+        // The script is a recording: in a window it plays on its recorded frames, at their
+        // pace, not on the window's clock.
+        bool playsRecording = false;
     };
 
     explicit Session(Parts parts);

@@ -14,6 +14,7 @@
 
 #include "Options.h"
 #include "SameFile.h"
+#include "Recording.h"
 #include "Script.h"
 #include "ScriptRecorder.h"
 #include "Session.h"
@@ -28,6 +29,7 @@
 #include "engine/backends/sdl/SdlGraphics.h"
 #include "engine/backends/sdl/SdlPlatform.h"
 #include "engine/backends/sdl/WindowDisplay.h"
+#include "engine/backends/silent/MemoryStore.h"
 #include "engine/director/Director.h"
 #include "game/app/Entries.h"
 
@@ -107,32 +109,29 @@ bool checkAssetFolder(const std::string& folder, bool named, std::string& error)
 }
 
 // A recording's header: what the session starts from, which a replay needs the same (the
-// seed, the window's size and the store as the game reads it at the start).
-std::vector<std::string> recordingHeader(const sleuth::Options& options, const std::string& storePath) {
-    std::string version = sleuth::versionText();
-    if (!version.empty() && version.back() == '\n') version.pop_back();
-    const std::string seed = std::to_string(options.seed);
-    const std::string window = std::to_string(options.width) + "x" + std::to_string(options.height);
-    std::vector<std::string> lines = {
-        "A session recorded by " + version + ". Replayed, with a store holding the keys below:",
-        "  sleuth --headless --seed " + seed + " --window " + window + " --store STORE --script FILE",
-        "version: " + version,
-        "seed: " + seed,
-        "window: " + window,
-    };
-    std::string text;
-    if (!storePath.empty()) {
+// seed, the window's size and the store as the game reads it at the start: the replay's own
+// store when one was given, else the store file's keys).
+std::vector<std::string> recordingHeader(const sleuth::Options& options, const std::string& storePath,
+                                         const engine::MemoryStore* replayStore) {
+    sleuth::RecordingHeader header;
+    header.version = sleuth::programVersion();
+    header.seed = options.seed;
+    header.width = options.width;
+    header.height = options.height;
+    if (replayStore) {
+        header.store = replayStore->values();
+    } else if (!storePath.empty()) {
         std::ifstream in(storePath, std::ios::binary);
         std::ostringstream read;
         read << in.rdbuf();
-        text = read.str();
+        std::string text = read.str();
         // The store reads no larger file, and starts empty.
         if (text.size() > engine::kLargestStoreFile) text.clear();
+        header.store = engine::parseStoreText(text).values;
     }
-    const engine::StoreText store = engine::parseStoreText(text);
-    if (store.values.empty()) lines.push_back("store: empty");
-    for (const auto& [key, value] : store.values) lines.push_back("store: " + key + "=" + std::to_string(value));
-    return lines;
+    std::string madeBy = sleuth::versionText();
+    if (!madeBy.empty() && madeBy.back() == '\n') madeBy.pop_back();
+    return sleuth::recordingHeaderLines(header, madeBy);
 }
 
 // The store file this run reads and writes; empty when it keeps its values in memory.
@@ -193,8 +192,11 @@ std::string headlessHint(const char* program) {
 
 // Runs the game with everything it needs, and returns the exit status. The trace and the
 // recording outlive all of it, so that what they record on their way out is written too.
-int run(const sleuth::Options& options, const std::vector<sleuth::Command>& script, const std::string& assetFolder,
-        sleuth::Trace& trace, sleuth::ScriptRecorder& recorder, const char* program) {
+// A recording played without a store file of its own (`replayed`) starts from the keys its
+// header names, in memory: a replay never touches the player's own store unless asked to.
+int run(const sleuth::Options& options, const std::vector<sleuth::Command>& script,
+        const std::optional<sleuth::RecordingHeader>& replayed, const std::string& assetFolder, sleuth::Trace& trace,
+        sleuth::ScriptRecorder& recorder, const char* program) {
     std::string error;
     // Headless: no window, no sound device, and nothing written to disk unless asked for.
     if (options.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
@@ -208,7 +210,9 @@ int run(const sleuth::Options& options, const std::vector<sleuth::Command>& scri
         std::fprintf(stderr, "sleuth: %s%s\n", error.c_str(), options.headless ? "" : headlessHint(program).c_str());
         return sleuth::Session::kFailed;
     }
-    const std::string storePath = storePathOf(options);
+    // A recording played without a store file of its own starts from its header's keys.
+    const bool ownStore = replayed && options.store.empty();
+    const std::string storePath = ownStore ? std::string() : storePathOf(options);
     // No home folder: the store lands in the working folder, where nobody would look for it.
     if (options.store.empty() && !storePath.empty() && storePath.front() != '/') {
         std::error_code failure;
@@ -222,10 +226,17 @@ int run(const sleuth::Options& options, const std::vector<sleuth::Command>& scri
     // thread would cost more than the rest of a short run. The trace still has every call.
     platformOptions.openAudio = !options.headless;
     platformOptions.storePath = storePath;
-    if (recorder.isOpen()) recorder.header(recordingHeader(options, storePath));
+    engine::MemoryStore replayStore;
+    if (ownStore) {
+        for (const auto& [key, value] : replayed->store) replayStore.setInteger(key, value);
+    }
+    if (recorder.isOpen()) {
+        recorder.header(recordingHeader(options, platformOptions.storePath, ownStore ? &replayStore : nullptr));
+    }
     engine::SdlPlatform platform(platformOptions);
     // Every call of the game and the engine is recorded for the trace, and passed on.
     engine::RecordingPlatform recording(platform);
+    if (ownStore) recording.replaceStore(&replayStore);
     if (trace.isOpen()) {
         recording.setRecordSink([&trace](const engine::PlatformRecord& record) { trace.write(record.toJson()); }, false);
     } else {
@@ -246,6 +257,7 @@ int run(const sleuth::Options& options, const std::vector<sleuth::Command>& scri
         sleuth::Session::Parts parts{director, recording, sceneRenderer, surface, options.headless ? nullptr : &window,
                                      trace, sleuth::surfaceReady, nullptr, sleuth::stopSignal,
                                      recorder.isOpen() ? &recorder : nullptr};
+        parts.playsRecording = replayed.has_value();
         parts.screenshot = [&](const std::string& path, std::string& reason) {
             if (!options.headless) sceneRenderer.setPlacement(window.placement());
             sceneRenderer.drawFrame(director, surface);
@@ -274,7 +286,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "sleuth: %s\n%s", error.c_str(), sleuth::usage());
         return kBadUsage;
     }
-    const sleuth::Options& options = *parsed;
+    sleuth::Options options = *parsed;
     if (options.help || options.version) {
         const std::string text = options.help ? sleuth::helpText(storeForHelp(), manualFolder()) : sleuth::versionText();
         std::fputs(text.c_str(), stdout);
@@ -283,6 +295,7 @@ int main(int argc, char** argv) {
     engine::showLibraryMessages(options.verbose);
 
     std::vector<sleuth::Command> script;
+    std::optional<sleuth::RecordingHeader> replayed;  // the script is a recording
     if (!options.script.empty()) {
         std::string text;
         std::optional<std::vector<sleuth::Command>> commands;
@@ -291,6 +304,27 @@ int main(int argc, char** argv) {
             return kBadUsage;
         }
         script = std::move(*commands);
+        if (!sleuth::readRecordingHeader(text, replayed, error)) {
+            std::fprintf(stderr, "sleuth: %s\n", error.c_str());
+            return kBadUsage;
+        }
+    }
+    if (replayed) {
+        // A recording made by another version may play differently: said before it runs, and
+        // played only when asked for.
+        if (const std::string warning = sleuth::otherVersionWarning(*replayed); !warning.empty()) {
+            if (!options.anyVersion) {
+                std::fprintf(stderr, "sleuth: %s; to play it all the same, add --any-version\n", warning.c_str());
+                return kBadUsage;
+            }
+            std::fprintf(stderr, "sleuth: %s\n", warning.c_str());
+        }
+        // It plays from where it was recorded, unless the command line says otherwise.
+        if (!options.seedNamed) options.seed = replayed->seed;
+        if (!options.windowNamed) {
+            options.width = replayed->width;
+            options.height = replayed->height;
+        }
     }
 
     const std::string assetFolder = options.assets.empty() ? defaultAssetFolder() : options.assets;
@@ -316,7 +350,7 @@ int main(int argc, char** argv) {
         return kBadUsage;
     }
 
-    int status = run(options, script, assetFolder, trace, recording, argv[0]);
+    int status = run(options, script, replayed, assetFolder, trace, recording, argv[0]);
     if (!trace.finish(error)) {
         std::fprintf(stderr, "sleuth: %s\n", error.c_str());
         if (status == 0) status = sleuth::Session::kFailed;

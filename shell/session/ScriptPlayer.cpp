@@ -1,5 +1,7 @@
 #include "ScriptPlayer.h"
 
+#include <algorithm>
+
 #include "ScriptRecorder.h"
 #include "Trace.h"
 #include "engine/app/Application.h"
@@ -121,14 +123,26 @@ void ScriptPlayer::start() {
     sleuth::surfaceReady(static_cast<int>(parts_.surface.width), static_cast<int>(parts_.surface.height));
 }
 
-void ScriptPlayer::simulatedFrame() {
+void ScriptPlayer::advanceClock(double seconds) {
     // Whole frames from the start, not a running sum: the clock never drifts. Frames of
-    // other lengths (a recording's) add theirs.
-    if (frameLength_ == kSimulatedFrame) ++frames_;
-    else frameSeconds_ += frameLength_;
+    // other lengths (real time, or a recording's) add theirs.
+    if (seconds == kSimulatedFrame) ++frames_;
+    else frameSeconds_ += seconds;
     setTime(frameSeconds_ + static_cast<double>(frames_) * kSimulatedFrame);
+}
+
+void ScriptPlayer::simulatedFrame() {
+    advanceClock(frameLength_);
     update(frameLength_);
     parts_.host.simulatedFrameDone();
+}
+
+void ScriptPlayer::realFrame(double seconds) {
+    // What the director would make of the frame, so that the clock and a recording count
+    // the same: no time for a negative step or one that is not a number, the cap for a long one.
+    const double taken = seconds >= 0.0 ? std::min(seconds, engine::Director::kMaxFrameDelta) : 0.0;
+    advanceClock(taken);
+    update(taken);
 }
 
 ScriptPlayer::Step ScriptPlayer::step() {

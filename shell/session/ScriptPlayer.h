@@ -68,6 +68,10 @@ public:
     void surfaceReady();
     // One frame of `seconds` for the director.
     void update(double seconds);
+    // In real time (a window, the page): one frame of the `seconds` measured since the last,
+    // cut to what the director takes whole. The session's clock adds it up exactly as a
+    // replay adds up the recorded frames, so that both stamp the trace with the same times.
+    void realFrame(double seconds);
 
     // On the simulated clock (headless, and the page's scripts): the time set to 0 and the
     // surface made ready, then one step at a time.
@@ -80,6 +84,8 @@ public:
     };
     Step step();
     const std::string& error() const { return error_; }
+    // Seconds: the length of the last frame step() ran.
+    double frameLength() const { return frameLength_; }
 
     // In real time (a window): the commands due before the next frame shown, up to the
     // next wait; false when one fails (error() says why). frameShown() counts a wait down.
@@ -88,8 +94,8 @@ public:
     // Whether the script still has frames to wait or commands to carry out.
     bool playing() const { return waitFrames_ > 0 || next_ < script_.size(); }
 
-    // Seconds since the start on the session's clock: the simulated one after start(), else
-    // what the shell last set.
+    // Seconds since the start on the session's clock: the frames run so far added up (or
+    // what the shell last set).
     double now() const { return seconds_; }
     void setTime(double seconds);
 
@@ -97,6 +103,8 @@ private:
     // A command that takes time (wait, frames, frame): starts counting it out.
     bool startsWait(const Command& command);
     void simulatedFrame();
+    // The session's clock moved on by one frame of `seconds`.
+    void advanceClock(double seconds);
 
     Parts parts_;
     std::vector<Command> script_;

@@ -66,6 +66,12 @@ void ScriptRecorder::frame(double seconds) {
     command("frame " + exactly(seconds));
 }
 
+void ScriptRecorder::flush() {
+    if (!file_.isOpen()) return;
+    writeFrames();
+    file_.flush();
+}
+
 bool ScriptRecorder::finish(std::string& error) {
     if (file_.isOpen()) writeFrames();
     return file_.finish(error);

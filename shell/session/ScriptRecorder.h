@@ -33,6 +33,10 @@ public:
     // One frame of `seconds` given to the director.
     void frame(double seconds);
 
+    // Writes out what is held back (a run of frames) and hands it to the file, for a reader
+    // that takes the recording while the session goes on.
+    void flush();
+
     // True once a line was not written; failure() then says which file and why.
     bool failed() const { return file_.failed(); }
     const std::string& failure() const { return file_.failure(); }

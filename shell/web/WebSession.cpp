@@ -11,37 +11,27 @@ namespace sleuth {
 
 using engine::WebEvent;
 
-WebSession::WebSession(Parts parts) : parts_(std::move(parts)) {}
+WebSession::WebSession(Parts parts)
+    : parts_(std::move(parts)), player_(std::make_unique<ScriptPlayer>(playerParts(), std::vector<Command>())) {}
 
-void WebSession::touches(WebEvent::Kind kind, const std::vector<engine::Touch>& set) {
-    engine::Director& director = parts_.director;
-    switch (kind) {
-        case WebEvent::Kind::TouchesBegan: director.touchesBegan(set); break;
-        case WebEvent::Kind::TouchesMoved: director.touchesMoved(set); break;
-        case WebEvent::Kind::TouchesEnded: director.touchesEnded(set); break;
-        case WebEvent::Kind::TouchesCancelled: director.touchesCancelled(set); break;
-        default: break;
-    }
+ScriptPlayer::Parts WebSession::playerParts() {
+    return {parts_.director, parts_.recorder, parts_.surface, *this, parts_.recording};
 }
 
 void WebSession::handle(const WebEvent& event) {
-    engine::Application* app = engine::Application::instance();
+    using Phase = engine::TouchRouter::Phase;
     switch (event.kind) {
-        case WebEvent::Kind::TouchesBegan:
-        case WebEvent::Kind::TouchesMoved:
-        case WebEvent::Kind::TouchesEnded:
-        case WebEvent::Kind::TouchesCancelled: touches(event.kind, event.touches); break;
-        case WebEvent::Kind::BackKey: parts_.director.backKey(); break;
-        case WebEvent::Kind::Background:
-            if (app) app->enteredBackground();
-            break;
-        case WebEvent::Kind::Foreground:
-            if (app) app->willEnterForeground();
-            break;
+        case WebEvent::Kind::TouchesBegan: player_->touches(Phase::Began, event.touches); break;
+        case WebEvent::Kind::TouchesMoved: player_->touches(Phase::Moved, event.touches); break;
+        case WebEvent::Kind::TouchesEnded: player_->touches(Phase::Ended, event.touches); break;
+        case WebEvent::Kind::TouchesCancelled: player_->touches(Phase::Cancelled, event.touches); break;
+        case WebEvent::Kind::BackKey: player_->backKey(); break;
+        case WebEvent::Kind::Background: player_->enteredBackground(); break;
+        case WebEvent::Kind::Foreground: player_->willEnterForeground(); break;
         case WebEvent::Kind::SurfaceLost: parts_.surfaceLost(true); break;
         case WebEvent::Kind::SurfaceRestored:
             parts_.surfaceLost(false);
-            parts_.surfaceReady(static_cast<int>(parts_.surface.width), static_cast<int>(parts_.surface.height));
+            player_->surfaceReady();
             break;
     }
 }
@@ -60,10 +50,9 @@ void WebSession::playFrame(double now, double plannedWait) {
     const double elapsed = lastNow_ < 0.0 ? 0.0 : now - lastNow_;
     lastNow_ = now;
     const double advance = engine::pacing::secondsToAdvance(elapsed, plannedWait, engine::Director::kMaxFrameDelta);
-    seconds_ += advance;
-    if (parts_.recorder) parts_.recorder->setTime(seconds_);
     const double start = emscripten_get_now();
-    engine::pacing::advance(parts_.director, advance);
+    // Each step through the player, so that a recording notes every frame the game was given.
+    engine::pacing::advance(parts_.director, advance, [this](double step) { player_->realFrame(step); });
     updateMilliseconds_ += emscripten_get_now() - start;
     parts_.draw();
 }
@@ -89,8 +78,7 @@ bool WebSession::screenshot(const std::string& file, std::string&) {
 
 void WebSession::startScript(std::vector<Command> script) {
     assetsComplete_ = true;  // a script starts once every file is in
-    player_ = std::make_unique<ScriptPlayer>(
-        ScriptPlayer::Parts{parts_.director, parts_.recorder, parts_.surface, *this}, std::move(script));
+    player_ = std::make_unique<ScriptPlayer>(playerParts(), std::move(script));
     player_->start();
 }
 

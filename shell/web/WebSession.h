@@ -35,13 +35,14 @@ public:
         engine::WebInput& input;
         engine::Size surface;
         engine::RecordingPlatform* recorder;  // null: no script, no trace
-        std::function<void(int width, int height)> surfaceReady;
         // Draws the current frame onto the canvas.
         std::function<void()> draw;
         // The canvas's picture as a PNG data address, kept under `file` for the page's reader.
         std::function<void(const std::string& file)> keepScreenshot;
         // The drawing context was lost (true) or is back (false).
         std::function<void(bool lost)> surfaceLost;
+        // Writes the session down as a script (the page's record mode); null: not recorded.
+        ScriptRecorder* recording = nullptr;
     };
 
     explicit WebSession(Parts parts);
@@ -63,7 +64,7 @@ public:
     const std::string& error() const { return error_; }
 
     // Seconds since the start on the session's clock.
-    double now() const { return player_ ? player_->now() : seconds_; }
+    double now() const { return player_->now(); }
     // Milliseconds spent in the director's updates since the start.
     double updateMilliseconds() const { return updateMilliseconds_; }
 
@@ -71,15 +72,16 @@ private:
     void traceLine(const std::string& line) override;
     bool screenshot(const std::string& file, std::string& error) override;
     void handle(const engine::WebEvent& event);
-    void touches(engine::WebEvent::Kind kind, const std::vector<engine::Touch>& set);
+    ScriptPlayer::Parts playerParts();
 
     Parts parts_;
-    double seconds_ = 0.0;  // on the browser's clock, playing
     double lastNow_ = -1.0;
     double updateMilliseconds_ = 0.0;
     bool assetsComplete_ = false;
     bool holding_ = false;
     std::vector<engine::WebEvent> held_;
+    // What reaches the game goes through the player, playing as with a script, so that a
+    // recording has all of it and the trace is stamped with the game's own clock.
     std::unique_ptr<ScriptPlayer> player_;
     int status_ = 0;
     std::string error_;

@@ -347,6 +347,7 @@
       }
       mark("started")();
       build.started();
+      recordingOptions();
       Module._sleuth_start(size[0], size[1], textAt);
       if (textAt) Module._free(textAt);
       if (scriptAddress) { state.complete = true; return; }
@@ -385,6 +386,31 @@
   if (upright.addEventListener) upright.addEventListener("change", askToTurn);
   else upright.addListener(askToTurn);
   askToTurn();
+
+  // Recordings (docs/web.md): ?record writes the session down as a script that replays it,
+  // kept in window.sleuth.recording() and offered by a link to save it; &any-version plays a
+  // recording made by another version of the game.
+  var recordMode = params.has("record");
+  function recordingOptions() {
+    if (recordMode) Module._sleuth_record();
+    if (params.has("any-version")) Module._sleuth_allow_any_version();
+  }
+  state.recording = function () { return state.surface ? Module.UTF8ToString(Module._sleuth_recording()) : ""; };
+  if (recordMode) {
+    var save = document.createElement("a");
+    save.id = "save-recording";
+    save.textContent = "Save the recording";
+    save.href = "#";
+    save.style.cssText = "position:fixed;top:8px;right:8px;z-index:10;padding:6px 10px;border-radius:4px;" +
+      "background:rgba(0,0,0,0.6);color:#fff;font:14px sans-serif;text-decoration:none";
+    save.addEventListener("click", function () {
+      var stamp = new Date().toISOString().replace(/[:.]/g, "-").slice(0, 19);
+      if (save.href.indexOf("blob:") === 0) URL.revokeObjectURL(save.href);
+      save.href = URL.createObjectURL(new Blob([state.recording()], { type: "text/plain" }));
+      save.download = "sleuth-recording-" + stamp + ".txt";
+    });
+    document.body.appendChild(save);
+  }
 
   // A page the worker answers checks with it for a new build (the browser does so too).
   if (worker && worker.controller) worker.register("service-worker.js?sound=" + soundKind).catch(function () {});

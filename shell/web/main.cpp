@@ -15,9 +15,11 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_set>
 
+#include "PageRecording.h"
 #include "Script.h"
 #include "Trace.h"
 #include "WebSession.h"
@@ -68,6 +70,7 @@ struct Program {
     EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = 0;
     engine::Size surface;
     engine::Size drawnCanvas;  // the canvas's drawing buffer when last drawn, device pixels
+    engine::MemoryStore replayStore;  // a recording's own store
     bool scripted = false;
     bool contextLost = false;
     bool firstFrameDrawn = false;
@@ -239,23 +242,28 @@ EMSCRIPTEN_KEEPALIVE int sleuth_start(int width, int height, const char* scriptT
     program->scripted = scriptText != nullptr;
 
     std::vector<sleuth::Command> script;
+    std::optional<sleuth::RecordingHeader> replayed;  // the script is a recording
     if (program->scripted) {
         std::string error;
         auto parsed = sleuth::parseScript(scriptText, error);
-        if (!parsed) {
+        if (!parsed || !sleuth::page::readReplay(scriptText, replayed, error)) {
             std::fprintf(stderr, "sleuth: %s\n", error.c_str());
             EM_ASM({ Module.sleuthScriptEnded($0, UTF8ToString($1)); }, kBadScript, error.c_str());
             return kBadScript;
         }
         script = std::move(*parsed);
-        emscripten_set_canvas_element_size(kCanvas, width, height);
+        // A recording plays on the surface it was recorded on.
+        if (replayed) program->surface = {static_cast<float>(replayed->width), static_cast<float>(replayed->height)};
+        emscripten_set_canvas_element_size(kCanvas, static_cast<int>(program->surface.width),
+                                           static_cast<int>(program->surface.height));
     }
 
     program->web = std::make_unique<engine::WebPlatform>();
     engine::Platform* platform = program->web.get();
     engine::RecordingPlatform* recorder = nullptr;
-    if (program->scripted) {
-        program->web->setOpensLinks(false);
+    // A script's trace, and the record mode's (so that it can be set beside its replay's).
+    if (program->scripted || sleuth::page::recordRequested()) {
+        if (program->scripted) program->web->setOpensLinks(false);
         program->recording = std::make_unique<engine::RecordingPlatform>(*program->web);
         recorder = program->recording.get();
         recorder->setRecordSink(
@@ -264,6 +272,11 @@ EMSCRIPTEN_KEEPALIVE int sleuth_start(int width, int height, const char* scriptT
             },
             false);
         platform = recorder;
+        // A recording starts from its own store, in memory: the player's stays as it is.
+        if (replayed) {
+            for (const auto& [key, value] : replayed->store) program->replayStore.setInteger(key, value);
+            recorder->replaceStore(&program->replayStore);
+        }
     }
     program->renderer = std::make_unique<engine::GlRenderer>(program->web->graphics());
     if (!openContext()) {
@@ -276,10 +289,12 @@ EMSCRIPTEN_KEEPALIVE int sleuth_start(int width, int height, const char* scriptT
     program->policy = std::make_unique<engine::FramePolicy>(
         [&graphics](const std::unordered_set<std::string>& keep) { graphics.releasePicturesExcept(keep); });
     program->director = std::make_unique<engine::Director>(*platform);
-    program->director->random().seed(1);
+    const std::uint64_t seed = replayed ? replayed->seed : 1;
+    program->director->random().seed(seed);
 
     sleuth::WebSession::Parts parts{*program->director, *program->renderer, *program->input, program->surface,
-                                    recorder, sleuth::surfaceReady, draw, keepScreenshot, surfaceLost};
+                                    recorder, draw, keepScreenshot, surfaceLost};
+    parts.recording = sleuth::page::startRecording(program->surface, seed, replayed ? &program->replayStore : nullptr);
     program->session = std::make_unique<sleuth::WebSession>(parts);
     if (program->scripted) {
         program->session->startScript(std::move(script));

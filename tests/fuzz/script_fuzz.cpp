@@ -1,6 +1,7 @@
-// Feeds arbitrary bytes to the session-script parser. Besides not crashing, whatever it
-// accepts must be a script the runners can carry out as it stands, and whatever it refuses
-// must be refused with the number of a line, in one short line of printable text whatever the
+// Feeds arbitrary bytes to the session-script parser, and to the reader of a recording's
+// header. Besides not crashing, whatever it accepts must be a script the runners can carry out
+// as it stands, and whatever it refuses must be refused with the number of a line (or, for a
+// header, a damaged recording named as one), in one short line of printable text whatever the
 // script held.
 
 #include <cmath>
@@ -8,12 +9,20 @@
 #include <cstdlib>
 #include <string>
 
+#include <optional>
+
+#include "Recording.h"
 #include "Script.h"
 
 namespace {
 
 void require(bool holds) {
     if (!holds) std::abort();
+}
+
+void requireOneShortLine(const std::string& error) {
+    require(error.size() < 400);
+    for (const char c : error) require(c >= 0x20 && c < 0x7f);
 }
 
 bool isPoint(sleuth::Command::Kind kind) {
@@ -30,9 +39,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto script = sleuth::parseScript(text, error);
     if (!script) {
         require(error.rfind("script line ", 0) == 0);
-        require(error.size() < 400);
-        for (const char c : error) require(c >= 0x20 && c < 0x7f);
+        requireOneShortLine(error);
         return 0;
+    }
+    std::optional<sleuth::RecordingHeader> header;
+    if (!sleuth::readRecordingHeader(text, header, error)) {
+        require(!header);
+        require(error.find("a damaged recording") != std::string::npos);
+        requireOneShortLine(error);
+        return 0;
+    }
+    if (header) {
+        require(header->width >= 1 && header->width <= 16384 && header->height >= 1 && header->height <= 16384);
+        requireOneShortLine(sleuth::otherVersionWarning(*header));
     }
     int previousLine = 0;
     for (const sleuth::Command& command : *script) {

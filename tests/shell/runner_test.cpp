@@ -127,7 +127,8 @@ TEST(SessionRunner, TapdStretchesTheDesignSpaceOverTheWindow) {
 }
 
 // What reached the game, recorded as a script, plays the same session again: every trace
-// line, times included.
+// line, times included, from the seed its header names, and to the same store, on a copy of
+// the store file or on the header's keys in memory.
 TEST(SessionRunner, ARecordingReplaysToTheSameTrace) {
     const std::string stem = folder() + "/" + std::to_string(getpid()) + "-recorded";
     const std::string store = stem + "-store.txt", recording = stem + ".txt";
@@ -142,11 +143,43 @@ TEST(SessionRunner, ARecordingReplaysToTheSameTrace) {
     EXPECT_NE(recorded.find("# seed: 7\n"), std::string::npos) << recorded;
     EXPECT_NE(recorded.find("# store: Level_Completed2=1\n"), std::string::npos) << recorded;
     EXPECT_EQ(recorded.find("wait"), std::string::npos) << "frames are recorded, not waits: " << recorded;
+    const std::string finalStore = readFile(store);
     std::ofstream(store, std::ios::trunc) << "Level_Completed2=1\n";
-    const Outcome replay = sleuth("--headless --seed 7 --store '" + store + "' --script '" + recording + "' --trace -", "");
+    const Outcome replay = sleuth("--headless --store '" + store + "' --script '" + recording + "' --trace -", "");
     ASSERT_EQ(replay.status, 0) << replay.err;
     EXPECT_GT(lines(first.out).size(), 10u);
     EXPECT_EQ(replay.out, first.out);
+    EXPECT_EQ(readFile(store), finalStore);
+    // Without a store file, the store the header names, in memory.
+    const Outcome inMemory = sleuth("--headless --script '" + recording + "' --trace -", "");
+    ASSERT_EQ(inMemory.status, 0) << inMemory.err;
+    EXPECT_EQ(inMemory.out, first.out);
+}
+
+// A recording made by another version says so before it runs, and plays only when asked to;
+// a damaged one is a bad script: one message, exit 2, nothing run.
+TEST(SessionRunner, ARecordingOfAnotherVersionPlaysOnlyWhenAskedAndADamagedOneIsRefused) {
+    const std::string older = "# version: 0.1.0\n# seed: 1\n# window: 1024x768\n# store: empty\nframes 2\ntap 10 10\n";
+    std::string damaged = older;
+    damaged.replace(damaged.find("0.1.0"), 5, "1.0.0");
+    damaged.replace(damaged.find("1024x768"), 8, "1024x");
+    struct Case {
+        std::string arguments, script;
+        int status;
+        const char* message;
+    };
+    const Case cases[] = {
+        {kHeadless, older, 2, "made by sleuth version \"0.1.0\"; this is version 1."},
+        {kHeadless + " --any-version", older, 0, "made by sleuth version \"0.1.0\""},
+        {kHeadless, damaged, 2, "script line 3: a damaged recording: a window that is not WxH"},
+    };
+    for (const Case& c : cases) {
+        const Outcome run = sleuth(c.arguments, c.script);
+        EXPECT_EQ(run.status, c.status) << c.arguments << "\n" << c.script;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_EQ(lines(run.err).size(), 1u) << run.err;
+        EXPECT_EQ(run.out.find("x==>10.000000") != std::string::npos, c.status == 0) << "the tap runs only when played";
+    }
 }
 
 TEST(SessionRunner, RejectsABadLineWithItsNumberBeforeRunningAnything) {
@@ -269,7 +302,7 @@ TEST(SessionRunner, HelpAndVersionPrintAndRunNothing) {
         EXPECT_EQ(run.status, 0) << option;
         EXPECT_EQ(run.err, "") << option;
         for (const char* part : {"--window", "--fullscreen", "--headless", "--script", "--trace", "--store", "--assets",
-                                 "--seed", "--record", "--show-hit-areas", "--verbose", "--version", "F11", "Escape", "store.txt",
+                                 "--seed", "--record", "--any-version", "--show-hit-areas", "--verbose", "--version", "F11", "Escape", "store.txt",
                                  "/session.md", "/particles.md", "8192"}) {
             EXPECT_NE(run.out.find(part), std::string::npos) << option << " does not mention " << part;
         }

@@ -4,10 +4,12 @@
 
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <unistd.h>
 
+#include "Recording.h"
 #include "Script.h"
 #include "ScriptPlayer.h"
 #include "ScriptRecorder.h"
@@ -115,6 +117,64 @@ TEST(SessionScript, ARecordingReadsBackAsWhatWasRecorded) {
     EXPECT_EQ(c[5].kind, Command::Kind::Frames);
     EXPECT_EQ(c[5].frames, 1);
     EXPECT_EQ(text.str().rfind("# seed: 7\n", 0), 0u);
+}
+
+// A header written is read back as written; a script without a version line is no recording,
+// whatever its comments say.
+TEST(SessionScript, ARecordingsHeaderReadsBackAndAHandWrittenScriptHasNone) {
+    sleuth::RecordingHeader written;
+    written.version = sleuth::programVersion();
+    written.seed = 18446744073709551615ull;
+    written.width = 800;
+    written.height = 600;
+    written.store = {{"Level_Completed2", 1}, {"Music", -7}};
+    std::string text;
+    for (const std::string& line : sleuth::recordingHeaderLines(written, "sleuth 1.0.0 (test)")) text += "# " + line + "\n";
+    text += "frames 3\n# seed: 9 (a comment after the first command is no header)\n";
+    std::optional<sleuth::RecordingHeader> read;
+    std::string error;
+    ASSERT_TRUE(sleuth::readRecordingHeader(text, read, error)) << error << "\n" << text;
+    ASSERT_TRUE(read) << text;
+    EXPECT_EQ(read->version, written.version);
+    EXPECT_EQ(read->seed, written.seed);
+    EXPECT_EQ(read->width, 800);
+    EXPECT_EQ(read->height, 600);
+    EXPECT_EQ(read->store, written.store);
+    EXPECT_EQ(sleuth::otherVersionWarning(*read), "");
+
+    for (const std::string& script : {"# seed: 7\n# window: 1x1\nwait 1\n"s, "wait 1\n# version: 1.0.0\n"s, ""s}) {
+        ASSERT_TRUE(sleuth::readRecordingHeader(script, read, error)) << error;
+        EXPECT_FALSE(read) << script;
+    }
+}
+
+TEST(SessionScript, ADamagedRecordingHeaderNamesItsLine) {
+    const std::string whole = "# version: 1.0.0\n# seed: 7\n# window: 1024x768\n# store: empty\nframes 1\n";
+    struct Case {
+        std::string from, to;  // the damage done to the whole header
+        const char* message;
+    };
+    const Case cases[] = {
+        {"seed: 7", "seed: seven", "script line 2: a damaged recording: a seed that is not a whole number"},
+        {"seed: 7", "seed: 18446744073709551616", "script line 2:"},
+        {"window: 1024x768", "window: 1024x0", "script line 3: a damaged recording: a window that is not WxH"},
+        {"store: empty", "store: Music=loud", "script line 4: a damaged recording: a store line that is not key=value"},
+        {"store: empty", "store: Music=1\n# store: Music=0", "script line 5: a damaged recording: the store key \"Music\" twice"},
+        {"store: empty", "store: Music=1\n# store: empty", "script line 5:"},
+        {"# seed: 7\n", "", "its header has no seed line"},
+        {"# window: 1024x768\n", "", "its header has no window line"},
+        {"# store: empty\n", "", "its header has no store line"},
+        {"version: 1.0.0", "version: 1.0.0\n# version: 1.0.1", "script line 2: a damaged recording: a second version"},
+    };
+    for (const Case& c : cases) {
+        std::string script = whole;
+        script.replace(script.find(c.from), c.from.size(), c.to);
+        std::optional<sleuth::RecordingHeader> read;
+        std::string error;
+        EXPECT_FALSE(sleuth::readRecordingHeader(script, read, error)) << script;
+        EXPECT_NE(error.find(c.message), std::string::npos) << script << " gave: " << error;
+        EXPECT_FALSE(read);
+    }
 }
 
 }  // namespace

@@ -144,16 +144,16 @@ void RecordingPlatform::resumeAllEffects() {
 
 void RecordingPlatform::setInteger(const std::string& key, int value) {
     record("store", {{"op", std::string("set")}, {"key", key}, {"value", static_cast<long long>(value)}});
-    inner_.store().setInteger(key, value);
+    innerStore().setInteger(key, value);
 }
 
 int RecordingPlatform::getInteger(const std::string& key) {
-    return inner_.store().getInteger(key);
+    return innerStore().getInteger(key);
 }
 
 void RecordingPlatform::flush() {
     record("store", {{"op", std::string("flush")}});
-    inner_.store().flush();
+    innerStore().flush();
 }
 
 }  // namespace engine

@@ -45,6 +45,10 @@ public:
 
     Platform& inner() { return inner_; }
 
+    // The store calls go to `store` (which must outlive this) instead of the inner
+    // platform's: a replay's store of its own, in memory. Null: the inner platform's again.
+    void replaceStore(KeyValueStore* store) { store_ = store; }
+
     // Each record goes to `sink` as it is made, and the records kept so far go to it at
     // once; with `keep` false, records() is emptied and stays empty (a long session in a
     // window keeps no history in memory).
@@ -91,8 +95,10 @@ private:
     void flush() override;
 
     void record(std::string ev, std::vector<PlatformRecord::Field> fields);
+    KeyValueStore& innerStore() { return store_ ? *store_ : inner_.store(); }
 
     Platform& inner_;
+    KeyValueStore* store_ = nullptr;
     std::function<void(const PlatformRecord&)> sink_;
     bool keepRecords_ = true;
     double time_ = 0.0;
