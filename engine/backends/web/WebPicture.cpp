@@ -26,7 +26,7 @@ std::uint32_t littleEndian(std::string_view bytes, std::size_t at, std::size_t c
 }
 
 // The canvas size of a WebP file's first chunk: VP8X (extended: alpha, metadata), VP8L
-// (lossless) or "VP8 " (lossy), as the format's specification lays them out.
+// (lossless) or "VP8 " (lossy), as the WebP container lays them out.
 bool webpSize(std::string_view bytes, std::uint32_t& width, std::uint32_t& height) {
     if (bytes.size() < kWebPictureHeaderBytes) return false;
     const std::string_view chunk = bytes.substr(12, 4);
