@@ -106,13 +106,40 @@
   // A new build installed while this one ran takes over now, at the start, where nothing can
   // be lost: the worker takes over and the page starts again from the new build's files.
   var workerChecked = !worker || !worker.controller ? Promise.resolve() : worker.getRegistration().then(function (registration) {
-    if (!registration || !registration.waiting || !registration.active) return;
+    if (!registration || !registration.waiting || !registration.active) {
+      try { sessionStorage.removeItem("sleuth.takeover-reload"); } catch (error) { /* nothing kept */ }
+      return;
+    }
     return new Promise(function (resolve) {
       worker.addEventListener("controllerchange", function () { window.location.reload(); });
       // With other pages of the old build open it keeps waiting: this page starts the old one.
-      var answer = new MessageChannel();
-      answer.port1.onmessage = function (event) { if (event.data !== "taking-over") resolve(); };
-      registration.waiting.postMessage("start-waiting-build", [answer.port2]);
+      // The page this one replaces (a reload, a tap on the icon) may still count as open for a
+      // moment while it unloads, so a "waiting" is asked again a few times before it holds.
+      var tries = 0;
+      function ask() {
+        var waiting = registration.waiting;
+        if (!waiting) return resolve();
+        var answer = new MessageChannel();
+        answer.port1.onmessage = function (event) {
+          if (event.data === "taking-over") return setTimeout(stillOld, 2000);
+          if (++tries < 5) setTimeout(ask, 200);
+          else resolve();
+        };
+        waiting.postMessage("start-waiting-build", [answer.port2]);
+      }
+      // A request of the page this one replaces can keep the old worker busy, and the new one
+      // from taking over, for as long as that page lingers: one reload ends it. Once only.
+      function stillOld() {
+        var key = "sleuth.takeover-reload";
+        try {
+          if (!sessionStorage.getItem(key)) {
+            sessionStorage.setItem(key, "1");
+            return window.location.reload();
+          }
+        } catch (error) { /* no session storage: start the old build */ }
+        resolve();
+      }
+      ask();
       setTimeout(resolve, 10000);  // a worker that never answers holds nothing up for long
     });
   }).catch(function () {});
@@ -121,8 +148,14 @@
   // compiled code (compiled while it streams in), before anything else runs. The program's
   // two files are copied for the build's cache as they arrive, and kept once the list says
   // which build they belong to.
+  // On a returning visit they wait for the check above (a few milliseconds): while a new build
+  // takes over, no request of the old one may still be on its way through the old worker,
+  // which would hold the new one back.
+  function fetchOnceChecked(path, options) {
+    return workerChecked.then(function () { return fetch(path, options); });
+  }
   var early = [];
-  var fileList = fetch("assets.json").then(function (response) {
+  var fileList = fetchOnceChecked("assets.json").then(function (response) {
     if (!response.ok) throw new Error("assets.json: " + response.status);
     var copy = response.clone();
     return response.json().then(function (list) {
@@ -150,13 +183,13 @@
   var titleFetches = {};
   if (titleFiles && !scriptAddress) {
     Object.keys(titleFiles).forEach(function (name) {
-      titleFetches[name] = fetch(address(titleFiles[name]), { credentials: "same-origin" }).then(function (response) {
+      titleFetches[name] = fetchOnceChecked(address(titleFiles[name]), { credentials: "same-origin" }).then(function (response) {
         keepEarly(titleFiles[name], response);
         return response;
       });
     });
   }
-  var wasmResponse = fetch("sleuth.wasm", { credentials: "same-origin" });
+  var wasmResponse = fetchOnceChecked("sleuth.wasm", { credentials: "same-origin" });
   var wasmModule = wasmResponse.then(function (response) {
     if (!response.ok) throw new Error("sleuth.wasm: " + response.status);
     keepEarly("sleuth.wasm", response);
@@ -169,7 +202,7 @@
   // The program's script: fetched as a file (so that its bytes are kept for the build too)
   // and run from them.
   var programFailed = function () { fatal("The game's program did not load. Check the connection and reload the page."); };
-  fetch("sleuth.js", { credentials: "same-origin" }).then(function (response) {
+  fetchOnceChecked("sleuth.js", { credentials: "same-origin" }).then(function (response) {
     if (!response.ok) throw new Error("sleuth.js: " + response.status);
     keepEarly("sleuth.js", response);
     return response.blob();
