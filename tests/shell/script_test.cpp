@@ -13,6 +13,7 @@
 #include "Script.h"
 #include "ScriptPlayer.h"
 #include "ScriptRecorder.h"
+#include "TextLines.h"
 
 #include "tests/support/TempFolder.h"
 
@@ -33,6 +34,23 @@ TEST(SessionScript, TakesAScriptSavedWithAByteOrderMark) {
     // Only at the very start: anywhere else the mark is part of a word.
     EXPECT_FALSE(sleuth::parseScript("dump\n\xef\xbb\xbf" "dump\n", error));
     EXPECT_EQ(error, "script line 2: unknown command \"\\xef\\xbb\\xbfdump\"");
+}
+
+// The script's lines and words are cut as the stream library cuts them (std::getline, >>),
+// which the reader used before: the same texts must read the same.
+TEST(SessionScript, CutsLinesAndWordsAsStreamsDo) {
+    const std::string texts[] = {"", "\n", "\n\n", "wait 1", "wait 1\n", "a\n\nb\n", "  tap\t 10  20 \r\n",
+                                 "\v\fx\ry\n z", "caf\xc3\xa9 \xa0 x", "   ", "\tdump\t"};
+    for (const std::string& text : texts) {
+        std::istringstream lineStream(text);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(lineStream, line);) lines.push_back(line);
+        EXPECT_EQ(sleuth::textLines(text), lines) << testing::PrintToString(text);
+        std::istringstream wordStream(text);
+        std::vector<std::string> words;
+        for (std::string word; wordStream >> word;) words.push_back(word);
+        EXPECT_EQ(sleuth::lineWords(text), words) << testing::PrintToString(text);
+    }
 }
 
 TEST(SessionScript, QuotesABadLineEscapedAndCutShort) {
