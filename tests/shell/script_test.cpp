@@ -99,10 +99,7 @@ TEST(SessionScript, ARecordingReadsBackAsWhatWasRecorded) {
     const std::string path = scratch / "script.txt";
     const float x = 123.456789f, y = 0.1f;
     const double oddFrame = 0.016971234567891234;
-    {
-        sleuth::ScriptRecorder recorder;
-        std::string error;
-        ASSERT_TRUE(recorder.open(path, error)) << error;
+    const auto play = [&](sleuth::ScriptRecorder& recorder) {
         recorder.header({"seed: 7"});
         recorder.frame(sleuth::ScriptPlayer::kSimulatedFrame);
         recorder.frame(sleuth::ScriptPlayer::kSimulatedFrame);
@@ -111,12 +108,27 @@ TEST(SessionScript, ARecordingReadsBackAsWhatWasRecorded) {
         recorder.touches(TouchRouter::Phase::Cancelled, {{3, {x, y}}});
         recorder.backKey();
         recorder.frame(sleuth::ScriptPlayer::kSimulatedFrame);
+    };
+    {
+        sleuth::ScriptRecorder recorder;
+        std::string error;
+        ASSERT_TRUE(recorder.open(path, error)) << error;
+        play(recorder);
         ASSERT_TRUE(recorder.finish(error)) << error;
     }
     std::ifstream in(path);
     std::stringstream text;
     text << in.rdbuf();
     std::remove(path.c_str());
+    {
+        // Kept in memory, as the page keeps it, and read while the session goes on: the same.
+        sleuth::ScriptRecorder recorder;
+        std::string error;
+        ASSERT_TRUE(recorder.openInMemory(error)) << error;
+        play(recorder);
+        recorder.flush();
+        EXPECT_EQ(recorder.text(), text.str());
+    }
     std::string error;
     const auto script = sleuth::parseScript(text.str(), error);
     ASSERT_TRUE(script) << error << "\n" << text.str();
