@@ -8,10 +8,10 @@
 // - the title on a slow phone link (1.6 Mbit/s, 150 ms round trips, the processor slowed 4x,
 //   no service worker): the bytes before it and the time to its first frame, split into the
 //   bytes at the link's rate, the round trips, compiling and starting;
-// - at rest (1 s after arriving) on the case selection and on a paused case: frames drawn a
+// - at rest (after a whole second without a draw) on the case selection and on a paused case: frames drawn a
 //   second and the main thread's busy time a second (Chromium's TaskDuration and
 //   ScriptDuration);
-// - live texture bytes after case 1 and the peak over all ten cases;
+// - texture bytes after case 1 and the peak over all ten cases;
 // - the download sizes, the start against the desktop's, and one frame's cost over a case.
 // A figure the page does not report (window.sleuth.frameCosts().draws, textureBytes()) is n/a.
 import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync } from "node:fs";
@@ -20,7 +20,8 @@ import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { gzipSync } from "node:zlib";
 import { execFileSync, spawn, spawnSync } from "node:child_process";
-import { root, site, start, dump, centreOf } from "../../tests/web/harness.mjs";
+import { root, site, start, dump, atRest as untilAtRest, openCaseSelection, openEveryCase, tapCentre, until, walkCases }
+  from "../../tests/web/harness.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 
@@ -221,18 +222,17 @@ async function slowTitle(harness) {
   return { ...got, atRate, compile, startToFrame, waiting };
 }
 
-// Frames drawn and the main thread's busy time a second, over 2 s from 1 s after arriving at
-// rest on the case selection and on a paused case 1.
+// Frames drawn and the main thread's busy time a second, over 2 s once the page has drawn
+// nothing for a whole second (a screen's entrance, a popup's, a button's pulse are over), on
+// the case selection and on a paused case 1: the walk of tests/web/frames.test.mjs.
 async function atRest(harness) {
   const context = await harness.context();
   const tab = await context.newPage();
   const cdp = await context.newCDPSession(tab);
   await cdp.send("Performance.enable");
-  await tab.goto(harness.address);
-  await tab.waitForFunction(() => window.sleuth.complete, null, { timeout: 120000 });
   const metrics = async () => Object.fromEntries((await cdp.send("Performance.getMetrics")).metrics.map((m) => [m.name, m.value]));
-  const sample = async () => {
-    await tab.waitForTimeout(1000);
+  const sample = async (what) => {
+    await untilAtRest(tab, what);
     const [costs0, m0] = [await tab.evaluate(() => window.sleuth.frameCosts()), await metrics()];
     await tab.waitForTimeout(2000);
     const [costs1, m1] = [await tab.evaluate(() => window.sleuth.frameCosts()), await metrics()];
@@ -244,77 +244,36 @@ async function atRest(harness) {
       script: ((m1.ScriptDuration - m0.ScriptDuration) / seconds) * 1000,
     };
   };
-  await tapAtRest(tab, "HelloWorld", "playButton");
-  await waitScene(tab, "LevelScene");
-  const selection = await sample();
-  await tapAtRest(tab, "LevelScene", "casePictures1");
-  await waitScene(tab, "LevelScene1");
-  await tapAtRest(tab, "LevelScene1", "settingsItem");
-  await tab.waitForTimeout(1000);
-  await tapAtRest(tab, "LevelScene1", "pauseItem");
-  const paused = await sample();
+  await openCaseSelection(tab, harness.address);
+  const selection = await sample("the case selection");
+  await tapCentre(tab, "casePictures1");
+  await until(tab, (t) => t.nodes[0]?.name === "LevelScene1", "case 1");
+  await tab.waitForTimeout(1600);
+  await tapCentre(tab, "settingsItem");
+  await tab.waitForTimeout(1000);  // the column unfolds
+  await tapCentre(tab, "pauseItem");
+  await until(tab, (t) => t.state.paused === true, "the pause popup");
+  const paused = await sample("the paused case");
   await context.close();
   return { selection, paused };
 }
 
-// Live texture bytes after case 1, and the peak over all ten (every case unlocked in the
-// store first); null where the page does not report them.
+// Live texture bytes after case 1, and the peak over all ten (every case open in the store,
+// walked as tests/web/frames.test.mjs walks them); null where the page does not report them.
 async function textures(harness) {
   const context = await harness.context();
-  await context.addInitScript(() => {
-    if (!localStorage.getItem("sleuth.store")) {
-      localStorage.setItem("sleuth.store", Array.from({ length: 10 }, (_, i) => `Level_Completed${i + 1}=1`).join("\n") + "\n");
-    }
-  });
+  await openEveryCase(context);
   const tab = await context.newPage();
-  await tab.goto(harness.address);
-  await tab.waitForFunction(() => window.sleuth.complete, null, { timeout: 120000 });
+  await openCaseSelection(tab, harness.address);
   if (!(await tab.evaluate(() => typeof window.sleuth.textureBytes === "function"))) {
     await context.close();
     return null;
   }
-  await tapAtRest(tab, "HelloWorld", "playButton");
   let first = null;
-  for (let i = 1; i <= 10; ++i) {
-    await waitScene(tab, "LevelScene");
-    await tab.waitForTimeout(1600);
-    await tapAtRest(tab, "LevelScene", `casePictures${i}`);
-    await waitScene(tab, `LevelScene${i}`);
-    await tab.waitForTimeout(1500);
-    if (i === 1) first = await tab.evaluate(() => window.sleuth.textureBytes());
-    await tab.keyboard.press("Escape");
-  }
-  await waitScene(tab, "LevelScene");
+  await walkCases(tab, 10, async (k) => { if (k === 1) first = await tab.evaluate(() => window.sleuth.textureBytes()); });
   const last = await tab.evaluate(() => window.sleuth.textureBytes());
   await context.close();
   return { first, last };
-}
-
-async function waitScene(tab, name) {
-  const end = Date.now() + 30000;
-  while ((await dump(tab)).nodes[0]?.name !== name) {
-    if (Date.now() > end) throw new Error(`the page did not reach ${name}`);
-    await tab.waitForTimeout(200);
-  }
-}
-// Taps the node `name` once its centre has kept its place over two looks a quarter second
-// apart (the title's button pulses: its box changes, its centre does not).
-async function tapAtRest(tab, scene, name) {
-  let before = null;
-  const end = Date.now() + 30000;
-  for (;;) {
-    const tree = await dump(tab);
-    const node = tree.nodes.find((n) => n.name === name);
-    const at = node && tree.nodes[0].name === scene ? [(node.box[0] + node.box[2]) / 2, (node.box[1] + node.box[3]) / 2].join(" ") : null;
-    if (at && at === before) {
-      const point = await centreOf(tab, node);
-      await tab.touchscreen.tap(point.x, point.y);
-      return;
-    }
-    if (Date.now() > end) throw new Error(`${name} in ${scene}: not found at rest`);
-    before = at;
-    await tab.waitForTimeout(250);
-  }
 }
 
 const builds = [["this build", harness], ...(baseline ? [["baseline", baseline]] : [])];
@@ -355,8 +314,12 @@ if (baseline && !rest[0][1].error && !rest[1][1].error) {
 // A walk through the cases that goes wrong is said, and the bench goes on.
 const texture = [];
 for (const [name, h] of builds) texture.push([name, await textures(h).catch((error) => ({ error: error.message }))]);
-side("live texture bytes after case 1 / peak over ten cases", texture,
-  (v) => (!v ? "n/a" : v.error ? `n/a (${v.error})` : `${mb(v.first.live)} / ${mb(v.last.peak)} (${(v.last.peak / v.first.live).toFixed(2)} x)`));
+side("texture bytes: live back on the selection after case 1, peak over case 1 / peak over ten cases", texture,
+  (v) => (!v ? "n/a" : v.error ? `n/a (${v.error})` :
+    `${mb(v.first.live)}, ${mb(v.first.peak)} / ${mb(v.last.peak)} (${(v.last.peak / v.first.peak).toFixed(2)} x)`));
+if (baseline && texture.every(([, v]) => v && !v.error)) {
+  console.log(`  ratio of the peaks over ten cases: ${over(texture[0][1].last.peak, texture[1][1].last.peak)}`);
+}
 
 // Over a case played in real time: the case runs its clock, thumbnails and effects.
 const play = await harness.context();

@@ -2,9 +2,9 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <sstream>
 #include <string_view>
 
+#include "TextLines.h"
 #include "engine/backends/file/StoreText.h"
 #include "engine/log/Excerpt.h"
 
@@ -78,9 +78,8 @@ bool readRecordingHeader(const std::string& script, std::optional<RecordingHeade
     int problemLine = 0;
     const std::size_t skipped =
         script.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0 ? kByteOrderMark.size() : 0;
-    std::istringstream lines(script.substr(skipped));
     int lineNumber = 0;
-    for (std::string line; std::getline(lines, line);) {
+    for (std::string line : textLines(std::string_view(script).substr(skipped))) {
         ++lineNumber;
         line = trimmed(line);
         if (line.empty()) continue;

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
-#include <sstream>
 #include <string_view>
 
+#include "TextLines.h"
 #include "engine/director/Director.h"
 #include "engine/log/Excerpt.h"
 
@@ -20,13 +20,6 @@ bool number(const std::string& text, double& out) {
     char* end = nullptr;
     out = std::strtod(text.c_str(), &end);
     return end == text.c_str() + text.size() && std::isfinite(out);
-}
-
-std::vector<std::string> words(const std::string& line) {
-    std::istringstream in(line);
-    std::vector<std::string> found;
-    for (std::string word; in >> word;) found.push_back(word);
-    return found;
 }
 
 // The longest wait a script may ask for: a day of play, in seconds.
@@ -63,9 +56,8 @@ std::optional<std::vector<Command>> parseScript(const std::string& text, std::st
                                                               {"dump", Kind::Dump}};
     std::vector<Command> commands;
     const std::size_t skipped = text.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0 ? kByteOrderMark.size() : 0;
-    std::istringstream lines(text.substr(skipped));
     int lineNumber = 0;
-    for (std::string line; std::getline(lines, line);) {
+    for (std::string line : textLines(std::string_view(text).substr(skipped))) {
         ++lineNumber;
         if (const std::size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
         if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -77,7 +69,7 @@ std::optional<std::vector<Command>> parseScript(const std::string& text, std::st
         const auto quoted = [&line] { return engine::quotedExcerpt(line); };
         // A NUL would end a number or a file name early without a word said.
         if (line.find('\0') != std::string::npos) return fail("a NUL byte: a script is text");
-        const std::vector<std::string> w = words(line);
+        const std::vector<std::string> w = lineWords(line);
         if (w.empty()) continue;
         Command command;
         command.kind = Kind::Dump;

@@ -21,6 +21,10 @@ public:
 
     // "-" writes to standard output; false with the reason when the file does not open.
     bool open(const std::string& path, std::string& error) { return file_.open(path, error); }
+    // Keeps the recording in memory instead (the page's program has no files): text() after
+    // a flush() reads it.
+    bool openInMemory(std::string& error) { return file_.openInMemory(error); }
+    std::string text() const { return file_.memoryText(); }
     bool isOpen() const { return file_.isOpen(); }
     // Each line of `lines` as a comment, before anything else.
     void header(const std::vector<std::string>& lines);

@@ -1,6 +1,7 @@
 #include "Trace.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <variant>
@@ -23,6 +24,18 @@ using engine::NodeKind;
 Trace::~Trace() {
     std::string ignored;
     finish(ignored);
+    std::free(memory_);
+}
+
+bool Trace::openInMemory(std::string& error) {
+    path_ = "(in memory)";
+    out_ = open_memstream(&memory_, &memorySize_);
+    if (!out_) {
+        error = "the " + what_ + " cannot be kept in memory: " + std::strerror(errno);
+        return false;
+    }
+    ownsFile_ = true;
+    return true;
 }
 
 bool Trace::open(const std::string& path, std::string& error) {

@@ -23,7 +23,12 @@ public:
 
     // "-" writes to standard output; on failure returns false with the reason in `error`.
     bool open(const std::string& path, std::string& error);
+    // Writes into memory instead, for a program without files (the page's): memoryText()
+    // reads it back.
+    bool openInMemory(std::string& error);
     bool isOpen() const { return out_ != nullptr; }
+    // What a trace opened in memory holds, as of its last flush; empty for any other.
+    std::string memoryText() const { return memory_ ? std::string(memory_, memorySize_) : std::string(); }
     // Lines are buffered; the first write that fails is remembered and the rest are dropped.
     void write(const std::string& line);
     // Hands what is buffered to the file, for a reader that follows the trace as it grows.
@@ -41,6 +46,8 @@ private:
     void fail();
 
     std::FILE* out_ = nullptr;
+    char* memory_ = nullptr;  // open_memstream's buffer, for a trace in memory
+    std::size_t memorySize_ = 0;
     bool ownsFile_ = false;
     std::string what_;
     std::string path_;

@@ -26,9 +26,6 @@ namespace sleuth::page {
 
 namespace {
 
-// The recording, in the program's in-memory files, read back whole when the page asks.
-constexpr const char* kRecordingFile = "/recording.txt";
-
 bool recordMode = false;
 bool anyVersion = false;
 ScriptRecorder* recorder = nullptr;
@@ -57,7 +54,7 @@ ScriptRecorder* startRecording(engine::Size surface, std::uint64_t seed, const e
     if (!recordMode || recorder) return recorder;
     auto* made = new ScriptRecorder;  // lives as long as the page
     std::string error;
-    if (!made->open(kRecordingFile, error)) {
+    if (!made->openInMemory(error)) {
         std::fprintf(stderr, "sleuth: %s\n", error.c_str());
         delete made;
         return nullptr;
@@ -98,11 +95,7 @@ EMSCRIPTEN_KEEPALIVE const char* sleuth_recording() {
     text.clear();
     if (!sleuth::page::recorder) return text.c_str();
     sleuth::page::recorder->flush();
-    if (std::FILE* file = std::fopen(sleuth::page::kRecordingFile, "rb")) {
-        char block[4096];
-        for (std::size_t got; (got = std::fread(block, 1, sizeof block, file)) > 0;) text.append(block, got);
-        std::fclose(file);
-    }
+    text = sleuth::page::recorder->text();
     return text.c_str();
 }
 

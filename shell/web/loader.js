@@ -331,12 +331,10 @@
     return canvas.getContext("webgl", contextAttributes) || canvas.getContext("experimental-webgl", contextAttributes);
   }
 
-  var runtimeIsReady = false;
-  var arrived = {};  // files fetched before the program's file system exists
-  function keep(name, bytes) {
-    if (runtimeIsReady) Module.FS.writeFile("/assets/" + name, bytes);
-    else arrived[name] = bytes;
-  }
+  // The game's files as they arrive, by the game's own names: the program reads them from
+  // here (engine/backends/web/PageFiles.cpp).
+  Module.sleuthFiles = Object.create(null);
+  function keep(name, bytes) { Module.sleuthFiles[name] = bytes; }
 
   fileList.then(function (list) {
     var sizes = {};
@@ -364,10 +362,6 @@
     }
 
     return Promise.all([runtimeReady, firstFiles, script, workerChecked]).then(function (results) {
-      runtimeIsReady = true;
-      Module.FS.mkdirTree("/assets");
-      Object.keys(arrived).forEach(function (name) { Module.FS.writeFile("/assets/" + name, arrived[name]); });
-      arrived = {};
       loading.hidden = true;
       progress(0, 1);
       var size = surfaceSize();

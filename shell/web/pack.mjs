@@ -182,5 +182,12 @@ const titleStamp = /\/\*@SLEUTH_TITLE@\*\/[^;]*;/;
 const loaderText = readFileSync(loader, "utf8");
 if (!titleStamp.test(loaderText)) fail("loader.js has no place for the title's files");
 writeFileSync(loader, loaderText.replace(titleStamp, `/*@SLEUTH_TITLE@*/${JSON.stringify(Object.fromEntries(title.map((name) => [name, files[name]])))};`));
+// And named in the page, to be asked for with it.
+const index = join(site, "index.html");
+const preloadStamp = /<!--@SLEUTH_TITLE_PRELOAD@-->(\n<link rel="preload"[^\n]*)*/;
+const indexText = readFileSync(index, "utf8");
+if (!preloadStamp.test(indexText)) fail("index.html has no place for the title's files");
+writeFileSync(index, indexText.replace(preloadStamp, ["<!--@SLEUTH_TITLE_PRELOAD@-->",
+  ...title.map((name) => `<link rel="preload" href="${files[name].split("/").map(encodeURIComponent).join("/")}" as="fetch" crossorigin>`)].join("\n")));
 const build = seal(site);
 console.log(`packed ${names.length + Object.keys(soundFiles).length} files into ${out} (build ${build})`);

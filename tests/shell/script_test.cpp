@@ -13,6 +13,7 @@
 #include "Script.h"
 #include "ScriptPlayer.h"
 #include "ScriptRecorder.h"
+#include "TextLines.h"
 
 #include "tests/support/TempFolder.h"
 
@@ -33,6 +34,23 @@ TEST(SessionScript, TakesAScriptSavedWithAByteOrderMark) {
     // Only at the very start: anywhere else the mark is part of a word.
     EXPECT_FALSE(sleuth::parseScript("dump\n\xef\xbb\xbf" "dump\n", error));
     EXPECT_EQ(error, "script line 2: unknown command \"\\xef\\xbb\\xbfdump\"");
+}
+
+// The script's lines and words are cut as the stream library cuts them (std::getline, >>),
+// which the reader used before: the same texts must read the same.
+TEST(SessionScript, CutsLinesAndWordsAsStreamsDo) {
+    const std::string texts[] = {"", "\n", "\n\n", "wait 1", "wait 1\n", "a\n\nb\n", "  tap\t 10  20 \r\n",
+                                 "\v\fx\ry\n z", "caf\xc3\xa9 \xa0 x", "   ", "\tdump\t"};
+    for (const std::string& text : texts) {
+        std::istringstream lineStream(text);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(lineStream, line);) lines.push_back(line);
+        EXPECT_EQ(sleuth::textLines(text), lines) << testing::PrintToString(text);
+        std::istringstream wordStream(text);
+        std::vector<std::string> words;
+        for (std::string word; wordStream >> word;) words.push_back(word);
+        EXPECT_EQ(sleuth::lineWords(text), words) << testing::PrintToString(text);
+    }
 }
 
 TEST(SessionScript, QuotesABadLineEscapedAndCutShort) {
@@ -81,10 +99,7 @@ TEST(SessionScript, ARecordingReadsBackAsWhatWasRecorded) {
     const std::string path = scratch / "script.txt";
     const float x = 123.456789f, y = 0.1f;
     const double oddFrame = 0.016971234567891234;
-    {
-        sleuth::ScriptRecorder recorder;
-        std::string error;
-        ASSERT_TRUE(recorder.open(path, error)) << error;
+    const auto play = [&](sleuth::ScriptRecorder& recorder) {
         recorder.header({"seed: 7"});
         recorder.frame(sleuth::ScriptPlayer::kSimulatedFrame);
         recorder.frame(sleuth::ScriptPlayer::kSimulatedFrame);
@@ -93,12 +108,27 @@ TEST(SessionScript, ARecordingReadsBackAsWhatWasRecorded) {
         recorder.touches(TouchRouter::Phase::Cancelled, {{3, {x, y}}});
         recorder.backKey();
         recorder.frame(sleuth::ScriptPlayer::kSimulatedFrame);
+    };
+    {
+        sleuth::ScriptRecorder recorder;
+        std::string error;
+        ASSERT_TRUE(recorder.open(path, error)) << error;
+        play(recorder);
         ASSERT_TRUE(recorder.finish(error)) << error;
     }
     std::ifstream in(path);
     std::stringstream text;
     text << in.rdbuf();
     std::remove(path.c_str());
+    {
+        // Kept in memory, as the page keeps it, and read while the session goes on: the same.
+        sleuth::ScriptRecorder recorder;
+        std::string error;
+        ASSERT_TRUE(recorder.openInMemory(error)) << error;
+        play(recorder);
+        recorder.flush();
+        EXPECT_EQ(recorder.text(), text.str());
+    }
     std::string error;
     const auto script = sleuth::parseScript(text.str(), error);
     ASSERT_TRUE(script) << error << "\n" << text.str();

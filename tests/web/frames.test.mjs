@@ -3,7 +3,8 @@
 // (window.sleuth.frameCosts().draws and window.sleuth.textureBytes(), see docs/web.md).
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { centreOf, dump, sceneName, site, siteIsBuilt, start, until } from "./harness.mjs";
+import { atRest, drawsSoFar, openCaseSelection as openFrom, openEveryCase, sceneName, site, siteIsBuilt, start, tapCentre as tapNode,
+  until, walkCases } from "./harness.mjs";
 
 const skip = siteIsBuilt ? false : `no browser build in ${site} (scripts/web --build-only makes it)`;
 let harness;
@@ -11,40 +12,16 @@ let harness;
 before(async () => { if (!skip) harness = await start(); });
 after(async () => { if (harness) await harness.stop(); });
 
-const node = (tree, name) => tree.nodes.find((n) => n.name === name);
-const draws = (page) => page.evaluate(() => window.sleuth.frameCosts().draws);
+const draws = drawsSoFar;
 
-// Waits for a whole second in which the page drew nothing (what settles first: a screen's
-// entrance, a button's pulse), then returns the frames drawn in the second after it.
+// The frames drawn in the second after a whole second at rest.
 async function drawsInASecondAtRest(page, what) {
-  const end = Date.now() + 20000;
-  let last = await draws(page);
-  for (;;) {
-    await page.waitForTimeout(1000);
-    const now = await draws(page);
-    if (now === last) break;
-    if (Date.now() > end) assert.fail(`${what}: the page still draws (${now - last} frames in the last second)`);
-    last = now;
-  }
+  const last = await atRest(page, what).catch((error) => assert.fail(error.message));
   await page.waitForTimeout(1000);
   return (await draws(page)) - last;
 }
 
-async function tapNode(page, name) {
-  const tree = await dump(page);
-  const at = await centreOf(page, node(tree, name));
-  await page.touchscreen.tap(at.x, at.y);
-}
-
-// From the title to the case selection with real touches.
-async function openCaseSelection(page) {
-  await page.goto(harness.address);
-  await page.waitForFunction(() => window.sleuth.complete);
-  await until(page, (t) => sceneName(t) === "HelloWorld" && node(t, "playButton"), "the title");
-  await page.waitForTimeout(1500);  // the play button's entrance
-  await tapNode(page, "playButton");
-  await until(page, (t) => sceneName(t) === "LevelScene", "the case selection");
-}
+const openCaseSelection = (page) => openFrom(page, harness.address);
 
 test("at rest on the case selection and on a paused case the page draws nothing, and a tap draws at once", { skip }, async () => {
   const context = await harness.context();
@@ -70,30 +47,11 @@ test("at rest on the case selection and on a paused case the page draws nothing,
 
 test("the textures of ten cases played one after another stay within 1.3 times those of case 1", { skip }, async () => {
   const context = await harness.context();
-  // Every case open, as after a player solved them all.
-  await context.addInitScript(() => {
-    if (!localStorage.getItem("sleuth.store")) {
-      const lines = [];
-      for (let k = 2; k <= 10; ++k) lines.push(`Level_Completed${k}=1`);
-      localStorage.setItem("sleuth.store", lines.join("\n") + "\n");
-    }
-  });
+  await openEveryCase(context);
   const page = await context.newPage();
   await openCaseSelection(page);
   const peaks = [];
-  for (let k = 1; k <= 10; ++k) {
-    await page.waitForTimeout(1000);  // the selection's entrance
-    for (let step = 1; step < k; ++step) {
-      await tapNode(page, "nextButton");
-      await until(page, (t) => t.state.currentCase === step + 1, `case ${step + 1} in the slot`);
-    }
-    await tapNode(page, `casePictures${k}`);
-    await until(page, (t) => sceneName(t) === `LevelScene${k}`, `case ${k}`);
-    await page.waitForTimeout(1600);  // the case's entrance, its clock running
-    await page.keyboard.press("Escape");
-    await until(page, (t) => sceneName(t) === "LevelScene", `the case selection after case ${k}`);
-    peaks.push((await page.evaluate(() => window.sleuth.textureBytes())).peak);
-  }
+  await walkCases(page, 10, async () => peaks.push((await page.evaluate(() => window.sleuth.textureBytes())).peak));
   const ratio = peaks[9] / peaks[0];
   const mb = (bytes) => (bytes / 1e6).toFixed(1);
   assert.ok(ratio <= 1.3, `peak texture bytes: ${peaks.map(mb).join(", ")} MB after each case (${ratio.toFixed(2)} x case 1's)`);

@@ -224,6 +224,71 @@ export async function centreOf(page, node) {
   }, { x: (left + right) / 2, y: (bottom + top) / 2 });
 }
 
+// The frames the page has drawn (window.sleuth.frameCosts().draws).
+export const drawsSoFar = (page) => page.evaluate(() => window.sleuth.frameCosts().draws);
+
+// Waits for a whole second in which the page drew nothing (what settles first: a screen's
+// entrance, a button's pulse, a popup's); the draws so far then. Throws when the page still
+// draws after 20 s.
+export async function atRest(page, what) {
+  const end = Date.now() + 20000;
+  let last = await drawsSoFar(page);
+  for (;;) {
+    await sleep(1000);
+    const now = await drawsSoFar(page);
+    if (now === last) return now;
+    if (Date.now() > end) throw new Error(`${what}: the page still draws (${now - last} frames in the last second)`);
+    last = now;
+  }
+}
+
+// Taps the node `name` of the running scene at its centre, with a real touch.
+export async function tapCentre(page, name) {
+  const at = await centreOf(page, nodeNamed(await dump(page), name));
+  await page.touchscreen.tap(at.x, at.y);
+}
+
+// From the page's start (at `address`) to the case selection with real touches.
+export async function openCaseSelection(page, address) {
+  await page.goto(address);
+  await page.waitForFunction(() => window.sleuth.complete, null, { timeout: 120000 });
+  await until(page, (t) => sceneName(t) === "HelloWorld" && nodeNamed(t, "playButton"), "the title");
+  await sleep(1500);  // the play button's entrance
+  await tapCentre(page, "playButton");
+  await until(page, (t) => sceneName(t) === "LevelScene", "the case selection");
+}
+
+// Every case open in the store of `context`, as after a player solved them all.
+export async function openEveryCase(context) {
+  await context.addInitScript(() => {
+    if (!localStorage.getItem("sleuth.store")) {
+      const lines = [];
+      for (let k = 2; k <= 10; ++k) lines.push(`Level_Completed${k}=1`);
+      localStorage.setItem("sleuth.store", lines.join("\n") + "\n");
+    }
+  });
+}
+
+// From the case selection, plays cases 1 to `count` one after another as a player does: the
+// selection's next button to bring case k to the slot, its picture, the case's entrance with
+// its clock running, Escape back to the selection; `afterCase(k)` back on the selection after
+// each.
+export async function walkCases(page, count, afterCase) {
+  for (let k = 1; k <= count; ++k) {
+    await sleep(1000);  // the selection's entrance
+    for (let step = 1; step < k; ++step) {
+      await tapCentre(page, "nextButton");
+      await until(page, (t) => t.state.currentCase === step + 1, `case ${step + 1} in the slot`);
+    }
+    await tapCentre(page, `casePictures${k}`);
+    await until(page, (t) => sceneName(t) === `LevelScene${k}`, `case ${k}`);
+    await sleep(1600);  // the case's entrance, its clock running
+    await page.keyboard.press("Escape");
+    await until(page, (t) => sceneName(t) === "LevelScene", `the case selection after case ${k}`);
+    await afterCase(k);
+  }
+}
+
 export function sceneName(tree) {
   return tree.nodes.length ? tree.nodes[0].name : "";
 }

@@ -42,7 +42,7 @@ async function running(tab) {
   await tab.waitForFunction(() => window.sleuth && window.sleuth.complete, null, { timeout: 60000 });
   return tab.evaluate(async () => ({
     build: window.sleuth.build,
-    particles: new TextDecoder().decode(window.Module.FS.readFile("/assets/Hint_Partical.plist")),
+    particles: new TextDecoder().decode(window.Module.sleuthFiles["Hint_Partical.plist"]),
     caches: (await caches.keys()).filter((name) => name.startsWith("sleuth-")),
   }));
 }

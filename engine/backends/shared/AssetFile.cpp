@@ -59,7 +59,7 @@ AssetFileRead readFile(const std::string& path, std::size_t count, bool whole) {
     std::string problem = openRegularFile(path, descriptor, status);
     const OpenFile file(descriptor);
     if (!problem.empty()) return failed(std::move(problem));
-    const std::string tooLong = "is more than " + std::to_string(count) + " bytes, larger than an asset may be";
+    const std::string tooLong = assetTooLargeProblem(count);
     if (whole && static_cast<unsigned long long>(status.st_size) > count) return failed(tooLong);
 
     std::string bytes;
@@ -92,6 +92,16 @@ std::string assetFileProblem(const std::string& path) {
     return problem;
 }
 
+std::string assetNameProblem(const std::string& name) {
+    if (name.empty() || name.find("..") != std::string::npos || name.front() == '/')
+        return "is refused: the name leaves the asset folder";
+    return "";
+}
+
+std::string assetTooLargeProblem(std::size_t count) {
+    return "is more than " + std::to_string(count) + " bytes, larger than an asset may be";
+}
+
 AssetFileRead readAssetFile(const std::string& path) { return readFile(path, kMostAssetBytes, true); }
 
 AssetFileRead readAssetFileStart(const std::string& path, std::size_t count) { return readFile(path, count, false); }
@@ -102,10 +112,8 @@ AssetFileRead readNamedAssetFile(const std::string& folder, const std::string& n
         read.problem = "is missing";
         return read;
     }
-    if (name.empty() || name.find("..") != std::string::npos || name.front() == '/') {
-        read.problem = "is refused: the name leaves the asset folder";
-        return read;
-    }
+    read.problem = assetNameProblem(name);
+    if (!read.problem.empty()) return read;
     const std::string path = folder + "/" + name;
     return count == 0 ? readAssetFile(path) : readAssetFileStart(path, count);
 }

@@ -35,6 +35,12 @@ AssetFileRead readAssetFile(const std::string& path);
 // The first `count` bytes of the regular file at `path`, or all of it when it is shorter.
 AssetFileRead readAssetFileStart(const std::string& path, std::size_t count);
 
+// Empty when `name` may name an asset; otherwise why not: a name that would leave the
+// asset folder.
+std::string assetNameProblem(const std::string& name);
+// The reason for a file of more than `count` bytes where a whole file is read.
+std::string assetTooLargeProblem(std::size_t count);
+
 // Up to `count` bytes (all for 0) of the asset `name` in `folder`, or why not: also a name
 // that would leave the folder.
 AssetFileRead readNamedAssetFile(const std::string& folder, const std::string& name, std::size_t count);

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "engine/backends/shared/AssetFile.h"
+#include "engine/backends/web/PageFiles.h"
 
 // clang-format off
 EM_JS(void, sleuth_open_url, (const char* url), {
@@ -21,7 +21,7 @@ bool isWebAddress(const std::string& url) { return url.rfind("https://", 0) == 0
 }  // namespace
 
 WebPlatform::WebPlatform()
-    : graphics_([](const std::string& name, std::size_t count) { return readNamedAssetFile(kAssetFolder, name, count); },
+    : graphics_([](const std::string& name, std::size_t count) { return readPageFile(name, count); },
                 [this](const std::string& line) { report(line); }) {
     audio_ = std::make_unique<WebAudio>(kAssetAddress);
     store_ = std::make_unique<WebStore>([this](const std::string& line) { report(line); });
@@ -36,7 +36,7 @@ Size WebPlatform::textSize(const std::string& text, const std::string& font, flo
 }
 
 std::optional<std::string> WebPlatform::readAsset(const std::string& name) {
-    return readNamedAssetFile(kAssetFolder, name, 0).bytes;
+    return readPageFile(name, 0).bytes;
 }
 
 void WebPlatform::reloadDrawingResources() { graphics_.dropTextures(); }

@@ -26,9 +26,7 @@ namespace engine {
 
 class WebPlatform : public Platform {
 public:
-    // Where the page puts the asset files it has loaded.
-    static constexpr const char* kAssetFolder = "/assets";
-    // Where the same files are served, relative to the page (sounds are fetched from there).
+    // Where the game's files are served, relative to the page (sounds are fetched from there).
     static constexpr const char* kAssetAddress = "assets";
 
     WebPlatform();
