@@ -9,7 +9,7 @@ import { execFileSync } from "node:child_process";
 import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { centreOf, dump, root, sceneName, site, siteIsBuilt, start } from "./harness.mjs";
+import { centreOf, dump, root, sceneName, site, siteIsBuilt, start, until } from "./harness.mjs";
 
 // The desktop program the page's recordings replay on, as web.test.mjs finds it.
 const program = [process.env.SLEUTH_DESKTOP, join(root, "build-test/sleuth"), join(root, "build/sleuth")]
@@ -23,18 +23,6 @@ before(async () => { if (!skipPage) harness = await start(); });
 after(async () => { if (harness) await harness.stop(); });
 
 const node = (tree, name) => tree.nodes.find((n) => n.name === name);
-
-// Polls the page's dump until `ready` holds for it; the last dump.
-async function until(page, ready, what, timeout = 30000) {
-  const end = Date.now() + timeout;
-  let tree;
-  while (Date.now() < end) {
-    tree = await dump(page);
-    if (ready(tree)) return tree;
-    await page.waitForTimeout(150);
-  }
-  assert.fail(`${what}: not reached; the scene is ${sceneName(tree)}`);
-}
 
 // A real touch on the node `name` of the running scene, once it is there.
 async function touch(page, name) {

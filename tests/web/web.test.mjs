@@ -7,25 +7,13 @@ import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { centreOf, desktopProgram, dump, pictureDifference, root, runScript, sceneName, screenshot, site, siteIsBuilt, start } from "./harness.mjs";
+import { centreOf, desktopProgram, dump, pictureDifference, root, runScript, sceneName, screenshot, site, siteIsBuilt, start, until } from "./harness.mjs";
 
 const skip = siteIsBuilt ? false : `no browser build in ${site} (scripts/web --build-only makes it)`;
 let harness;
 
 before(async () => { if (!skip) harness = await start(); });
 after(async () => { if (harness) await harness.stop(); });
-
-// Polls the page's dump until `ready` holds for it; the last dump.
-async function until(page, ready, what, timeout = 30000) {
-  const end = Date.now() + timeout;
-  let tree;
-  while (Date.now() < end) {
-    tree = await dump(page);
-    if (ready(tree)) return tree;
-    await page.waitForTimeout(250);
-  }
-  assert.fail(`${what}: not reached; the scene is ${sceneName(tree)}`);
-}
 
 const node = (tree, name) => tree.nodes.find((n) => n.name === name);
 const centre = (n) => [(n.box[0] + n.box[2]) / 2, (n.box[1] + n.box[3]) / 2];
