@@ -352,20 +352,11 @@ std::string FileStore::defaultPath() {
 }
 
 void FileStore::setInteger(const std::string& key, int value) {
-    if (const char* problem = storeKeyProblem(key)) {
+    if (const char* problem = setStoreValue(values_, unwritten_, key, value))
         logLine("store " + path_ + ": key " + quotedExcerpt(key) + " refused (" + problem + ")");
-        return;
-    }
-    const auto [entry, added] = values_.try_emplace(key, value);
-    if (!added && entry->second == value) return;
-    entry->second = value;
-    unwritten_[key] = value;
 }
 
-int FileStore::getInteger(const std::string& key) {
-    const auto entry = values_.find(key);
-    return entry == values_.end() ? 0 : entry->second;
-}
+int FileStore::getInteger(const std::string& key) { return storeValue(values_, key); }
 
 void FileStore::flush() {
     if (unwritten_.empty() || memoryOnly_) return;

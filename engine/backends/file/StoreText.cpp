@@ -103,6 +103,21 @@ std::map<std::string, int> overlaidStoreValues(const std::map<std::string, int>&
     return values;
 }
 
+const char* setStoreValue(std::map<std::string, int>& values, std::map<std::string, int>& unwritten,
+                          const std::string& key, int value) {
+    if (const char* problem = storeKeyProblem(key)) return problem;
+    const auto [entry, added] = values.try_emplace(key, value);
+    if (!added && entry->second == value) return nullptr;
+    entry->second = value;
+    unwritten[key] = value;
+    return nullptr;
+}
+
+int storeValue(const std::map<std::string, int>& values, const std::string& key) {
+    const auto entry = values.find(key);
+    return entry == values.end() ? 0 : entry->second;
+}
+
 const char* storeKeyProblem(std::string_view key) {
     if (key.empty()) return "empty key";
     if (key.size() > kLongestKey) return "key longer than 255 bytes";

@@ -48,6 +48,14 @@ std::map<std::string, int> overlaidStoreValues(const std::map<std::string, int>&
                                                const std::map<std::string, int>& stored,
                                                const std::map<std::string, int>& unwritten);
 
+// A store's setInteger: `key` set to `value` in `values`, and noted in `unwritten` when that
+// changes anything. Returns why the key is refused (nothing set), or nullptr.
+const char* setStoreValue(std::map<std::string, int>& values, std::map<std::string, int>& unwritten,
+                          const std::string& key, int value);
+
+// A store's getInteger: the value of `key`, 0 when absent.
+int storeValue(const std::map<std::string, int>& values, const std::string& key);
+
 // Why `key` cannot be stored, or nullptr when it can. The reader and the store's setInteger
 // share this rule, so that every key written is read back as written.
 const char* storeKeyProblem(std::string_view key);

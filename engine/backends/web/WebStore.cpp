@@ -202,20 +202,11 @@ std::map<std::string, int> WebStore::valuesOf(const Item& item, bool& damaged, b
 }
 
 void WebStore::setInteger(const std::string& key, int value) {
-    if (const char* problem = storeKeyProblem(key)) {
+    if (const char* problem = setStoreValue(values_, unwritten_, key, value))
         logLine("store " + kWhere + ": key " + quotedExcerpt(key) + " refused (" + problem + ")");
-        return;
-    }
-    const auto [entry, added] = values_.try_emplace(key, value);
-    if (!added && entry->second == value) return;
-    entry->second = value;
-    unwritten_[key] = value;
 }
 
-int WebStore::getInteger(const std::string& key) {
-    const auto entry = values_.find(key);
-    return entry == values_.end() ? 0 : entry->second;
-}
+int WebStore::getInteger(const std::string& key) { return storeValue(values_, key); }
 
 void WebStore::flush() {
     if (unwritten_.empty() || storageRefused_) return;
