@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/backends/headless/OffscreenDisplay.h"
+#include "engine/backends/sdl/OffscreenDisplay.h"
 #include "engine/backends/sdl/SdlGraphics.h"
 #include "tests/support/TempFolder.h"
 
