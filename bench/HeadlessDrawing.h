@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/backends/headless/OffscreenDisplay.h"
+#include "engine/backends/sdl/OffscreenDisplay.h"
 #include "engine/backends/sdl/SceneRenderer.h"
 #include "engine/backends/sdl/SdlGraphics.h"
 #include "engine/backends/sdl/SdlPlatform.h"

@@ -27,8 +27,8 @@
 #include "engine/render/DrawListBuilder.h"
 #include "engine/scene/Scene.h"
 #include "game/app/Entries.h"
-#include "game/case/CaseContent.h"
 #include "game/case/CaseScene.h"
+#include "game/content/CaseContent.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "Catalog.h"
 #include "InterfacePictures.h"
 #include "Sizes.h"
-#include "game/common/AssetNames.h"
+#include "game/content/AssetNames.h"
 
 namespace art {
 

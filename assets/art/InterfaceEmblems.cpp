@@ -8,8 +8,8 @@
 #include "InterfaceKit.h"
 #include "InterfacePictures.h"
 #include "Svg.h"
-#include "game/case/CaseContent.h"
-#include "game/common/AssetNames.h"
+#include "game/content/AssetNames.h"
+#include "game/content/CaseContent.h"
 
 namespace art {
 

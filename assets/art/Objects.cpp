@@ -3,10 +3,12 @@
 // evidence, of the kind its scans compare.
 
 #include <array>
+#include <iterator>
 
 #include "ObjectPieces.h"
 #include "Objects.h"
 #include "Svg.h"
+#include "game/content/CaseContent.h"
 
 namespace art {
 
@@ -22,7 +24,7 @@ struct Entry {
 
 using CaseObjects = std::array<Entry, 8>;
 
-const CaseObjects kObjects[10] = {
+const CaseObjects kObjects[] = {
     // 1, the living room: teal walls, warm boards, a red rug, brass on the shelves.
     {{
         {"a broken pocket watch", {64, 64}, [] { return pocketWatch(palette::brass); }},
@@ -136,7 +138,8 @@ const CaseObjects kObjects[10] = {
 };
 
 const Entry& entry(int caseNumber, int index) {
-    const int n = caseNumber < 1 ? 1 : caseNumber > 10 ? 10 : caseNumber;
+    static_assert(std::size(kObjects) == sleuth::kCaseCount, "one row of objects a case");
+    const int n = caseNumber < 1 ? 1 : caseNumber > sleuth::kCaseCount ? sleuth::kCaseCount : caseNumber;
     const int k = index < 0 ? 0 : index > 7 ? 7 : index;
     return kObjects[n - 1][static_cast<std::size_t>(k)];
 }

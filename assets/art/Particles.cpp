@@ -2,7 +2,7 @@
 
 #include "Catalog.h"
 #include "Svg.h"
-#include "game/common/AssetNames.h"
+#include "game/content/AssetNames.h"
 
 namespace art {
 

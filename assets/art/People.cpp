@@ -10,7 +10,7 @@
 #include "People.h"
 #include "Sizes.h"
 #include "Svg.h"
-#include "game/case/CaseContent.h"
+#include "game/content/CaseContent.h"
 
 namespace art {
 
@@ -81,7 +81,7 @@ std::string personArt(int caseNumber, bool criminal) {
 
 void addPeoplePictures(Catalog& catalog) {
     using namespace sizes;
-    for (int n = 1; n <= 10; ++n) {
+    for (int n = 1; n <= sleuth::kCaseCount; ++n) {
         const sleuth::CaseContent& c = sleuth::caseContent(n);
         catalog.add({c.criminalImage, kPortraitW, kPortraitH, [n] { return people::portraitPicture(n, true); }});
         catalog.add({c.suspectImage, kPortraitW, kPortraitH, [n] { return people::portraitPicture(n, false); }});

@@ -1,12 +1,14 @@
-// The twenty people of the ten cases, each described by a record. The two of a case differ
+// The people of the cases, two a case, each described by a record. The two of a case differ
 // in face, hair, skin, age and dress; what either looks like says nothing of who did it:
 // smiles, glasses, hats, beards and dark clothes are shared out between the guilty and the
 // innocent alike.
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "People.h"
+#include "game/content/CaseContent.h"
 
 namespace art::people {
 
@@ -92,8 +94,11 @@ Person personOf(const CastRow& row) {
 // facial hair); wear (glasses and their colour, hat and its colour, jewellery); dress
 // (outfit, clothes, shirt, accent). The table is read when the cast is first asked for, after
 // the palette it uses is made.
-std::array<Person, 20> makeCast() {
-    const CastRow rows[20] = {
+// Two people a case.
+constexpr std::size_t kCastSize = 2 * static_cast<std::size_t>(sleuth::kCaseCount);
+
+std::array<Person, kCastSize> makeCast() {
+    const CastRow rows[] = {
         // Case 1, the living room: the criminal, then the innocent suspect.
         {"VICTOR KANE", "BUTLER",
          {FaceShape::Long, skin::fair, 2, 0.6, 0.95},
@@ -225,7 +230,8 @@ std::array<Person, 20> makeCast() {
          {Glasses::None, {}, Hat::PeakedCap, hex("#2f3f5f"), Jewellery::None},
          {Outfit::Uniform, hex("#2f3f5f"), hex("#dfe6ee"), palette::gold}},
     };
-    std::array<Person, 20> cast;
+    static_assert(std::size(rows) == kCastSize, "a criminal and a suspect a case");
+    std::array<Person, kCastSize> cast;
     for (std::size_t i = 0; i < cast.size(); ++i) cast[i] = personOf(rows[i]);
     return cast;
 }
@@ -233,8 +239,8 @@ std::array<Person, 20> makeCast() {
 }  // namespace
 
 const Person& castMember(int caseNumber, bool criminal) {
-    static const std::array<Person, 20> cast = makeCast();
-    const int n = std::clamp(caseNumber, 1, 10);
+    static const std::array<Person, kCastSize> cast = makeCast();
+    const int n = std::clamp(caseNumber, 1, sleuth::kCaseCount);
     return cast[static_cast<std::size_t>(2 * n - (criminal ? 2 : 1))];
 }
 

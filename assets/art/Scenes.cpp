@@ -4,13 +4,14 @@
 #include "Scenes.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "Catalog.h"
 #include "Objects.h"
 #include "Sizes.h"
 #include "Svg.h"
-#include "game/case/CaseContent.h"
+#include "game/content/CaseContent.h"
 
 namespace art {
 
@@ -20,13 +21,15 @@ void drawScene(int caseNumber, std::string& sketch) {
     using Draw = void (*)(std::string&);
     static const Draw scenes[] = {drawLivingRoom, drawOffice,  drawKitchen, drawBackAlley, drawWarehouse,
                                   drawGarden,     drawGarage,  drawLibrary, drawHotelRoom, drawMuseum};
-    scenes[std::clamp(caseNumber, 1, 10) - 1](sketch);
+    static_assert(std::size(scenes) == sleuth::kCaseCount, "one scene a case");
+    scenes[std::clamp(caseNumber, 1, sleuth::kCaseCount) - 1](sketch);
 }
 
 const char* sceneTitle(int caseNumber) {
     static const char* const titles[] = {"THE LIVING ROOM", "THE OFFICE",  "THE KITCHEN", "THE BACK ALLEY", "THE WAREHOUSE",
                                          "THE GARDEN",      "THE GARAGE",  "THE LIBRARY", "THE HOTEL ROOM", "THE MUSEUM"};
-    return titles[std::clamp(caseNumber, 1, 10) - 1];
+    static_assert(std::size(titles) == sleuth::kCaseCount, "one title a case");
+    return titles[std::clamp(caseNumber, 1, sleuth::kCaseCount) - 1];
 }
 
 }  // namespace scene
@@ -118,14 +121,14 @@ std::string casePicture(int caseNumber) {
 }  // namespace
 
 void addScenePictures(Catalog& catalog) {
-    for (int n = 1; n <= 10; ++n) {
+    for (int n = 1; n <= sleuth::kCaseCount; ++n) {
         const sleuth::CaseContent& c = sleuth::caseContent(n);
         catalog.add({c.backgroundImage, kScreenW, kScreenH, [n] {
                          std::string picture;
                          picture += sceneMarkup(n);
                          return document(kScreenW, kScreenH, picture);
                      }});
-        catalog.add({"Level_" + std::to_string(n) + ".png", kCasePictureW, kCasePictureH, [n] { return casePicture(n); }});
+        catalog.add({sleuth::asset::casePicture(n), kCasePictureW, kCasePictureH, [n] { return casePicture(n); }});
         for (int k = 0; k < sleuth::kObjectCount; ++k) {
             const ObjectSize size = objectSize(n, k);
             catalog.add({c.objectImages[k], size.width, size.height, [n, k] { return objectPicture(n, k); }});

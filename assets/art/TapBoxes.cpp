@@ -1,8 +1,7 @@
 #include "TapBoxes.h"
 
 #include "Svg.h"
-#include "game/case/CaseContent.h"
-#include "game/case/CaseScene.h"
+#include "game/content/CaseContent.h"
 
 namespace art {
 
@@ -32,7 +31,7 @@ std::string tapBoxesSvg(const Catalog& catalog, int caseNumber) {
     const auto pictureY = [scene](double designY) { return scene->height - designY; };
     std::string overlay = nested(scene->svg(), 0, 0);
     const Color mark = hex("#ff2bd6");
-    const double searchLine = pictureY(sleuth::CaseScene::kStripTop);
+    const double searchLine = pictureY(sleuth::kEvidenceStripTop);
     overlay += line(0, searchLine, scene->width, searchLine, mark, 2);
     for (int k = 0; k < sleuth::kObjectCount; ++k) {
         const Picture* object = find(catalog, content.objectImages[k]);

@@ -29,8 +29,7 @@
 #include "Render.h"
 #include "Sizes.h"
 #include "TapBoxes.h"
-#include "game/case/CaseContent.h"
-#include "game/common/Progress.h"
+#include "game/content/CaseContent.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "Mixing.h"
 #include "Recipes.h"
 #include "SoundFiles.h"
-#include "game/common/AssetNames.h"
+#include "game/content/AssetNames.h"
 
 namespace {
 

@@ -18,11 +18,8 @@ bool takesPart(const Node& node) { return node.isVisible() && node.scaleX() != 0
 template <class Enter, class Visit>
 void walkInDrawOrder(Node& node, const Enter& enter, const Visit& visit) {
     if (!enter(node)) return;
-    const std::vector<Node*>& children = node.routedChildren();
-    std::size_t i = 0;
-    for (; i < children.size() && children[i]->zOrder() < 0; ++i) walkInDrawOrder(*children[i], enter, visit);
-    visit(node);
-    for (; i < children.size(); ++i) walkInDrawOrder(*children[i], enter, visit);
+    forEachInDrawOrder(
+        node.routedChildren(), [&] { visit(node); }, [&](Node& child) { walkInDrawOrder(child, enter, visit); });
 }
 
 }  // namespace

@@ -1,8 +1,13 @@
 #pragma once
 
-// The seam between the engine and the machine it runs on. A backend (the SDL window, the
-// headless runner, the recording test platform) implements it; the engine never reaches
-// the machine any other way: it reads no clock, opens no window and plays no sound itself.
+// The seam between the engine and the machine it runs on. The engine never reaches the
+// machine any other way: it reads no clock, opens no window and plays no sound itself.
+//
+// Three platforms implement it: SDL (engine/backends/sdl: the desktop, in a window or
+// headless), the browser (engine/backends/web) and the silent one (engine/backends/silent:
+// tests, the JVM host). The recording platform (engine/backends/recording) wraps any of them
+// and writes the trace. What each implements, its limits, and a checklist for a new backend:
+// docs/backends.md.
 
 #include <functional>
 #include <optional>

@@ -80,11 +80,8 @@ struct Builder {
     // over with their subtrees, their transforms never worked out.
     void walk(Node& node, const AffineTransform& parentToWorld) const {
         const AffineTransform toWorld = parentToWorld * node.nodeToParentTransform();
-        const std::vector<Node*>& children = node.shownChildren();
-        std::size_t i = 0;
-        for (; i < children.size() && children[i]->zOrder() < 0; ++i) walk(*children[i], toWorld);
-        this->node(node, toWorld);
-        for (; i < children.size(); ++i) walk(*children[i], toWorld);
+        forEachInDrawOrder(
+            node.shownChildren(), [&] { this->node(node, toWorld); }, [&](Node& child) { walk(child, toWorld); });
     }
 
     void node(Node& node, const AffineTransform& toWorld) const {

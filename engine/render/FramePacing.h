@@ -18,7 +18,10 @@ class Director;
 
 namespace pacing {
 
-constexpr double kFramePeriod = 1.0 / 60.0;
+// The frame rate, the one place it is written: the window's and the page's most, and the
+// simulated clock's (a session script's `wait` and `frames`, a recording's `frames N`).
+constexpr int kFramesPerSecond = 60;
+constexpr double kFramePeriod = 1.0 / kFramesPerSecond;
 constexpr double kForever = std::numeric_limits<double>::infinity();
 
 // How long to wait for input before the next frame. `untilNextChange` is what the director

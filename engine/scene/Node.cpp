@@ -276,10 +276,8 @@ void Node::visitInDrawOrder(const std::function<void(Node&, const AffineTransfor
                             const AffineTransform& parentToWorld) {
     if (!visible_) return;
     const AffineTransform world = parentToWorld * nodeToParentTransform();
-    std::size_t i = 0;
-    for (; i < children_.size() && children_[i]->zOrder_ < 0; ++i) children_[i]->visitInDrawOrder(visit, world);
-    visit(*this, world);
-    for (; i < children_.size(); ++i) children_[i]->visitInDrawOrder(visit, world);
+    forEachInDrawOrder(
+        children_, [&] { visit(*this, world); }, [&](Node& child) { child.visitInDrawOrder(visit, world); });
 }
 
 }  // namespace engine

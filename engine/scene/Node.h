@@ -8,7 +8,8 @@
 // clockwise on screen. Opacity (0..255) applies to the node alone; it does not cascade.
 //
 // Children are drawn in ascending z-order and, for equal z-order, in order of addition. A
-// node draws after its children of negative z-order and before the others.
+// node draws after its children of negative z-order and before the others
+// (forEachInDrawOrder, below).
 //
 // A parent holds a reference to each child. Removing a child hands that reference to the
 // frame's pool, so a removed node lives on until the frame ends and is freed only then.
@@ -191,6 +192,18 @@ private:
     std::vector<Node*> routedChildren_;
     bool routedStale_ = false;
 };
+
+// The drawing order, the one walk that drawing, touch routing and the trace all take: the
+// children of negative z-order, then the node itself, then the other children. `children` is
+// one of a node's lists (children(), shownChildren(), routedChildren()), all in ascending
+// z-order; `self` is called for the node and `child` for each child, in that order.
+template <class Children, class Self, class Child>
+void forEachInDrawOrder(const Children& children, const Self& self, const Child& child) {
+    std::size_t i = 0;
+    for (; i < children.size() && children[i]->zOrder() < 0; ++i) child(*children[i]);
+    self();
+    for (; i < children.size(); ++i) child(*children[i]);
+}
 
 // Makes a node of type T, runs its `init` and hands it to the frame's pool; nothing when
 // `init` fails.

@@ -6,8 +6,8 @@
 #include "engine/log/Log.h"
 #include "engine/platform/Platform.h"
 #include "game/case/SettingsColumn.h"
-#include "game/common/AssetNames.h"
 #include "game/common/Globals.h"
+#include "game/content/AssetNames.h"
 #include "game/menus/LevelScene.h"
 
 namespace sleuth {

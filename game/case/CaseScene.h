@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "engine/menu/Menu.h"
-#include "game/case/CaseContent.h"
 #include "game/common/Progress.h"
 #include "game/common/Screen.h"
+#include "game/content/CaseContent.h"
 
 namespace sleuth {
 
@@ -35,7 +35,7 @@ public:
     static constexpr int kRoundSize = 4;
     // The strip below the play area, design y; taps on it or on the window's edges are no
     // search taps.
-    static constexpr float kStripTop = 123.0f;
+    static constexpr float kStripTop = kEvidenceStripTop;
 
     explicit CaseScene(int caseNumber) : content_(caseContent(caseNumber)) {}
 
@@ -219,7 +219,7 @@ private:
 // The factories of case N, as every screen has them.
 template <int N>
 struct LevelSceneN {
-    static_assert(N >= 1 && N <= kCaseCount, "cases are numbered 1 to 10");
+    static_assert(N >= 1 && N <= kCaseCount, "cases are numbered 1 to kCaseCount");
     static CaseScene* create() { return CaseScene::create(N); }
     static engine::Scene* scene() { return CaseScene::scene(N); }
 };

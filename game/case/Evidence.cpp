@@ -3,7 +3,7 @@
 
 #include "engine/actions/Action.h"
 #include "game/case/CaseScene.h"
-#include "game/common/AssetNames.h"
+#include "game/content/AssetNames.h"
 
 namespace sleuth {
 

@@ -5,8 +5,8 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/platform/Platform.h"
 #include "game/case/CaseScene.h"
-#include "game/common/AssetNames.h"
 #include "game/common/Globals.h"
+#include "game/content/AssetNames.h"
 
 namespace sleuth {
 

@@ -4,8 +4,8 @@
 #include "engine/director/Director.h"
 #include "engine/platform/Platform.h"
 #include "game/case/CaseScene.h"
-#include "game/common/AssetNames.h"
 #include "game/common/Globals.h"
+#include "game/content/AssetNames.h"
 #include "game/menus/HelloWorld.h"
 #include "game/menus/LevelScene.h"
 

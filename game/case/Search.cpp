@@ -7,7 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/particles/ParticleSystem.h"
 #include "game/case/CaseScene.h"
-#include "game/common/AssetNames.h"
+#include "game/content/AssetNames.h"
 
 namespace sleuth {
 

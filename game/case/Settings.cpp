@@ -15,8 +15,8 @@
 #include "engine/platform/Platform.h"
 #include "game/case/CaseScene.h"
 #include "game/case/SettingsColumn.h"
-#include "game/common/AssetNames.h"
 #include "game/common/Globals.h"
+#include "game/content/AssetNames.h"
 #include "game/menus/HelloWorld.h"
 
 namespace sleuth {

@@ -9,8 +9,6 @@ namespace {
 engine::KeyValueStore& store() { return engine::Director::current()->platform().store(); }
 }  // namespace
 
-std::string progressKey(int caseNumber) { return "Level_Completed" + std::to_string(caseNumber); }
-
 void storeUnlocked(int caseNumber) {
     store().setInteger(progressKey(caseNumber), 1);
     store().flush();

@@ -3,8 +3,8 @@
 #include "engine/actions/Action.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Platform.h"
-#include "game/common/AssetNames.h"
 #include "game/common/Globals.h"
+#include "game/content/AssetNames.h"
 
 namespace sleuth {
 

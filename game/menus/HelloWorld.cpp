@@ -2,8 +2,8 @@
 
 #include "engine/actions/Action.h"
 #include "engine/platform/Platform.h"
-#include "game/common/AssetNames.h"
 #include "game/common/Globals.h"
+#include "game/content/AssetNames.h"
 #include "game/menus/LevelScene.h"
 
 namespace sleuth {

@@ -2,7 +2,7 @@
 
 #include "engine/platform/Platform.h"
 #include "game/case/CaseScene.h"
-#include "game/common/AssetNames.h"
+#include "game/content/AssetNames.h"
 #include "game/menus/HelloWorld.h"
 
 #ifndef SLEUTH_AD_UNIT_ID

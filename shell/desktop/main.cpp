@@ -20,7 +20,7 @@
 #include "Session.h"
 #include "StopSignals.h"
 #include "Trace.h"
-#include "engine/backends/headless/OffscreenDisplay.h"
+#include "engine/backends/sdl/OffscreenDisplay.h"
 #include "engine/backends/recording/RecordingPlatform.h"
 #include "engine/backends/file/FileStore.h"
 #include "engine/backends/file/StoreText.h"

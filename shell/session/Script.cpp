@@ -9,6 +9,7 @@
 #include "TextLines.h"
 #include "engine/director/Director.h"
 #include "engine/log/Excerpt.h"
+#include "engine/render/FramePacing.h"
 
 namespace sleuth {
 
@@ -24,6 +25,7 @@ bool number(const std::string& text, double& out) {
 
 // The longest wait a script may ask for: a day of play, in seconds.
 constexpr double kLongestWait = 24 * 60 * 60;
+constexpr double kMostFrames = kLongestWait * engine::pacing::kFramesPerSecond;
 // A touch's finger: 0 or more, as the platforms number them.
 constexpr double kLargestFinger = 2147483647.0;
 // An editor may save a script with a UTF-8 byte-order mark in front, as it may the store file.
@@ -81,12 +83,12 @@ std::optional<std::vector<Command>> parseScript(const std::string& text, std::st
                 return fail("wait takes one number of seconds, from 0 to " + whole(kLongestWait) + ": " + quoted());
             command.kind = Kind::Wait;
             command.x = seconds;
-            command.frames = std::llround(seconds * 60.0);
+            command.frames = std::llround(seconds * engine::pacing::kFramesPerSecond);
         } else if (name == "frames") {
             double count = 0.0;
             if (w.size() != 2 || !number(w[1], count) || count < 0.0 || count != std::floor(count) ||
-                count > kLongestWait * 60.0)
-                return fail("frames takes one whole number, from 0 to " + whole(kLongestWait * 60.0) + ": " + quoted());
+                count > kMostFrames)
+                return fail("frames takes one whole number, from 0 to " + whole(kMostFrames) + ": " + quoted());
             command.kind = Kind::Frames;
             command.frames = static_cast<long long>(count);
         } else if (name == "frame") {

@@ -11,6 +11,7 @@
 #include "Script.h"
 #include "engine/base/Geometry.h"
 #include "engine/director/TouchRouter.h"
+#include "engine/render/FramePacing.h"
 #include "engine/scene/Touch.h"
 
 namespace engine {
@@ -38,7 +39,7 @@ public:
 class ScriptPlayer {
 public:
     // One frame of the simulated clock, in seconds.
-    static constexpr double kSimulatedFrame = 1.0 / 60.0;
+    static constexpr double kSimulatedFrame = engine::pacing::kFramePeriod;
 
     struct Parts {
         engine::Director& director;

@@ -7,7 +7,7 @@
 #include <variant>
 
 #include "engine/actions/ActionManager.h"
-#include "engine/backends/recording/JsonWriter.h"
+#include "engine/log/JsonWriter.h"
 #include "engine/director/Director.h"
 #include "engine/menu/MenuItemImage.h"
 #include "engine/scene/Label.h"
@@ -95,11 +95,8 @@ namespace {
 
 // Every node, hidden ones too, in the order they are drawn.
 void inDrawOrder(Node& node, const std::function<void(Node&)>& visit) {
-    const auto& children = node.children();
-    std::size_t i = 0;
-    for (; i < children.size() && children[i]->zOrder() < 0; ++i) inDrawOrder(*children[i], visit);
-    visit(node);
-    for (; i < children.size(); ++i) inDrawOrder(*children[i], visit);
+    engine::forEachInDrawOrder(
+        node.children(), [&] { visit(node); }, [&](Node& child) { inDrawOrder(child, visit); });
 }
 
 void writeNode(JsonWriter& json, Node& node, engine::Director& director) {

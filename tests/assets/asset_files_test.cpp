@@ -16,10 +16,10 @@
 
 #include "engine/particles/ParticleDescription.h"
 #include "engine/picture/PictureHeader.h"
-#include "game/case/CaseContent.h"
 #include "game/case/CaseScene.h"
-#include "game/common/AssetNames.h"
 #include "game/common/Progress.h"
+#include "game/content/AssetNames.h"
+#include "game/content/CaseContent.h"
 
 namespace {
 

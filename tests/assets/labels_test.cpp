@@ -15,7 +15,7 @@
 #include "InterfaceKit.h"
 #include "Render.h"
 #include "Svg.h"
-#include "game/common/AssetNames.h"
+#include "game/content/AssetNames.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include <string>
 
 #include "engine/actions/Action.h"
-#include "engine/backends/headless/OffscreenDisplay.h"
+#include "engine/backends/sdl/OffscreenDisplay.h"
 #include "engine/backends/sdl/SceneRenderer.h"
 #include "engine/backends/sdl/SdlGraphics.h"
 #include "engine/backends/sdl/SdlPlatform.h"

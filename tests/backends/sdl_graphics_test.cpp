@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/backends/headless/OffscreenDisplay.h"
+#include "engine/backends/sdl/OffscreenDisplay.h"
 #include "engine/backends/sdl/SdlGraphics.h"
 #include "tests/support/TempFolder.h"
 
@@ -50,6 +50,8 @@ class SdlPictures : public ::testing::Test {
 protected:
     void SetUp() override {
         writePng(assets + "/small.png", 8, 6);
+        // Two dots inside a name leave no folder: the asset rule every backend shares.
+        writePng(assets + "/a..b.png", 5, 3);
         writePng(assets + "/widest.png", 4096, 1);
         writePng(assets + "/too-wide.png", 4097, 1);
         std::ofstream(assets + "/claims-huge.png", std::ios::binary) << lyingPng(30000, 30000);
@@ -85,6 +87,7 @@ protected:
 TEST_F(SdlPictures, PicturesWithinTheLimitsDecodeAtTheirSize) {
     EXPECT_EQ(graphics->pictureSize("small.png"), (Size{8, 6}));
     EXPECT_EQ(graphics->pictureSize("widest.png"), (Size{4096, 1}));
+    EXPECT_EQ(graphics->pictureSize("a..b.png"), (Size{5, 3}));
     EXPECT_NE(graphics->picture("small.png").handle, nullptr);
     EXPECT_NE(graphics->picture("widest.png").handle, graphics->picture("small.png").handle);
     EXPECT_TRUE(log.empty()) << log.front();

@@ -4,7 +4,9 @@
 # - nothing in engine/, backends included, includes from game/ or shell/;
 # - the game includes no backend: only a shell chooses one;
 # - the session library that every shell shares (shell/session) includes no SDL and nothing
-#   of the browser's.
+#   of the browser's;
+# - the SDL and browser backends include nothing of the null platform (backends/silent/):
+#   what they share with it lives in backends/shared/.
 # Run as: cmake -DSOURCE_DIR=<the project's top folder> -P <this file>
 set(core_patterns
   "#include[ \t]*[<\"]SDL"
@@ -20,6 +22,7 @@ set(core_patterns
 set(engine_patterns "#include[ \t]*[<\"](\\.\\./)*(game|shell)/")
 set(game_patterns "#include[ \t]*[<\"](\\.\\./)*engine/backends/")
 set(session_patterns "#include[ \t]*[<\"](SDL|emscripten)" "EM_ASM")
+set(backend_patterns "#include[ \t]*[<\"](\\.\\./)*(engine/)?(backends/)?silent/")
 
 set(found "")
 # Appends to `found` every file of `folder` (and its subfolders) that matches one of the
@@ -48,8 +51,13 @@ check(engine core_patterns TRUE)
 check(engine engine_patterns FALSE)
 check(game game_patterns FALSE)
 check(shell/session session_patterns FALSE)
+foreach(backend sdl web)
+  if(IS_DIRECTORY "${SOURCE_DIR}/engine/backends/${backend}")
+    check(engine/backends/${backend} backend_patterns FALSE)
+  endif()
+endforeach()
 if(found)
   message(FATAL_ERROR "a piece reaches past what it may use:${found}")
 endif()
 message(STATUS "engine core: no SDL header, no backend, no clock; engine: nothing from game or shell; game: no backend; "
-               "session library: no SDL, no browser")
+               "session library: no SDL, no browser; SDL and browser backends: nothing of the null platform")

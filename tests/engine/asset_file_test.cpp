@@ -79,5 +79,42 @@ TEST_F(AssetFileTest, TheStartOfAFileIsReadAloneWhateverItsSize) {
     EXPECT_EQ(readAssetFileStart(folder + "/pipe.plist", 24).problem, "is not a regular file");
 }
 
+// The one rule every backend asks: only an absolute name or a whole ".." part leaves the
+// folder, so a file whose name holds two dots reads like any other.
+TEST_F(AssetFileTest, ANameLeavesTheFolderOnlyByAWholeDotDotPart) {
+    fs::create_directories(folder + "/sub");
+    std::ofstream(folder + "/a..b.plist", std::ios::binary) << "dots";
+    std::ofstream(folder + "/sub/..c.plist", std::ios::binary) << "inner";
+    struct Case {
+        std::string name;
+        const char* bytes;  // null: refused as leaving the folder
+    };
+    const std::string outside = "../" + fs::path(folder).filename().string() + "/effect.plist";
+    const std::vector<Case> cases = {
+        {"effect.plist", "<plist/>"},
+        {"a..b.plist", "dots"},
+        {"sub/..c.plist", "inner"},
+        {"sub/../effect.plist", nullptr},
+        {outside, nullptr},  // a file that is there, reached from outside the folder
+        {"..", nullptr},
+        {"sub/..", nullptr},
+        {"/etc/hostname", nullptr},
+        {"", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const AssetFileRead read = readNamedAssetFile(folder, c.name, 0);
+        if (c.bytes) {
+            EXPECT_EQ(assetNameProblem(c.name), "");
+            ASSERT_TRUE(read.bytes.has_value()) << read.problem;
+            EXPECT_EQ(*read.bytes, c.bytes);
+        } else {
+            EXPECT_EQ(assetNameProblem(c.name), "is refused: the name leaves the asset folder");
+            EXPECT_EQ(read.problem, assetNameProblem(c.name));
+            EXPECT_FALSE(read.bytes.has_value());
+        }
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -12,8 +12,8 @@
 #include <sstream>
 #include <string>
 
-#include "game/case/CaseContent.h"
 #include "game/common/Progress.h"
+#include "game/content/CaseContent.h"
 
 #include "tests/support/TempFolder.h"
 

@@ -51,27 +51,80 @@ cd "$work"
 ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy "$program" --window 1024x768 --store window-store.txt \
   --record recording.txt --trace window-trace.jsonl 2> window-errors.txt &
 game=$!
+# Ends the game and the test with a message (the game's errors after it).
+stop() {
+  kill "$game" 2> /dev/null || true
+  echo "FAIL: $*: $(cat window-errors.txt)" >&2
+  exit 1
+}
 window=""
-for _ in $(seq 100); do
+for _ in $(seq 600); do
   window=$(xdotool search --onlyvisible --name '^Sleuth$' 2> /dev/null | head -1 || true)
   [ -n "$window" ] && break
+  kill -0 "$game" 2> /dev/null || stop "the game ended before its window appeared"
   sleep 0.1
 done
-if [ -z "$window" ]; then
-  kill "$game" 2> /dev/null || true
-  echo "FAIL: no window appeared: $(cat window-errors.txt)"
-  exit 1
-fi
+[ -n "$window" ] || stop "no window appeared"
 
-# A pause of `base` seconds and up to 0.4 s more, never the same twice.
+# The game is played as the trace shows it ready, never after a fixed time: a loaded machine
+# runs the game's clock behind the test's, and a tap before its screen takes it would miss.
+#
+# The number of the first line after line `after` of the trace that matches `pattern`,
+# waited for as long as the game runs (three minutes at most).
+await_line() {
+  local after=$1 pattern=$2 found
+  for _ in $(seq 3600); do
+    found=$(tail -n +"$((after + 1))" window-trace.jsonl 2> /dev/null | grep -n -m 1 -e "$pattern" | cut -d : -f 1 || true)
+    if [ -n "$found" ]; then
+      echo $((after + found))
+      return
+    fi
+    kill -0 "$game" 2> /dev/null || stop "the game ended before the trace showed $pattern"
+    sleep 0.05
+  done
+  stop "the trace never showed $pattern"
+}
+# The game's time of trace line `number`.
+time_of() { sed -n "${1}p" window-trace.jsonl | sed 's/^{"t": \([0-9.]*\),.*/\1/'; }
+# Taps the spot (x, y), where nothing is to be hit, until the game takes a tap there after
+# line `after` of the trace at its time `earliest` or later: every screen writes a touch's end
+# to the log, and none takes a touch while a screen change or its fade is under way, so the
+# screen is then in and still. A tap that no line follows within a second was dropped (or is
+# late: another one on an empty spot changes nothing), and one taken too early is tapped again.
+await_ready() {
+  local x=$1 y=$2 after=$3 earliest=$4 found
+  for _ in $(seq 180); do
+    tap "$x" "$y"
+    for _ in $(seq 20); do
+      found=$(tail -n +"$((after + 1))" window-trace.jsonl | grep -n -e "\"text\": \"x==>" | tail -1 | cut -d : -f 1 || true)
+      if [ -n "$found" ]; then
+        after=$((after + found))
+        awk -v t="$(time_of "$after")" -v e="$earliest" 'BEGIN { exit !(t >= e) }' && return
+        sleep 0.1
+        break
+      fi
+      kill -0 "$game" 2> /dev/null || stop "the game ended while waiting for its screen"
+      sleep 0.05
+    done
+  done
+  stop "the screen never took a tap at $x $y"
+}
+
+# A pause of `base` seconds and up to 0.4 s more, never the same twice: the frames of a real
+# play are irregular.
 pause() { sleep "$(awk -v base="$1" -v r="$RANDOM" 'BEGIN { printf "%.3f", base + (r % 400) / 1000 }')"; }
 tap() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 
-pause 2.2
+# The title: Play slides in over its first two seconds.
+title=$(await_line 0 '"name": "HelloWorld"')
+await_ready 20 20 "$title" "$(awk -v t="$(time_of "$title")" 'BEGIN { print t + 2.2 }')"
 tap 691 547                 # Play, on the title
-pause 1.6
+selection=$(await_line "$title" '"name": "LevelScene"')
+await_ready 20 20 "$selection" 0
 tap 511 403                 # case 1, in the case selection
-pause 1.7
+case1=$(await_line "$selection" '"name": "LevelScene1"')
+await_ready 250 680 "$case1" 0   # the strip, beside its hint button
+pause 0.2
 tap 792 129                 # a hidden object
 pause 0.1
 tap 40 40                   # nothing there: a miss
@@ -86,7 +139,8 @@ pause 0.3
 tap 599 353                 # another hidden object
 pause 0.8
 xdotool key --window "$window" Escape   # the back key
-pause 1.2
+await_line "$case1" '"name": "LevelScene"' > /dev/null
+pause 0.2
 kill -TERM "$game"
 status=0
 wait "$game" || status=$?

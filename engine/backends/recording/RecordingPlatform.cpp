@@ -1,6 +1,6 @@
 #include "engine/backends/recording/RecordingPlatform.h"
 
-#include "engine/backends/recording/JsonWriter.h"
+#include "engine/log/JsonWriter.h"
 
 #include <cmath>
 #include <cstdio>

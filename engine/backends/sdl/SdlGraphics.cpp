@@ -13,19 +13,6 @@ namespace {
 
 const char* const kSansFile = "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf";
 
-bool safeAssetName(const std::string& name) {
-    if (name.empty() || name.front() == '/') return false;
-    std::size_t start = 0;
-    while (start <= name.size()) {
-        const std::size_t end = name.find('/', start);
-        const std::string part = name.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (part == "..") return false;
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-    return true;
-}
-
 // True when no pixel of `surface` lets what is below show through.
 bool isOpaque(SDL_Surface* surface) {
     if (SDL_HasColorKey(surface)) return false;
@@ -89,8 +76,8 @@ SDL_Texture* SdlGraphics::makePixels(int width, int height, const std::uint8_t* 
 
 SdlGraphics::Texture SdlGraphics::makePicture(const std::string& file, std::string& problem) {
     Texture made;
-    problem = safeAssetName(file) ? loadPicture(assetFolder_ + "/" + file, made)
-                                  : "is refused: the name leaves the asset folder";
+    problem = assetNameProblem(file);
+    if (problem.empty()) problem = loadPicture(assetFolder_ + "/" + file, made);
     return made;
 }
 

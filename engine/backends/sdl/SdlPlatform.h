@@ -22,8 +22,8 @@
 #include "engine/backends/file/FileStore.h"
 #include "engine/backends/sdl/SdlAudio.h"
 #include "engine/backends/shared/HeaderMeasure.h"
+#include "engine/backends/shared/SilentAudio.h"
 #include "engine/backends/silent/MemoryStore.h"
-#include "engine/backends/silent/SilentAudio.h"
 #include "engine/platform/Platform.h"
 
 namespace engine {

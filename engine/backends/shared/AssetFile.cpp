@@ -93,9 +93,16 @@ std::string assetFileProblem(const std::string& path) {
 }
 
 std::string assetNameProblem(const std::string& name) {
-    if (name.empty() || name.find("..") != std::string::npos || name.front() == '/')
-        return "is refused: the name leaves the asset folder";
-    return "";
+    const char* const leaves = "is refused: the name leaves the asset folder";
+    if (name.empty() || name.front() == '/') return leaves;
+    // Only a whole ".." part climbs out: "a..b.png" is a name like any other.
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = name.find('/', start);
+        if (name.compare(start, end == std::string::npos ? std::string::npos : end - start, "..") == 0) return leaves;
+        if (end == std::string::npos) return "";
+        start = end + 1;
+    }
 }
 
 std::string assetTooLargeProblem(std::size_t count) {

@@ -36,7 +36,8 @@ AssetFileRead readAssetFile(const std::string& path);
 AssetFileRead readAssetFileStart(const std::string& path, std::size_t count);
 
 // Empty when `name` may name an asset; otherwise why not: a name that would leave the
-// asset folder.
+// asset folder (empty, absolute, or with a ".." part; "a..b.png" is a fine name). Every
+// backend that reads from an asset folder asks this before it opens anything.
 std::string assetNameProblem(const std::string& name);
 // The reason for a file of more than `count` bytes where a whole file is read.
 std::string assetTooLargeProblem(std::size_t count);

@@ -18,7 +18,7 @@
 #include "engine/backends/shared/AssetFile.h"
 #include "engine/backends/shared/HeaderMeasure.h"
 #include "engine/backends/silent/MemoryStore.h"
-#include "engine/backends/silent/SilentAudio.h"
+#include "engine/backends/shared/SilentAudio.h"
 #include "engine/platform/Platform.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "engine/backends/recording/JsonWriter.h"
+#include "engine/log/JsonWriter.h"
 
 #include <cmath>
 #include <cstdio>

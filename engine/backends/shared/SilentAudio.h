@@ -4,7 +4,8 @@
 
 namespace engine {
 
-// Audio that plays nothing: for runs without a sound device (tests, headless runs).
+// Audio that plays nothing: for runs without a sound device (tests, headless runs, a desktop
+// whose sound device does not open). Shared by the null platform and the SDL backend.
 class SilentAudio : public Audio {
 public:
     void playMusic(const std::string& file, bool loop) override {

@@ -1,7 +1,8 @@
 #pragma once
 
-// The headless backend: a drawing surface in memory, drawn by SDL's software renderer, with no
-// window and no display. Of the platform seam it serves the drawing side only: `sleuth
+// The SDL backend's headless display: a drawing surface in memory, drawn by SDL's software
+// renderer, with no window and no display; the window's counterpart (WindowDisplay.h). Of the
+// platform seam it serves the drawing side only: `sleuth
 // --headless` runs SdlPlatform (without sound) with SdlGraphics and SceneRenderer on this
 // surface, on the session runner's simulated clock; frames are drawn only for screenshots.
 // Limits: software drawing at the surface's fixed size; turned quads go out in pieces

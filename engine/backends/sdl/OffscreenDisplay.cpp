@@ -1,4 +1,4 @@
-#include "engine/backends/headless/OffscreenDisplay.h"
+#include "engine/backends/sdl/OffscreenDisplay.h"
 
 #include "engine/backends/sdl/PngFile.h"
 
