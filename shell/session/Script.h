@@ -6,6 +6,14 @@
 
 namespace sleuth {
 
+// The longest wait a script may ask for: a day of play, in seconds; a `frames` line counts at
+// most as many frames of 1/60 s. A recording splits a longer run of frames over several lines.
+constexpr double kLongestWait = 24 * 60 * 60;
+constexpr long long kMostFramesALine = 24LL * 60 * 60 * 60;
+// The farthest a point may lie from the origin, in pixels, on either axis: far outside any
+// window, and well inside the range of the float the touch is handed on as.
+constexpr double kFarthestPoint = 1e6;
+
 // One line of a session script.
 struct Command {
     enum class Kind {

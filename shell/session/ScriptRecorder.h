@@ -17,7 +17,9 @@ namespace sleuth {
 
 class ScriptRecorder {
 public:
-    ScriptRecorder() : file_("recording") {}
+    // Each line reaches the file as it is written (a run of frames when it ends, or when the
+    // next line comes), so that a run that is killed or stuck leaves all it played up to there.
+    ScriptRecorder() : file_("recording", true) {}
 
     // "-" writes to standard output; false with the reason when the file does not open.
     bool open(const std::string& path, std::string& error) { return file_.open(path, error); }
