@@ -120,7 +120,7 @@ std::string storePathOf(const sleuth::Options& options) {
 bool checkOutputsSpareInputs(const sleuth::Options& options, const std::vector<sleuth::Command>& script,
                              std::string& error) {
     struct Named {
-        std::string shown;  // as a message names it
+        std::string shown;  // as a message names it: "store.txt" in quotes, or standard output
         const char* what;   // "the store file"
         bool input;
         sleuth::NamedFile file;
@@ -128,7 +128,7 @@ bool checkOutputsSpareInputs(const sleuth::Options& options, const std::vector<s
     // `stream`: the standard stream that `-` names for this option, -1 for none.
     const auto named = [](const std::string& path, const char* what, bool input, int stream) {
         if (path == "-" && stream >= 0) {
-            const char* shown = stream == 0 ? "\"-\" (standard input)" : "\"-\" (standard output)";
+            const char* shown = stream == 0 ? "standard input" : "standard output";
             return Named{shown, what, input, sleuth::standardStream(stream)};
         }
         return Named{"\"" + path + "\"", what, input, sleuth::fileAt(path)};

@@ -38,6 +38,8 @@ public:
     void surface() { command("surface"); }
     // One frame of `seconds` given to the director.
     void frame(double seconds);
+    // `count` frames of the simulated clock (ScriptPlayer::kSimulatedFrame) at once.
+    void frames(long long count) { simulatedFrames_ += count > 0 ? count : 0; }
 
     // Writes out what is held back (a run of frames) and hands it to the file, for a reader
     // that takes the recording while the session goes on.

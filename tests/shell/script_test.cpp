@@ -230,7 +230,9 @@ TEST(SessionScript, ALongRunOfFramesIsRecordedOnLinesTheReaderTakes) {
         sleuth::ScriptRecorder recorder;
         std::string error;
         ASSERT_TRUE(recorder.openInMemory(error)) << error;
-        for (long long i = 0; i < c.frames; ++i) recorder.frame(sleuth::ScriptPlayer::kSimulatedFrame);
+        // One by one as a session hands them on, and the rest at once.
+        recorder.frame(sleuth::ScriptPlayer::kSimulatedFrame);
+        recorder.frames(c.frames - 1);
         recorder.backKey();
         recorder.flush();
         const std::string text = recorder.text();
