@@ -105,9 +105,10 @@ bool checkAssetFolder(const std::string& folder, bool named, std::string& error)
     return false;
 }
 
-// The store file this run reads and writes; empty when it keeps its values in memory.
+// The store file this run reads and writes; empty when it keeps its values in memory:
+// headless without --store, and on the null device, which a player names to keep nothing.
 std::string storePathOf(const sleuth::Options& options) {
-    if (!options.store.empty()) return options.store;
+    if (!options.store.empty()) return sleuth::isNullDevice(sleuth::fileAt(options.store)) ? std::string() : options.store;
     return options.headless ? std::string() : engine::FileStore::defaultPath();
 }
 

@@ -703,6 +703,8 @@ TEST(SessionRunner, OutputsNeverWriteOverEachOtherOrTheInputs) {
         {"--script /dev/null --trace /dev/null", ""},
         {"--script shot-null.txt --store /dev/null --trace /dev/null", ""},
         {"--script - --trace - --store /dev/null </dev/null >/dev/null", ""},
+        // As the store it keeps nothing, as asked, also of a session that sets values.
+        {"--script selection.txt --store /dev/null", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
@@ -712,11 +714,13 @@ TEST(SessionRunner, OutputsNeverWriteOverEachOtherOrTheInputs) {
         std::ofstream(here + "/s.txt") << played;
         std::ofstream(here + "/shot-x.txt") << "frames 1\nscreenshot x.txt\n";
         std::ofstream(here + "/shot-null.txt") << "frames 1\nscreenshot /dev/null\n";
+        std::ofstream(here + "/selection.txt") << kToCaseSelection;
         std::filesystem::create_symlink("store.txt", here + "/link-to-store");
         // Standard error to the test, whatever the case does with standard output.
         const Outcome run = shell("cd '" + here + "' && { " + program + c.command + "; }");
         if (c.message.empty()) {
             EXPECT_EQ(run.status, 0) << run.err;
+            EXPECT_EQ(run.err, "");
         } else {
             EXPECT_EQ(run.status, 2);
             EXPECT_NE(run.err.find("sleuth: " + c.message), std::string::npos) << run.err;
