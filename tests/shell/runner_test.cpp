@@ -643,12 +643,12 @@ TEST(SessionRunner, ARecordedSessionStartsOnAStoreThatIsNoFileAsAnyOtherDoes) {
     std::filesystem::create_symlink(here + "/loop-a", here + "/loop-b");
     struct Case {
         std::string store;
-        const char* said;  // of the store, on standard error
+        std::string said;  // of the store, on standard error
     };
     const Case cases[] = {
         {here + "/fifo", "is a FIFO, not a regular file"},
         {"/dev/zero", "is a character device, not a regular file"},
-        {"/dev/null", "is a character device, not a regular file"},
+        {"/dev/null", ""},  // keeps nothing, as asked, and says nothing
         {here + "/folder", "is a folder, not a regular file"},
         {here + "/loop-a", "cannot be read: Too many levels of symbolic links"},
     };
@@ -662,7 +662,11 @@ TEST(SessionRunner, ARecordedSessionStartsOnAStoreThatIsNoFileAsAnyOtherDoes) {
         EXPECT_EQ(recorded.status, 0) << recorded.err;
         EXPECT_EQ(recorded.status, plain.status);
         EXPECT_EQ(recorded.err, plain.err);
-        EXPECT_NE(recorded.err.find(c.said), std::string::npos) << recorded.err;
+        if (c.said.empty()) {
+            EXPECT_EQ(recorded.err, "");
+        } else {
+            EXPECT_NE(recorded.err.find("sleuth: store " + c.store + " " + c.said), std::string::npos) << recorded.err;
+        }
         const std::string recording = readFile(here + "/rec.txt");
         EXPECT_NE(recording.find("\n# store: empty\nframes 1\n"), std::string::npos) << recording;
     }
