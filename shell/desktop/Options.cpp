@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "SurfaceSize.h"
+
 namespace sleuth {
 
 namespace {
@@ -25,18 +27,13 @@ bool parseSize(const std::string& text, int& width, int& height) {
     return side(text.substr(0, x), width) && side(text.substr(x + 1), height);
 }
 
-// The surface is one picture in memory (4 bytes a pixel headless, and as much again on the
-// way to a screenshot, plus its PNG encoding), redrawn whole by the software renderer when
+// The surface is one picture in memory, redrawn whole by the software renderer when
 // headless: past an 8K screen it costs hundreds of megabytes and seconds a frame, and no
-// screen shows it.
+// screen shows it (SurfaceSize.h).
 bool windowFits(int width, int height, std::string& error) {
-    if (width <= Options::kLargestSide && height <= Options::kLargestSide &&
-        static_cast<long long>(width) * height <= Options::kMostPixels) {
-        return true;
-    }
-    error = "option --window: " + std::to_string(width) + "x" + std::to_string(height) +
-            " is larger than sleuth draws: at most " + std::to_string(Options::kLargestSide) + " pixels a side and " +
-            std::to_string(Options::kMostPixels) + " pixels in all (7680x4320)";
+    const std::string tooLarge = surfaceTooLarge(width, height);
+    if (tooLarge.empty()) return true;
+    error = "option --window: " + tooLarge;
     return false;
 }
 

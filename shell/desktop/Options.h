@@ -9,13 +9,6 @@ namespace sleuth {
 
 // The program's command line.
 struct Options {
-    // The largest surface: 8192 pixels a side and the pixels of an 8K screen (7680 x 4320,
-    // 33 million). Its memory budget: 4 bytes a pixel for the surface (127 MiB at the most),
-    // and for a screenshot 3 more for the copy and up to that again for the PNG, about
-    // 320 MiB in all.
-    static constexpr int kLargestSide = 8192;
-    static constexpr long long kMostPixels = 7680LL * 4320;
-
     int width = 1024;   // surface pixels
     int height = 768;
     bool windowNamed = false;  // --window was given (a recording's own size is used otherwise)

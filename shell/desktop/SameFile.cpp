@@ -28,16 +28,49 @@ fs::path resolved(const std::string& path) {
     return at.lexically_normal();
 }
 
+NamedFile fromStat(const struct stat& info) {
+    NamedFile file;
+    file.exists = true;
+    file.device = info.st_dev;
+    file.inode = info.st_ino;
+    file.mode = info.st_mode;
+    file.rawDevice = info.st_rdev;
+    return file;
+}
+
 }  // namespace
 
-bool sameFile(const std::string& first, const std::string& second) {
-    struct stat a {};
-    struct stat b {};
-    const bool firstExists = ::stat(first.c_str(), &a) == 0;
-    const bool secondExists = ::stat(second.c_str(), &b) == 0;
-    if (firstExists && secondExists) return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-    if (firstExists != secondExists) return false;
-    return resolved(first) == resolved(second);
+NamedFile fileAt(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0) return fromStat(info);
+    NamedFile file;
+    file.resolved = resolved(path).string();
+    return file;
+}
+
+NamedFile standardStream(int descriptor) {
+    struct stat info {};
+    if (::fstat(descriptor, &info) == 0) return fromStat(info);
+    // Closed: it is the same as itself only.
+    NamedFile file;
+    file.resolved = descriptor == 0 ? "(standard input)" : "(standard output)";
+    return file;
+}
+
+bool sameFile(const NamedFile& first, const NamedFile& second) {
+    if (first.exists && second.exists) return first.device == second.device && first.inode == second.inode;
+    if (first.exists != second.exists) return false;
+    return first.resolved == second.resolved;
+}
+
+bool sameFile(const std::string& first, const std::string& second) { return sameFile(fileAt(first), fileAt(second)); }
+
+bool keepsWhatIsWritten(const NamedFile& file) { return !file.exists || S_ISREG(file.mode); }
+
+bool isNullDevice(const NamedFile& file) {
+    struct stat null {};
+    return file.exists && S_ISCHR(file.mode) && ::stat("/dev/null", &null) == 0 && S_ISCHR(null.st_mode) &&
+           file.rawDevice == null.st_rdev;
 }
 
 }  // namespace sleuth

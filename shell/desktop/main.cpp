@@ -6,15 +6,13 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "Options.h"
 #include "SameFile.h"
-#include "Recording.h"
+#include "RecordingStart.h"
 #include "Script.h"
 #include "ScriptRecorder.h"
 #include "Session.h"
@@ -23,7 +21,6 @@
 #include "engine/backends/sdl/OffscreenDisplay.h"
 #include "engine/backends/recording/RecordingPlatform.h"
 #include "engine/backends/file/FileStore.h"
-#include "engine/backends/file/StoreText.h"
 #include "engine/backends/sdl/LibraryMessages.h"
 #include "engine/backends/sdl/SceneRenderer.h"
 #include "engine/backends/sdl/SdlGraphics.h"
@@ -108,71 +105,71 @@ bool checkAssetFolder(const std::string& folder, bool named, std::string& error)
     return false;
 }
 
-// A recording's header: what the session starts from, which a replay needs the same (the
-// seed, the window's size and the store as the game reads it at the start: the replay's own
-// store when one was given, else the store file's keys).
-std::vector<std::string> recordingHeader(const sleuth::Options& options, const std::string& storePath,
-                                         const engine::MemoryStore* replayStore) {
-    sleuth::RecordingHeader header;
-    header.version = sleuth::programVersion();
-    header.seed = options.seed;
-    header.width = options.width;
-    header.height = options.height;
-    if (replayStore) {
-        header.store = replayStore->values();
-    } else if (!storePath.empty()) {
-        std::ifstream in(storePath, std::ios::binary);
-        std::ostringstream read;
-        read << in.rdbuf();
-        std::string text = read.str();
-        // The store reads no larger file, and starts empty.
-        if (text.size() > engine::kLargestStoreFile) text.clear();
-        header.store = engine::parseStoreText(text).values;
-    }
-    std::string madeBy = sleuth::versionText();
-    if (!madeBy.empty() && madeBy.back() == '\n') madeBy.pop_back();
-    return sleuth::recordingHeaderLines(header, madeBy);
-}
-
-// The store file this run reads and writes; empty when it keeps its values in memory.
+// The store file this run reads and writes; empty when it keeps its values in memory:
+// headless without --store, and on the null device, which a player names to keep nothing.
 std::string storePathOf(const sleuth::Options& options) {
-    if (!options.store.empty()) return options.store;
+    if (!options.store.empty()) return sleuth::isNullDevice(sleuth::fileAt(options.store)) ? std::string() : options.store;
     return options.headless ? std::string() : engine::FileStore::defaultPath();
 }
 
-// A trace or a screenshot written over the store or the script would destroy the player's
-// progress or the session: refused before anything runs, whatever path names the same file.
+// Outputs never destroy the inputs or each other, whatever path names the same file (a link,
+// `..`, or `-` for a standard stream that is that file): the trace, the recording, a
+// screenshot or the store written over the store or the script would destroy the player's
+// progress or the session, and two outputs on one file write over each other. Refused
+// before anything runs. A file that keeps nothing written (a device, a FIFO) is no input
+// anything can destroy, and the null device may be named by any number of them.
 bool checkOutputsSpareInputs(const sleuth::Options& options, const std::vector<sleuth::Command>& script,
                              std::string& error) {
-    struct Kept {
-        std::string path;
-        const char* what;
+    struct Named {
+        std::string shown;  // as a message names it: "store.txt" in quotes, or standard output
+        const char* what;   // "the store file"
+        bool input;
+        sleuth::NamedFile file;
     };
-    std::vector<Kept> kept;
-    if (const std::string store = storePathOf(options); !store.empty()) kept.push_back({store, "the store file"});
-    if (!options.script.empty() && options.script != "-") kept.push_back({options.script, "the script"});
-    auto overwrites = [&](const std::string& output, std::string& named) {
-        for (const Kept& file : kept) {
-            if (sleuth::sameFile(output, file.path)) {
-                named = std::string(file.what) + " (\"" + file.path + "\")";
-                return true;
-            }
+    // `stream`: the standard stream that `-` names for this option, -1 for none.
+    const auto named = [](const std::string& path, const char* what, bool input, int stream) {
+        if (path == "-" && stream >= 0) {
+            const char* shown = stream == 0 ? "standard input" : "standard output";
+            return Named{shown, what, input, sleuth::standardStream(stream)};
         }
+        return Named{"\"" + path + "\"", what, input, sleuth::fileAt(path)};
+    };
+    std::vector<Named> earlier;
+    // The first earlier file that `output` would write over, or null.
+    const auto overwritten = [&earlier](const Named& output) -> const Named* {
+        for (const Named& file : earlier) {
+            if (!sameFile(output.file, file.file)) continue;
+            if (file.input ? sleuth::keepsWhatIsWritten(file.file) : !sleuth::isNullDevice(file.file)) return &file;
+        }
+        return nullptr;
+    };
+    const auto check = [&](const std::string& option, const Named& output, const char* writer) {
+        const Named* over = overwritten(output);
+        if (!over) return true;
+        error = option + output.shown + " is " + over->what + " (" + over->shown + "), which " + writer +
+                " would overwrite";
         return false;
     };
-    std::string named;
-    if (!options.trace.empty() && options.trace != "-" && overwrites(options.trace, named)) {
-        error = "option --trace: \"" + options.trace + "\" is " + named + ", which the trace would overwrite";
-        return false;
+    if (!options.script.empty()) earlier.push_back(named(options.script, "the script", true, 0));
+    if (const std::string store = storePathOf(options); !store.empty()) {
+        const Named stored = named(store, "the store file", true, -1);
+        if (!check("option --store: ", stored, "the store")) return false;
+        earlier.push_back(stored);
     }
-    if (!options.record.empty() && options.record != "-" && overwrites(options.record, named)) {
-        error = "option --record: \"" + options.record + "\" is " + named + ", which the recording would overwrite";
-        return false;
+    if (!options.trace.empty()) {
+        const Named trace = named(options.trace, "the trace file", false, 1);
+        if (!check("option --trace: ", trace, "the trace")) return false;
+        earlier.push_back(trace);
+    }
+    if (!options.record.empty()) {
+        const Named record = named(options.record, "the recording file", false, 1);
+        if (!check("option --record: ", record, "the recording")) return false;
+        earlier.push_back(record);
     }
     for (const sleuth::Command& command : script) {
-        if (command.kind == sleuth::Command::Kind::Screenshot && overwrites(command.file, named)) {
-            error = "script line " + std::to_string(command.line) + ": screenshot \"" + command.file + "\" is " +
-                    named + ", which the picture would overwrite";
+        if (command.kind != sleuth::Command::Kind::Screenshot) continue;
+        const Named picture{"\"" + command.file + "\"", "a screenshot", false, sleuth::fileAt(command.file)};
+        if (!check("script line " + std::to_string(command.line) + ": screenshot ", picture, "the picture")) {
             return false;
         }
     }
@@ -194,8 +191,8 @@ std::string headlessHint(const char* program) {
 // recording outlive all of it, so that what they record on their way out is written too.
 // A recording played without a store file of its own (`replayed`) starts from the keys its
 // header names, in memory: a replay never touches the player's own store unless asked to.
-int run(const sleuth::Options& options, const std::vector<sleuth::Command>& script,
-        const std::optional<sleuth::RecordingHeader>& replayed, const std::string& assetFolder, sleuth::Trace& trace,
+int run(const sleuth::Options& options, const std::vector<sleuth::Command>& script, const sleuth::Replay& replay,
+        const std::string& assetFolder, sleuth::Trace& trace,
         sleuth::ScriptRecorder& recorder, const char* program) {
     std::string error;
     // Headless: no window, no sound device, and nothing written to disk unless asked for.
@@ -211,7 +208,7 @@ int run(const sleuth::Options& options, const std::vector<sleuth::Command>& scri
         return sleuth::Session::kFailed;
     }
     // A recording played without a store file of its own starts from its header's keys.
-    const bool ownStore = replayed && options.store.empty();
+    const bool ownStore = replay.header && options.store.empty();
     const std::string storePath = ownStore ? std::string() : storePathOf(options);
     // No home folder: the store lands in the working folder, where nobody would look for it.
     if (options.store.empty() && !storePath.empty() && storePath.front() != '/') {
@@ -228,12 +225,17 @@ int run(const sleuth::Options& options, const std::vector<sleuth::Command>& scri
     platformOptions.storePath = storePath;
     engine::MemoryStore replayStore;
     if (ownStore) {
-        for (const auto& [key, value] : replayed->store) replayStore.setInteger(key, value);
-    }
-    if (recorder.isOpen()) {
-        recorder.header(recordingHeader(options, platformOptions.storePath, ownStore ? &replayStore : nullptr));
+        for (const auto& [key, value] : replay.header->store) replayStore.setInteger(key, value);
     }
     engine::SdlPlatform platform(platformOptions);
+    // The recording's header: what the session starts from, the store as the store the run
+    // opened has read it (a FIFO or a device there is refused as at any start, not read).
+    if (recorder.isOpen()) {
+        std::string madeBy = sleuth::versionText();
+        if (!madeBy.empty() && madeBy.back() == '\n') madeBy.pop_back();
+        sleuth::writeRecordingHeader(recorder, {options.seed, options.width, options.height},
+                                     sleuth::storeAtStart(replay, ownStore, platform.storeValues()), madeBy);
+    }
     // Every call of the game and the engine is recorded for the trace, and passed on.
     engine::RecordingPlatform recording(platform);
     if (ownStore) recording.replaceStore(&replayStore);
@@ -257,7 +259,7 @@ int run(const sleuth::Options& options, const std::vector<sleuth::Command>& scri
         sleuth::Session::Parts parts{director, recording, sceneRenderer, surface, options.headless ? nullptr : &window,
                                      trace, sleuth::surfaceReady, nullptr, sleuth::stopSignal,
                                      recorder.isOpen() ? &recorder : nullptr};
-        parts.playsRecording = replayed.has_value();
+        parts.playsRecording = replay.header.has_value();
         parts.screenshot = [&](const std::string& path, std::string& reason) {
             if (!options.headless) sceneRenderer.setPlacement(window.placement());
             sceneRenderer.drawFrame(director, surface);
@@ -295,37 +297,24 @@ int main(int argc, char** argv) {
     engine::showLibraryMessages(options.verbose);
 
     std::vector<sleuth::Command> script;
-    std::optional<sleuth::RecordingHeader> replayed;  // the script is a recording
+    sleuth::Replay replay;  // the script, read for how the session starts
     if (!options.script.empty()) {
         std::string text;
         std::optional<std::vector<sleuth::Command>> commands;
-        if (!readScript(options.script, text, error) || !(commands = sleuth::parseScript(text, error))) {
+        if (!readScript(options.script, text, error) || !(commands = sleuth::parseScript(text, error)) ||
+            !sleuth::readReplay(text, options.anyVersion, "add --any-version", replay, error)) {
             std::fprintf(stderr, "sleuth: %s\n", error.c_str());
             return kBadUsage;
         }
         script = std::move(*commands);
-        if (!sleuth::readRecordingHeader(text, replayed, error)) {
-            std::fprintf(stderr, "sleuth: %s\n", error.c_str());
-            return kBadUsage;
-        }
+        if (!replay.warning.empty()) std::fprintf(stderr, "sleuth: %s\n", replay.warning.c_str());
     }
-    if (replayed) {
-        // A recording made by another version may play differently: said before it runs, and
-        // played only when asked for.
-        if (const std::string warning = sleuth::otherVersionWarning(*replayed); !warning.empty()) {
-            if (!options.anyVersion) {
-                std::fprintf(stderr, "sleuth: %s; to play it all the same, add --any-version\n", warning.c_str());
-                return kBadUsage;
-            }
-            std::fprintf(stderr, "sleuth: %s\n", warning.c_str());
-        }
-        // It plays from where it was recorded, unless the command line says otherwise.
-        if (!options.seedNamed) options.seed = replayed->seed;
-        if (!options.windowNamed) {
-            options.width = replayed->width;
-            options.height = replayed->height;
-        }
-    }
+    // A recording plays from where it was recorded, unless the command line says otherwise.
+    const sleuth::SessionStart start = sleuth::startOf(replay, {options.seed, options.width, options.height},
+                                                       options.seedNamed, options.windowNamed);
+    options.seed = start.seed;
+    options.width = start.width;
+    options.height = start.height;
 
     const std::string assetFolder = options.assets.empty() ? defaultAssetFolder() : options.assets;
     if (!checkAssetFolder(assetFolder, !options.assets.empty(), error)) {
@@ -350,7 +339,7 @@ int main(int argc, char** argv) {
         return kBadUsage;
     }
 
-    int status = run(options, script, replayed, assetFolder, trace, recording, argv[0]);
+    int status = run(options, script, replay, assetFolder, trace, recording, argv[0]);
     if (!trace.finish(error)) {
         std::fprintf(stderr, "sleuth: %s\n", error.c_str());
         if (status == 0) status = sleuth::Session::kFailed;

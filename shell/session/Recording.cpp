@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "SurfaceSize.h"
 #include "TextLines.h"
 #include "engine/backends/file/StoreText.h"
 #include "engine/log/Excerpt.h"
@@ -13,8 +14,6 @@ namespace sleuth {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
-// The window's sides, as the command line takes them.
-constexpr long kLargestSide = 16384;
 
 std::string trimmed(std::string text) {
     static const char kBlanks[] = " \t\r\v\f";
@@ -40,10 +39,11 @@ bool readSeed(const std::string& text, std::uint64_t& seed) {
     return true;
 }
 
+// A side of 1 to 5 digits, as the command line takes it; SurfaceSize.h bounds the whole.
 bool readSide(const std::string& text, int& side) {
     if (!digitsOnly(text) || text.size() > 5) return false;
     const long value = std::strtol(text.c_str(), nullptr, 10);
-    if (value < 1 || value > kLargestSide) return false;
+    if (value < 1) return false;
     side = static_cast<int>(value);
     return true;
 }
@@ -110,6 +110,9 @@ bool readRecordingHeader(const std::string& script, std::optional<RecordingHeade
             if (window) fault("a second window");
             else if (!readWindow(value, found.width, found.height))
                 fault("a window that is not WxH in pixels: " + engine::quotedExcerpt(value));
+            // Held to the limit of --window: a header cannot ask for more than a player may.
+            else if (const std::string tooLarge = surfaceTooLarge(found.width, found.height); !tooLarge.empty())
+                fault("a window of " + tooLarge);
             window = true;
         } else if (name == "store") {
             if (value == "empty") {

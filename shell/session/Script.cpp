@@ -23,16 +23,10 @@ bool number(const std::string& text, double& out) {
     return end == text.c_str() + text.size() && std::isfinite(out);
 }
 
-// The longest wait a script may ask for: a day of play, in seconds.
-constexpr double kLongestWait = 24 * 60 * 60;
-constexpr double kMostFrames = kLongestWait * engine::pacing::kFramesPerSecond;
 // A touch's finger: 0 or more, as the platforms number them.
 constexpr double kLargestFinger = 2147483647.0;
 // An editor may save a script with a UTF-8 byte-order mark in front, as it may the store file.
 constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
-// The farthest a point may lie from the origin, in pixels, on either axis: far outside any
-// window, and well inside the range of the float the touch is handed on as.
-constexpr double kFarthestPoint = 1e6;
 
 std::string whole(double limit) { return std::to_string(std::llround(limit)); }
 
@@ -87,8 +81,9 @@ std::optional<std::vector<Command>> parseScript(const std::string& text, std::st
         } else if (name == "frames") {
             double count = 0.0;
             if (w.size() != 2 || !number(w[1], count) || count < 0.0 || count != std::floor(count) ||
-                count > kMostFrames)
-                return fail("frames takes one whole number, from 0 to " + whole(kMostFrames) + ": " + quoted());
+                count > static_cast<double>(kMostFramesALine))
+                return fail("frames takes one whole number, from 0 to " + std::to_string(kMostFramesALine) + ": " +
+                            quoted());
             command.kind = Kind::Frames;
             command.frames = static_cast<long long>(count);
         } else if (name == "frame") {

@@ -4,7 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/FramePacing.h"
+
 namespace sleuth {
+
+// The longest wait a script may ask for: a day of play, in seconds; a `frames` line counts at
+// most as many frames of 1/60 s. A recording splits a longer run of frames over several lines.
+constexpr double kLongestWait = 24 * 60 * 60;
+constexpr long long kMostFramesALine = 24LL * 60 * 60 * engine::pacing::kFramesPerSecond;
+// The farthest a point may lie from the origin, in pixels, on either axis: far outside any
+// window, and well inside the range of the float the touch is handed on as.
+constexpr double kFarthestPoint = 1e6;
 
 // One line of a session script.
 struct Command {

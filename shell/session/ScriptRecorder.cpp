@@ -1,7 +1,9 @@
 #include "ScriptRecorder.h"
 
+#include <algorithm>
 #include <cstdio>
 
+#include "Script.h"
 #include "ScriptPlayer.h"
 
 namespace sleuth {
@@ -23,6 +25,14 @@ std::string exactly(double value) {
     return text;
 }
 
+// A point as the reader takes it: one farther out than it reads is far outside any window
+// all the same (a window a pixel high and wide open puts its sides there), and is written at
+// the farthest point the reader takes.
+float readable(float coordinate) {
+    const auto farthest = static_cast<float>(kFarthestPoint);
+    return std::clamp(coordinate, -farthest, farthest);
+}
+
 const char* touchCommand(TouchRouter::Phase phase) {
     switch (phase) {
         case TouchRouter::Phase::Began: return "down";
@@ -40,9 +50,12 @@ void ScriptRecorder::header(const std::vector<std::string>& lines) {
 }
 
 void ScriptRecorder::writeFrames() {
-    if (simulatedFrames_ == 0) return;
-    file_.write("frames " + std::to_string(simulatedFrames_));
-    simulatedFrames_ = 0;
+    // A run longer than a line may hold goes on the lines after it.
+    while (simulatedFrames_ > 0) {
+        const long long line = std::min(simulatedFrames_, kMostFramesALine);
+        file_.write("frames " + std::to_string(line));
+        simulatedFrames_ -= line;
+    }
 }
 
 void ScriptRecorder::command(const std::string& line) {
@@ -53,7 +66,8 @@ void ScriptRecorder::command(const std::string& line) {
 void ScriptRecorder::touches(TouchRouter::Phase phase, const std::vector<engine::Touch>& set) {
     // The script gives one touch a line; the platforms hand the game one touch a set.
     for (const engine::Touch& touch : set) {
-        command(std::string(touchCommand(phase)) + " " + exactly(touch.location.x) + " " + exactly(touch.location.y) +
+        command(std::string(touchCommand(phase)) + " " + exactly(readable(touch.location.x)) + " " +
+                exactly(readable(touch.location.y)) +
                 " " + std::to_string(touch.id));
     }
 }

@@ -17,7 +17,9 @@ namespace sleuth {
 
 class ScriptRecorder {
 public:
-    ScriptRecorder() : file_("recording") {}
+    // Each line reaches the file as it is written (a run of frames when it ends, or when the
+    // next line comes), so that a run that is killed or stuck leaves all it played up to there.
+    ScriptRecorder() : file_("recording", true) {}
 
     // "-" writes to standard output; false with the reason when the file does not open.
     bool open(const std::string& path, std::string& error) { return file_.open(path, error); }
@@ -36,6 +38,8 @@ public:
     void surface() { command("surface"); }
     // One frame of `seconds` given to the director.
     void frame(double seconds);
+    // `count` frames of the simulated clock (ScriptPlayer::kSimulatedFrame) at once.
+    void frames(long long count) { simulatedFrames_ += count > 0 ? count : 0; }
 
     // Writes out what is held back (a run of frames) and hands it to the file, for a reader
     // that takes the recording while the session goes on.

@@ -1,8 +1,5 @@
 #include "Trace.h"
 
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <variant>
 
@@ -20,76 +17,6 @@ namespace sleuth {
 using engine::JsonWriter;
 using engine::Node;
 using engine::NodeKind;
-
-Trace::~Trace() {
-    std::string ignored;
-    finish(ignored);
-    std::free(memory_);
-}
-
-bool Trace::openInMemory(std::string& error) {
-    path_ = "(in memory)";
-    out_ = open_memstream(&memory_, &memorySize_);
-    if (!out_) {
-        error = "the " + what_ + " cannot be kept in memory: " + std::strerror(errno);
-        return false;
-    }
-    ownsFile_ = true;
-    return true;
-}
-
-bool Trace::open(const std::string& path, std::string& error) {
-    path_ = path;
-    if (path == "-") {
-        out_ = stdout;
-        return true;
-    }
-    out_ = std::fopen(path.c_str(), "w");
-    if (!out_) {
-        error = "the " + what_ + " file \"" + path + "\" does not open: " + std::strerror(errno);
-        return false;
-    }
-    ownsFile_ = true;
-    return true;
-}
-
-void Trace::checkWritten() {
-    if (!failed() && std::ferror(out_)) fail();
-}
-
-void Trace::fail() {
-    const std::string where =
-        path_ == "-" ? "the " + what_ + " on standard output" : "the " + what_ + " file \"" + path_ + "\"";
-    failure_ = where + " was not written: " + std::strerror(errno != 0 ? errno : EIO);
-}
-
-void Trace::write(const std::string& line) {
-    if (!out_ || failed()) return;
-    errno = 0;
-    std::fwrite(line.data(), 1, line.size(), out_);
-    std::fputc('\n', out_);
-    checkWritten();
-}
-
-void Trace::flush() {
-    if (!out_ || failed()) return;
-    errno = 0;
-    std::fflush(out_);
-    checkWritten();
-}
-
-bool Trace::finish(std::string& error) {
-    if (out_) flush();
-    if (out_ && ownsFile_) {
-        errno = 0;
-        // A file system may report a lost write only when the file is closed.
-        if (std::fclose(out_) != 0 && !failed()) fail();
-    }
-    out_ = nullptr;
-    ownsFile_ = false;
-    if (failed()) error = failure_;
-    return !failed();
-}
 
 namespace {
 

@@ -15,13 +15,17 @@ namespace sleuth {
 // The file of lines a session writes as it runs: the trace, and a recording (ScriptRecorder).
 class Trace {
 public:
-    // `what` names the file in messages: "the trace file ...".
-    explicit Trace(std::string what = "trace") : what_(std::move(what)) {}
+    // `what` names the file in messages: "the trace file ...". `lineByLine`: each line is
+    // handed to the file as it is written (else lines are buffered until a flush).
+    explicit Trace(std::string what = "trace", bool lineByLine = false)
+        : lineByLine_(lineByLine), what_(std::move(what)) {}
     ~Trace();
     Trace(const Trace&) = delete;
     Trace& operator=(const Trace&) = delete;
 
-    // "-" writes to standard output; on failure returns false with the reason in `error`.
+    // "-" writes to standard output; on failure returns false with the reason in `error`. A
+    // FIFO or pipe is opened only when a program reads it: one that none reads is refused at
+    // once, in plain words, instead of waiting for a reader.
     bool open(const std::string& path, std::string& error);
     // Writes into memory instead, for a program without files (the page's): memoryText()
     // reads it back.
@@ -49,6 +53,7 @@ private:
     char* memory_ = nullptr;  // open_memstream's buffer, for a trace in memory
     std::size_t memorySize_ = 0;
     bool ownsFile_ = false;
+    bool lineByLine_ = false;
     std::string what_;
     std::string path_;
     std::string failure_;

@@ -26,6 +26,7 @@
 #include "engine/backends/recording/RecordingPlatform.h"
 #include "engine/backends/web/GlRenderer.h"
 #include "engine/backends/web/WebInput.h"
+#include "engine/backends/silent/MemoryStore.h"
 #include "engine/backends/web/WebPlatform.h"
 #include "engine/director/Director.h"
 #include "engine/render/DrawList.h"
@@ -242,18 +243,20 @@ EMSCRIPTEN_KEEPALIVE int sleuth_start(int width, int height, const char* scriptT
     program->scripted = scriptText != nullptr;
 
     std::vector<sleuth::Command> script;
-    std::optional<sleuth::RecordingHeader> replayed;  // the script is a recording
+    sleuth::Replay replay;  // the script, read for how the session starts
     if (program->scripted) {
         std::string error;
         auto parsed = sleuth::parseScript(scriptText, error);
-        if (!parsed || !sleuth::page::readReplay(scriptText, replayed, error)) {
+        if (!parsed || !sleuth::page::readReplay(scriptText, replay, error)) {
             std::fprintf(stderr, "sleuth: %s\n", error.c_str());
             EM_ASM({ Module.sleuthScriptEnded($0, UTF8ToString($1)); }, kBadScript, error.c_str());
             return kBadScript;
         }
         script = std::move(*parsed);
         // A recording plays on the surface it was recorded on.
-        if (replayed) program->surface = {static_cast<float>(replayed->width), static_cast<float>(replayed->height)};
+        if (replay.header) {
+            program->surface = {static_cast<float>(replay.header->width), static_cast<float>(replay.header->height)};
+        }
         emscripten_set_canvas_element_size(kCanvas, static_cast<int>(program->surface.width),
                                            static_cast<int>(program->surface.height));
     }
@@ -273,8 +276,8 @@ EMSCRIPTEN_KEEPALIVE int sleuth_start(int width, int height, const char* scriptT
             false);
         platform = recorder;
         // A recording starts from its own store, in memory: the player's stays as it is.
-        if (replayed) {
-            for (const auto& [key, value] : replayed->store) program->replayStore.setInteger(key, value);
+        if (replay.header) {
+            for (const auto& [key, value] : replay.header->store) program->replayStore.setInteger(key, value);
             recorder->replaceStore(&program->replayStore);
         }
     }
@@ -289,12 +292,14 @@ EMSCRIPTEN_KEEPALIVE int sleuth_start(int width, int height, const char* scriptT
     program->policy = std::make_unique<engine::FramePolicy>(
         [&graphics](const std::unordered_set<std::string>& keep) { graphics.releasePicturesExcept(keep); });
     program->director = std::make_unique<engine::Director>(*platform);
-    const std::uint64_t seed = replayed ? replayed->seed : 1;
-    program->director->random().seed(seed);
+    const sleuth::SessionStart start = sleuth::startOf(
+        replay, {1, static_cast<int>(program->surface.width), static_cast<int>(program->surface.height)}, false, false);
+    program->director->random().seed(start.seed);
 
     sleuth::WebSession::Parts parts{*program->director, *program->renderer, *program->input, program->surface,
                                     recorder, draw, keepScreenshot, surfaceLost};
-    parts.recording = sleuth::page::startRecording(program->surface, seed, replayed ? &program->replayStore : nullptr);
+    parts.recording =
+        sleuth::page::startRecording(start, sleuth::storeAtStart(replay, true, program->web->storeValues()));
     program->session = std::make_unique<sleuth::WebSession>(parts);
     if (program->scripted) {
         program->session->startScript(std::move(script));

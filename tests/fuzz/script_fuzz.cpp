@@ -13,6 +13,7 @@
 
 #include "Recording.h"
 #include "Script.h"
+#include "SurfaceSize.h"
 
 namespace {
 
@@ -50,7 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     if (header) {
-        require(header->width >= 1 && header->width <= 16384 && header->height >= 1 && header->height <= 16384);
+        // Within the limits of --window.
+        require(header->width >= 1 && header->height >= 1 && sleuth::surfaceTooLarge(header->width, header->height).empty());
         requireOneShortLine(sleuth::otherVersionWarning(*header));
     }
     int previousLine = 0;

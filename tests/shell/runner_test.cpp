@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -626,6 +627,205 @@ TEST(SessionRunner, WithoutAHomeOnlyTheProgramSpeaksAndSaysWhereProgressIsKept) 
     const std::string where = "progress is kept in " + std::filesystem::canonical(here).string() + "/sleuth-store.txt";
     EXPECT_NE(run.err.find(where), std::string::npos) << run.err;
     EXPECT_EQ(run.err.find(where), run.err.rfind(where)) << "said more than once";
+    std::filesystem::remove_all(here);
+}
+
+// A store path that names no file to read (a FIFO, a device, a folder, a loop of links) is
+// answered as at any start, when the session is recorded too: the store's own loader refuses
+// it without reading, and the recording's header says the store was empty. `timeout` only
+// turns a hang into a failure.
+TEST(SessionRunner, ARecordedSessionStartsOnAStoreThatIsNoFileAsAnyOtherDoes) {
+    const std::string here = scratchFolder("special-stores");
+    std::ofstream(here + "/one.txt") << "frames 1\n";
+    ASSERT_EQ(mkfifo((here + "/fifo").c_str(), 0600), 0);
+    std::filesystem::create_directory(here + "/folder");
+    std::filesystem::create_symlink(here + "/loop-b", here + "/loop-a");
+    std::filesystem::create_symlink(here + "/loop-a", here + "/loop-b");
+    struct Case {
+        std::string store;
+        std::string said;  // of the store, on standard error
+    };
+    const Case cases[] = {
+        {here + "/fifo", "is a FIFO, not a regular file"},
+        {"/dev/zero", "is a character device, not a regular file"},
+        {"/dev/null", ""},  // keeps nothing, as asked, and says nothing
+        {here + "/folder", "is a folder, not a regular file"},
+        {here + "/loop-a", "cannot be read: Too many levels of symbolic links"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.store);
+        const std::string run = "timeout 60 '" + std::string(SLEUTH_PROGRAM) + "' --headless --script '" + here +
+                                "/one.txt' --store '" + c.store + "'";
+        const Outcome plain = shell(run);
+        std::filesystem::remove(here + "/rec.txt");
+        const Outcome recorded = shell(run + " --record '" + here + "/rec.txt'");
+        EXPECT_EQ(recorded.status, 0) << recorded.err;
+        EXPECT_EQ(recorded.status, plain.status);
+        EXPECT_EQ(recorded.err, plain.err);
+        if (c.said.empty()) {
+            EXPECT_EQ(recorded.err, "");
+        } else {
+            EXPECT_NE(recorded.err.find("sleuth: store " + c.store + " " + c.said), std::string::npos) << recorded.err;
+        }
+        const std::string recording = readFile(here + "/rec.txt");
+        EXPECT_NE(recording.find("\n# store: empty\nframes 1\n"), std::string::npos) << recording;
+    }
+    std::filesystem::remove_all(here);
+}
+
+// No output is written over an input or over another output, whatever names the file: a path,
+// a link, or `-` for a standard stream that is that file (`1<>`, `>>`). Only a file that keeps
+// what is written counts as an input to spare, and the null device may be named by them all.
+TEST(SessionRunner, OutputsNeverWriteOverEachOtherOrTheInputs) {
+    const std::string here = scratchFolder("outputs-apart");
+    const std::string progress = "Level_Completed2=1\n";
+    const std::string played = "frames 1\n";
+    const std::string program = "'" + std::string(SLEUTH_PROGRAM) + "' --headless ";
+    struct Case {
+        std::string command;  // run in `here`
+        std::string message;  // empty: it runs
+    };
+    const Case cases[] = {
+        {"--script s.txt --trace x.txt --record x.txt",
+         "option --record: \"x.txt\" is the trace file (\"x.txt\"), which the recording would overwrite"},
+        {"--script shot-x.txt --record x.txt",
+         "script line 2: screenshot \"x.txt\" is the recording file (\"x.txt\"), which the picture would overwrite"},
+        {"--script shot-x.txt --trace x.txt", "script line 2: screenshot \"x.txt\" is the trace file"},
+        {"--script s.txt --store store.txt --trace - 1<>store.txt",
+         "option --trace: standard output is the store file (\"store.txt\"), which the trace would overwrite"},
+        {"--script s.txt --store store.txt --record - >>store.txt",
+         "option --record: standard output is the store file (\"store.txt\")"},
+        {"--script s.txt --trace - 1<>s.txt", "option --trace: standard output is the script (\"s.txt\")"},
+        {"--script - --record - <s.txt 1<>s.txt", "option --record: standard output is the script (standard input)"},
+        {"--script s.txt --trace - --record - >out.txt",
+         "option --record: standard output is the trace file (standard output)"},
+        {"--script s.txt --store s.txt", "option --store: \"s.txt\" is the script (\"s.txt\"), which the store would overwrite"},
+        {"--script s.txt --store store.txt --trace ./sub/../link-to-store --record store.txt",
+         "option --trace: \"./sub/../link-to-store\" is the store file"},
+        // The null device keeps nothing and may be named by any of them.
+        {"--script s.txt --store /dev/null --trace /dev/null --record /dev/null", ""},
+        {"--script /dev/null --trace /dev/null", ""},
+        {"--script shot-null.txt --store /dev/null --trace /dev/null", ""},
+        {"--script - --trace - --store /dev/null </dev/null >/dev/null", ""},
+        // As the store it keeps nothing, as asked, also of a session that sets values.
+        {"--script selection.txt --store /dev/null", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        std::filesystem::remove_all(here);
+        std::filesystem::create_directories(here + "/sub");
+        std::ofstream(here + "/store.txt") << progress;
+        std::ofstream(here + "/s.txt") << played;
+        std::ofstream(here + "/shot-x.txt") << "frames 1\nscreenshot x.txt\n";
+        std::ofstream(here + "/shot-null.txt") << "frames 1\nscreenshot /dev/null\n";
+        std::ofstream(here + "/selection.txt") << kToCaseSelection;
+        std::filesystem::create_symlink("store.txt", here + "/link-to-store");
+        // Standard error to the test, whatever the case does with standard output.
+        const Outcome run = shell("cd '" + here + "' && { " + program + c.command + "; }");
+        if (c.message.empty()) {
+            EXPECT_EQ(run.status, 0) << run.err;
+            EXPECT_EQ(run.err, "");
+        } else {
+            EXPECT_EQ(run.status, 2);
+            EXPECT_NE(run.err.find("sleuth: " + c.message), std::string::npos) << run.err;
+            EXPECT_EQ(lines(run.err).size(), 1u) << run.err;
+            EXPECT_FALSE(std::filesystem::exists(here + "/x.txt")) << "written: " << readFile(here + "/x.txt");
+        }
+        EXPECT_EQ(readFile(here + "/store.txt"), progress);
+        EXPECT_EQ(readFile(here + "/s.txt"), played);
+        EXPECT_FALSE(std::filesystem::exists(here + "/s.txt.bad"));
+    }
+    std::filesystem::remove_all(here);
+}
+
+// The trace and the recording into a FIFO or a pipe: written while a program reads it, and
+// refused at once in plain words when none does, instead of waiting for a reader for ever.
+TEST(SessionRunner, AFifoOrPipeOutputIsWrittenWhenReadAndRefusedWhenNot) {
+    const std::string here = scratchFolder("fifo-outputs");
+    std::ofstream(here + "/s.txt") << "frames 1\n";
+    ASSERT_EQ(mkfifo((here + "/fifo").c_str(), 0600), 0);
+    const std::string program = "timeout 60 '" + std::string(SLEUTH_PROGRAM) + "' --headless --script s.txt ";
+    struct Case {
+        const char* option;
+        const char* line;  // the reader gets it
+    };
+    for (const Case& c : {Case{"--trace", "\"ev\": \"scene\""}, Case{"--record", "# store: empty\nframes 1\n"}}) {
+        SCOPED_TRACE(c.option);
+        std::filesystem::remove(here + "/got.txt");
+        // The shell's own writer waits until the reader has the FIFO open, and holds it open
+        // until the program is done with it.
+        const Outcome read = shell("cd '" + here + "' && bash -c 'cat fifo > got.txt & exec 3>fifo; " + program +
+                                   c.option + " fifo; status=$?; exec 3>&-; wait; exit $status'");
+        EXPECT_EQ(read.status, 0) << read.err;
+        EXPECT_NE(readFile(here + "/got.txt").find(c.line), std::string::npos) << readFile(here + "/got.txt");
+
+        std::filesystem::remove(here + "/got.txt");
+        const Outcome piped =
+            shell("cd '" + here + "' && bash -c '" + program + c.option + " >(cat > got.txt); status=$?; wait $!; exit $status'");
+        EXPECT_EQ(piped.status, 0) << piped.err;
+        EXPECT_NE(readFile(here + "/got.txt").find(c.line), std::string::npos) << readFile(here + "/got.txt");
+
+        const Outcome unread = shell("cd '" + here + "' && " + program + c.option + " fifo");
+        EXPECT_EQ(unread.status, 2) << unread.err;
+        const std::string what = std::string(c.option) == "--trace" ? "trace" : "recording";
+        EXPECT_EQ(unread.err, "sleuth: the " + what + " file \"fifo\" is a FIFO or pipe that no program reads: start "
+                                                      "its reader first\n");
+    }
+    std::filesystem::remove_all(here);
+}
+
+// A recording reaches its file line by line as the session plays, so that a run that is
+// killed (or stuck, and then killed) leaves every line it played, whole, and plays again.
+TEST(SessionRunner, AKilledRunLeavesItsRecordingUpToWhereItWas) {
+    const std::string here = scratchFolder("killed-recording");
+    std::string script = "wait 0.5\n";
+    for (int i = 1; i <= 40; ++i) script += "tap " + std::to_string(10 * i) + " 300\n";
+    for (int i = 0; i < 1000; ++i) script += "wait 86400\n";
+    std::ofstream(here + "/script.txt") << script;
+    const std::string lastTap = "\nup 400 300 1\n";
+    struct Case {
+        const char* what;
+        std::vector<std::string> arguments;
+    };
+    const Case cases[] = {
+        {"headless", {"--headless"}},
+        // In a window, on SDL's drivers that need no screen, asked for by name.
+        {"window", {"--store", here + "/store.txt"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string recording = here + "/recording.txt";
+        std::filesystem::remove(recording);
+        std::vector<std::string> arguments = c.arguments;
+        arguments.insert(arguments.end(), {"--script", here + "/script.txt", "--record", recording});
+        const pid_t child =
+            start(arguments, here + "/output.txt", {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}});
+        ASSERT_GT(child, 0);
+        // Until the last tap is in the file; bounded only so that a broken program fails the
+        // test instead of hanging it.
+        int raw = 0;
+        bool ended = false;
+        for (int i = 0; i < 6000 && !ended && readFile(recording).find(lastTap) == std::string::npos; ++i) {
+            ended = waitpid(child, &raw, WNOHANG) == child;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        if (!ended) {
+            kill(child, SIGKILL);
+            waitpid(child, &raw, 0);
+        }
+        ASSERT_FALSE(ended) << "it ended before it was killed: " << readFile(here + "/output.txt");
+        const std::string written = readFile(recording);
+        ASSERT_NE(written.find(lastTap), std::string::npos) << "the taps did not reach the file: " << written;
+        EXPECT_EQ(written.back(), '\n') << "the last line is cut";
+        for (int i = 1; i <= 40; ++i) {
+            const std::string tap = "down " + std::to_string(10 * i) + " 300 1\nup " + std::to_string(10 * i) + " 300 1\n";
+            EXPECT_NE(written.find(tap), std::string::npos) << tap;
+        }
+        const Outcome replay = sleuth("--headless --script '" + recording + "' --trace -", "");
+        EXPECT_EQ(replay.status, 0) << replay.err;
+        // The game's y runs upwards.
+        EXPECT_NE(replay.out.find("x==>400.000000,y==>468.000000"), std::string::npos) << "the last tap plays";
+    }
     std::filesystem::remove_all(here);
 }
 

@@ -9,7 +9,9 @@
 #include <string>
 #include <unistd.h>
 
+#include "Options.h"
 #include "Recording.h"
+#include "RecordingStart.h"
 #include "Script.h"
 #include "ScriptPlayer.h"
 #include "ScriptRecorder.h"
@@ -205,6 +207,126 @@ TEST(SessionScript, ADamagedRecordingHeaderNamesItsLine) {
         EXPECT_NE(error.find(c.message), std::string::npos) << script << " gave: " << error;
         EXPECT_FALSE(read);
     }
+}
+
+// A run of frames longer than a `frames` line may hold goes on as many lines as it needs, so
+// that the reader takes back every recording the recorder writes, and counts the same frames.
+TEST(SessionScript, ALongRunOfFramesIsRecordedOnLinesTheReaderTakes) {
+    const long long most = sleuth::kMostFramesALine;
+    struct Case {
+        long long frames;
+        std::string lines;  // what the recorder writes of them
+    };
+    const Case cases[] = {
+        {1, "frames 1\n"},
+        {most, "frames 5184000\n"},
+        // wait 86400 and wait 1
+        {most + 60, "frames 5184000\nframes 60\n"},
+        {2 * most, "frames 5184000\nframes 5184000\n"},
+        {2 * most + 1, "frames 5184000\nframes 5184000\nframes 1\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frames);
+        sleuth::ScriptRecorder recorder;
+        std::string error;
+        ASSERT_TRUE(recorder.openInMemory(error)) << error;
+        // One by one as a session hands them on, and the rest at once.
+        recorder.frame(sleuth::ScriptPlayer::kSimulatedFrame);
+        recorder.frames(c.frames - 1);
+        recorder.backKey();
+        recorder.flush();
+        const std::string text = recorder.text();
+        EXPECT_EQ(text, c.lines + "back\n");
+        const auto script = sleuth::parseScript(text, error);
+        ASSERT_TRUE(script) << error;
+        long long read = 0;
+        for (const Command& command : *script) read += command.frames;
+        EXPECT_EQ(read, c.frames);
+    }
+}
+
+// A recording's window is held to the limits of --window: the same sizes are taken and
+// refused by both.
+TEST(SessionScript, ARecordingsWindowHasTheLimitsOfTheCommandLine) {
+    struct Case {
+        const char* size;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"8192x4050", true},    // 8192 a side, and exactly the pixels of an 8K screen
+        {"7680x4320", true},
+        {"1x8192", true},
+        {"8193x1", false},      // one past the side
+        {"1x8193", false},
+        {"8192x4051", false},   // one row past the pixels
+        {"7681x4320", false},
+        {"16384x16384", false},
+        {"99999x99999", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        std::string error;
+        const auto options = sleuth::parseOptions({"--headless", "--script", "-", "--window", c.size}, error);
+        EXPECT_EQ(options.has_value(), c.drawn) << error;
+        const std::string header = "# version: 1.0.0\n# seed: 1\n# window: "s + c.size + "\n# store: empty\nframes 1\n";
+        std::optional<sleuth::RecordingHeader> read;
+        std::string headerError;
+        EXPECT_EQ(sleuth::readRecordingHeader(header, read, headerError), c.drawn) << headerError;
+        if (!c.drawn) {
+            EXPECT_EQ(headerError, "script line 3: a damaged recording: a window of "s + c.size +
+                                       " is larger than sleuth draws: at most 8192 pixels a side and 33177600 "
+                                       "pixels in all (7680x4320)");
+            EXPECT_EQ(error, "option --window: "s + c.size +
+                                 " is larger than sleuth draws: at most 8192 pixels a side and 33177600 pixels in "
+                                 "all (7680x4320)");
+        }
+    }
+}
+
+// The start both shells take from a recording: its seed and window unless the shell names
+// its own, its store when it plays on one of its own, and its version checked.
+TEST(SessionScript, ARecordingStartsTheSessionFromItsHeader) {
+    const std::string recorded = "# version: "s + sleuth::programVersion() +
+                                 "\n# seed: 7\n# window: 800x600\n# store: Music=1\nframes 1\n";
+    sleuth::Replay replay;
+    std::string error;
+    ASSERT_TRUE(sleuth::readReplay(recorded, false, "ask", replay, error)) << error;
+    ASSERT_TRUE(replay.header);
+    EXPECT_EQ(replay.warning, "");
+    const sleuth::SessionStart shell{3, 1024, 768};
+    struct Case {
+        bool seedNamed, windowNamed;
+        std::uint64_t seed;
+        int width;
+    };
+    for (const Case& c : {Case{false, false, 7, 800}, Case{true, false, 3, 800}, Case{false, true, 7, 1024}}) {
+        const sleuth::SessionStart start = sleuth::startOf(replay, shell, c.seedNamed, c.windowNamed);
+        EXPECT_EQ(start.seed, c.seed);
+        EXPECT_EQ(start.width, c.width);
+    }
+    const std::map<std::string, int> opened = {{"get_Hints", 2}};
+    EXPECT_EQ(sleuth::storeAtStart(replay, true, opened), (std::map<std::string, int>{{"Music", 1}}));
+    EXPECT_EQ(sleuth::storeAtStart(replay, false, opened), opened);
+
+    // A script written by hand starts as the shell says, on the shell's store.
+    ASSERT_TRUE(sleuth::readReplay("frames 1\n", false, "ask", replay, error)) << error;
+    EXPECT_FALSE(replay.header);
+    EXPECT_EQ(sleuth::startOf(replay, shell, false, false).seed, 3u);
+    EXPECT_EQ(sleuth::storeAtStart(replay, true, opened), opened);
+
+    // Another version's recording: refused, saying how to ask for it, or played with a warning.
+    std::string older = recorded;
+    older.replace(older.find(sleuth::programVersion()), std::string(sleuth::programVersion()).size(), "0.1.0");
+    EXPECT_FALSE(sleuth::readReplay(older, false, "add --any-version", replay, error));
+    EXPECT_FALSE(replay.header);
+    EXPECT_NE(error.find("made by sleuth version \"0.1.0\""), std::string::npos) << error;
+    const std::string asked = "; to play it all the same, add --any-version";
+    ASSERT_GT(error.size(), asked.size());
+    EXPECT_EQ(error.substr(error.size() - asked.size()), asked);
+    ASSERT_TRUE(sleuth::readReplay(older, true, "add --any-version", replay, error)) << error;
+    ASSERT_TRUE(replay.header);
+    EXPECT_NE(replay.warning.find("made by sleuth version \"0.1.0\""), std::string::npos) << replay.warning;
+    EXPECT_EQ(replay.warning.find("--any-version"), std::string::npos) << replay.warning;
 }
 
 }  // namespace

@@ -64,6 +64,10 @@ public:
     // For the program's way out: the store's values not written yet are written, with a
     // short wait when that fails. False when some stay unwritten (reported).
     bool writeStoreBeforeExit() { return !fileStore_ || fileStore_->writeBeforeExit(); }
+    // The store's values as it holds them: at the start, what the store file read at open.
+    const std::map<std::string, int>& storeValues() const {
+        return fileStore_ ? fileStore_->values() : memoryStore_.values();
+    }
 
 protected:
     void writeReport(const std::string& line) override;

@@ -43,6 +43,8 @@ public:
     void reloadDrawingResources() override;
     Audio& audio() override { return *audio_; }
     KeyValueStore& store() override { return *store_; }
+    // The store's values as it holds them: at the start, what it read of the browser's storage.
+    const std::map<std::string, int>& storeValues() const { return store_->values(); }
     void log(const std::string& line) override;
     // Opens an http or https address in a new tab; any other is only logged.
     void openUrl(const std::string& url) override;

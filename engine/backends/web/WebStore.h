@@ -42,6 +42,8 @@ public:
     void setInteger(const std::string& key, int value) override;
     int getInteger(const std::string& key) override;
     void flush() override;
+    // The values as the store holds them: at the start, what it read of the item.
+    const std::map<std::string, int>& values() const { return values_; }
 
     // The item as found: absent, read (`bytes`: its text as the desktop would read it), too
     // large to read, or storage refused.
