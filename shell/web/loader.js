@@ -213,15 +213,13 @@
     document.body.appendChild(program);
   }).catch(programFailed);
 
-  // The surface: the largest 4:3 picture the window holds at the device's pixel ratio (a
-  // script's is the desktop's default, 1024 x 768).
+  // The surface: the design's 1024 x 768 on every screen, whatever the canvas's size, the
+  // device's pixel ratio or the orientation the page was opened in, so that every screen is
+  // laid out as it was drawn (menu items at their pictures' pixel size on this surface never
+  // overlap); the renderer scales it into the canvas's device pixels. A recording plays on the
+  // surface it names (shell/web/main.cpp).
   function surfaceSize() {
-    if (scriptAddress) return [1024, 768];
-    var ratio = window.devicePixelRatio || 1;
-    var width = Math.floor(canvas.clientWidth * ratio), height = Math.floor(canvas.clientHeight * ratio);
-    width = Math.min(width, Math.floor((height * 4) / 3), 2048);
-    width = Math.max(4, width - (width % 4));
-    return [width, (width * 3) / 4];
+    return [1024, 768];
   }
 
   var Module = window.Module = {
