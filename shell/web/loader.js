@@ -256,6 +256,18 @@
   };
 
   // The running scene as a script's dump writes it, and the frame costs so far.
+  // Where a design position (the dump's boxes: surface pixels, y up) shows on the page, in CSS
+  // client coordinates, through the letterbox or the magnifier: {x, y}, or null where the view
+  // does not show it. The page's tests tap there.
+  state.designToClient = function (x, y) {
+    var at = JSON.parse(Module.UTF8ToString(Module._sleuth_surface_to_canvas(x, y)));
+    if (!at) return null;
+    var box = canvas.getBoundingClientRect();
+    return { x: box.left + at.x, y: box.top + at.y };
+  };
+  // The magnifier: its state, and setting it (on, zoom, the design point its view centres on).
+  state.magnifier = function () { return JSON.parse(Module.UTF8ToString(Module._sleuth_magnifier())); };
+  state.setMagnifier = function (on, zoom, x, y) { Module._sleuth_set_magnifier(on ? 1 : 0, zoom || 0, x, y); };
   state.dump = function () { return JSON.parse(Module.UTF8ToString(Module._sleuth_dump())); };
   state.frameCosts = function () { return JSON.parse(Module.UTF8ToString(Module._sleuth_frame_costs())); };
   // Bytes of the live WebGL textures of pictures and texts, and the most alive at once so far.
