@@ -87,3 +87,127 @@ test("no two buttons of a popup or panel overlap on any phone or tablet, opened 
       rmSync(folder, { recursive: true, force: true });
     }
   });
+
+// A page of `screen` (CSS pixels, pixel ratio) with a touch screen, recording its session
+// so that its trace is kept (window.sleuth.trace), on the title at rest.
+async function phonePage(viewport, ratio, query = "?record") {
+  const context = await harness.context({ viewport, deviceScaleFactor: ratio, isMobile: true });
+  const page = await context.newPage();
+  await page.goto(harness.address + query);
+  await page.waitForFunction(() => window.sleuth.complete, null, { timeout: 120000 });
+  await until(page, (t) => sceneName(t) === "HelloWorld" && nodeNamed(t, "playButton"), "the title");
+  await sleep(1500);  // the play button's entrance
+  return { context, page };
+}
+
+// A real touch at the design position (x, y) (y up) through whatever the page shows.
+async function tapDesign(page, x, y) {
+  const at = await page.evaluate(([dx, dy]) => window.sleuth.designToClient(dx, dy), [x, y]);
+  assert.ok(at, `design (${x}, ${y}) is in view`);
+  await page.touchscreen.tap(at.x, at.y);
+}
+
+async function intoCase(page) {
+  await tapDesign(page, 691, 221);
+  await until(page, (t) => sceneName(t) === "LevelScene", "the case selection");
+  await sleep(1500);
+  await tapDesign(page, 511, 365);
+  await until(page, (t) => sceneName(t) === "LevelScene1", "case 1");
+  await sleep(2500);  // the case's entrance
+}
+
+const loggedPoint = (line) => {
+  const match = /^x==>(-?[\d.]+),y==>(-?[\d.]+)$/.exec(line.text || "");
+  return match ? [Number(match[1]), Number(match[2])] : null;
+};
+const traceLines = (page) => page.evaluate(() => window.sleuth.trace.map((l) => JSON.parse(l)));
+
+test("a touch keeps its fraction of a CSS pixel from the browser to the game", { skip }, async () => {
+  const { context, page } = await phonePage({ width: 1024, height: 768 }, 1);
+  // On a 1024 x 768 canvas at ratio 1 a CSS pixel is a design pixel; y turns upwards.
+  for (const [x, y] of [[100.25, 200.75], [33.5, 600.125], [900.875, 700.375]]) {
+    const before = (await traceLines(page)).length;
+    await page.touchscreen.tap(x, y);
+    await page.waitForFunction((n) => window.sleuth.trace.length > n, before);
+    const logged = (await traceLines(page)).slice(before).map(loggedPoint).find(Boolean);
+    assert.ok(Math.abs(logged[0] - x) < 0.001 && Math.abs(logged[1] - (768 - y)) < 0.001,
+      `a tap at (${x}, ${y}) logged ${logged}`);
+  }
+  await context.close();
+});
+
+test("back on the title ends the game: the sound stops, and the page goes back or says so and starts again on a tap",
+  { skip }, async () => {
+    // Come from another page: back on the title goes back to it.
+    {
+      const context = await harness.context();
+      const page = await context.newPage();
+      const before = `${harness.address}manifest.webmanifest`;
+      await page.goto(before);
+      await page.goto(harness.address);
+      await until(page, (t) => sceneName(t) === "HelloWorld" && nodeNamed(t, "playButton"), "the title");
+      await page.keyboard.press("Escape");
+      await page.waitForURL(before, { timeout: 10000 });
+      await context.close();
+    }
+    // Opened on the game: it says the game has ended, the music is stopped, a tap starts again.
+    {
+      const context = await harness.context();
+      const page = await context.newPage();
+      // A tab opened on the game: no page before it in its history.
+      await page.evaluate((address) => location.replace(address), harness.address);
+      await page.waitForFunction(() => window.sleuth && window.sleuth.complete, null, { timeout: 120000 });
+      await until(page, (t) => sceneName(t) === "HelloWorld" && nodeNamed(t, "playButton"), "the title");
+      assert.equal(await page.evaluate(() => history.length), 2, "the page and its own entry");
+      const started = await page.evaluate(() => window.sleuth.startedAt + performance.timeOrigin);
+      await page.keyboard.press("Escape");
+      await page.waitForSelector("#game-ended", { state: "visible", timeout: 10000 });
+      assert.match(await page.textContent("#game-ended"), /The game has ended/);
+      await page.waitForFunction(() => Module.sleuthAudio.music.state === "stopped" &&
+        (!Module.sleuthAudio.context || Module.sleuthAudio.context.state === "closed"));
+      await page.touchscreen.tap(512, 384);
+      await page.waitForFunction((t) => window.sleuth && window.sleuth.startedAt + performance.timeOrigin > t + 1 &&
+        window.sleuth.firstFrameAt !== null, started, { timeout: 60000 });
+      await until(page, (t) => sceneName(t) === "HelloWorld", "the title again");
+      await context.close();
+    }
+  });
+
+test("a tap in the magnified view counts as the same design tap unmagnified, at every zoom and view position",
+  { skip }, async () => {
+    // Misses (fractional), two hidden objects, the hint button in the strip, the settings
+    // button and the sound switch in the column.
+    const taps = [[300.3, 500.7], [792, 639], [611.125, 700.875], [36, 277], [52.85, 31.53], [150.5, 300.25],
+      [982.33, 88.44], "wait", [982.33, 280.13], "wait", [982.33, 280.13], [20.75, 140.5]];
+    const views = [[1.5, -120, 60], [2, 90, -40], [2.5, 0, 0], [2, 150, 50], [1.5, -200, -80], [2.5, 40, 20]];
+    const play = async (magnified) => {
+      const { context, page } = await phonePage({ width: 667, height: 375 }, 2);
+      await intoCase(page);
+      const from = (await traceLines(page)).length;
+      let k = 0;
+      for (const tap of taps) {
+        if (tap === "wait") { await sleep(1200); continue; }
+        const [zoom, dx, dy] = views[k++ % views.length];
+        await page.evaluate(([on, z, x, y]) => window.sleuth.setMagnifier(on, z, x, y),
+          [magnified, zoom, tap[0] + dx, tap[1] + dy]);
+        assert.equal((await page.evaluate(() => window.sleuth.magnifier())).on, magnified);
+        const before = (await traceLines(page)).length;
+        await tapDesign(page, tap[0], tap[1]);
+        await page.waitForFunction((n) => window.sleuth.trace.length > n, before)
+          .catch(async (e) => { throw new Error(`${tap} ${magnified}: ${JSON.stringify(await page.evaluate(() => [window.sleuth.magnifier(), window.sleuth.trace.slice(-4)]))}`); });
+        await sleep(150);
+      }
+      await sleep(1000);
+      const lines = (await traceLines(page)).slice(from).filter((l) => l.ev === "log" || l.ev === "effect" || l.ev === "store");
+      await context.close();
+      return lines;
+    };
+    const plain = await play(false), magnified = await play(true);
+    const shape = (lines) => lines.map((l) => (loggedPoint(l) ? "touch" : JSON.stringify({ ...l, t: 0 })));
+    assert.deepEqual(shape(magnified), shape(plain));
+    const points = (lines) => lines.map(loggedPoint).filter(Boolean);
+    const [a, b] = [points(plain), points(magnified)];
+    assert.equal(a.length, b.length);
+    a.forEach((p, i) => assert.ok(Math.abs(p[0] - b[i][0]) < 0.001 && Math.abs(p[1] - b[i][1]) < 0.001,
+      `touch ${i}: ${p} unmagnified, ${b[i]} magnified`));
+  });
