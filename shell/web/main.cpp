@@ -142,7 +142,7 @@ EM_JS(void, sleuth_magnifier_control, (int offered, int on, double zoom, double 
         button("magnifier-zoom", "Magnifier zoom", 1);
         document.body.appendChild(control);
     }
-    control.hidden = !offered;
+    control.style.display = offered ? "flex" : "none";
     control.style.width = barWidth + "px";
     var toggle = document.getElementById("magnifier-toggle"), level = document.getElementById("magnifier-zoom");
     toggle.textContent = "Zoom";
