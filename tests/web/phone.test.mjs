@@ -183,6 +183,17 @@ test("a tap in the magnified view counts as the same design tap unmagnified, at 
     const play = async (magnified) => {
       const { context, page } = await phonePage({ width: 667, height: 375 }, 2);
       await intoCase(page);
+      if (magnified) {
+        // The control in the bar: on by default on this phone, the zoom in steps, off and on.
+        const look = () => page.evaluate(() => window.sleuth.magnifier());
+        assert.deepEqual([(await look()).on, (await look()).zoom], [true, 2]);
+        await page.tap("#magnifier-zoom");
+        assert.equal((await look()).zoom, 2.5);
+        await page.tap("#magnifier-toggle");
+        await page.waitForFunction(() => !window.sleuth.magnifier().wanted);
+        await page.tap("#magnifier-toggle");
+        await page.waitForFunction(() => window.sleuth.magnifier().on);
+      }
       const from = (await traceLines(page)).length;
       let k = 0;
       for (const tap of taps) {
