@@ -213,15 +213,13 @@
     document.body.appendChild(program);
   }).catch(programFailed);
 
-  // The surface: the largest 4:3 picture the window holds at the device's pixel ratio (a
-  // script's is the desktop's default, 1024 x 768).
+  // The surface: the design's 1024 x 768 on every screen, whatever the canvas's size, the
+  // device's pixel ratio or the orientation the page was opened in, so that every screen is
+  // laid out as it was drawn (menu items at their pictures' pixel size on this surface never
+  // overlap); the renderer scales it into the canvas's device pixels. A recording plays on the
+  // surface it names (shell/web/main.cpp).
   function surfaceSize() {
-    if (scriptAddress) return [1024, 768];
-    var ratio = window.devicePixelRatio || 1;
-    var width = Math.floor(canvas.clientWidth * ratio), height = Math.floor(canvas.clientHeight * ratio);
-    width = Math.min(width, Math.floor((height * 4) / 3), 2048);
-    width = Math.max(4, width - (width % 4));
-    return [width, (width * 3) / 4];
+    return [1024, 768];
   }
 
   var Module = window.Module = {
@@ -258,6 +256,18 @@
   };
 
   // The running scene as a script's dump writes it, and the frame costs so far.
+  // Where a design position (the dump's boxes: surface pixels, y up) shows on the page, in CSS
+  // client coordinates, through the letterbox or the magnifier: {x, y}, or null where the view
+  // does not show it. The page's tests tap there.
+  state.designToClient = function (x, y) {
+    var at = JSON.parse(Module.UTF8ToString(Module._sleuth_surface_to_canvas(x, y)));
+    if (!at) return null;
+    var box = canvas.getBoundingClientRect();
+    return { x: box.left + at.x, y: box.top + at.y };
+  };
+  // The magnifier: its state, and setting it (on, zoom, the design point its view centres on).
+  state.magnifier = function () { return JSON.parse(Module.UTF8ToString(Module._sleuth_magnifier())); };
+  state.setMagnifier = function (on, zoom, x, y) { Module._sleuth_set_magnifier(on ? 1 : 0, zoom || 0, x, y); };
   state.dump = function () { return JSON.parse(Module.UTF8ToString(Module._sleuth_dump())); };
   state.frameCosts = function () { return JSON.parse(Module.UTF8ToString(Module._sleuth_frame_costs())); };
   // Bytes of the live WebGL textures of pictures and texts, and the most alive at once so far.

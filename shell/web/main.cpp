@@ -29,9 +29,12 @@
 #include "engine/backends/silent/MemoryStore.h"
 #include "engine/backends/web/WebPlatform.h"
 #include "engine/director/Director.h"
+#include "engine/menu/MenuItemImage.h"
+#include "engine/scene/Scene.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FramePacing.h"
 #include "engine/render/FramePolicy.h"
+#include "engine/render/Letterbox.h"
 #include "game/app/Entries.h"
 
 // Tells the program when the canvas's size on the page or the device's pixel ratio changes
@@ -72,6 +75,13 @@ struct Program {
     engine::Size surface;
     engine::Size drawnCanvas;  // the canvas's drawing buffer when last drawn, device pixels
     engine::MemoryStore replayStore;  // a recording's own store
+    // The magnifier (docs/web.md): offered on a small touch screen, on unless the player
+    // turned it off; the view the last frame was drawn with, which touches map through.
+    engine::MagnifierState magnifier;
+    bool magnifierWanted = true;
+    bool magnifierShown = false;  // offered and on, as the last frame found it
+    engine::View view;
+    bool ended = false;
     bool scripted = false;
     bool contextLost = false;
     bool firstFrameDrawn = false;
@@ -108,6 +118,160 @@ engine::Size canvasPixels() {
     return {static_cast<float>(width), static_cast<float>(height)};
 }
 
+// The magnifier's part of the page: when it is offered, what the game shows, and the view.
+// The control in the left bar (a button to turn it on and off, one for its zoom) is the
+// page's; touches that begin on the bars move the view.
+// clang-format off
+EM_JS(void, sleuth_magnifier_control, (int offered, int on, double zoom, double barWidth), {
+    var control = document.getElementById("magnifier");
+    if (!control) {
+        control = document.createElement("div");
+        control.id = "magnifier";
+        control.style.cssText = "position:fixed;z-index:5;left:calc(env(safe-area-inset-left) + 4px);top:8px;display:flex;" +
+            "flex-direction:column;gap:10px";
+        var button = function(id, label, what) {
+            var b = document.createElement("button");
+            b.id = id;
+            b.setAttribute("aria-label", label);
+            b.style.cssText = "width:48px;height:48px;border:2px solid #fff;border-radius:50%;background:rgba(0,0,0,0.55);" +
+                "color:#fff;font:bold 15px sans-serif;padding:0;touch-action:manipulation";
+            b.addEventListener("click", function(event) { event.preventDefault(); Module._sleuth_magnifier_button(what); });
+            control.appendChild(b);
+            return b;
+        };
+        button("magnifier-toggle", "Zoom", 0);
+        button("magnifier-zoom", "Magnifier zoom", 1);
+        document.body.appendChild(control);
+    }
+    control.style.display = offered ? "flex" : "none";
+    control.style.width = barWidth + "px";
+    var toggle = document.getElementById("magnifier-toggle"), level = document.getElementById("magnifier-zoom");
+    toggle.textContent = "Zoom";
+    toggle.style.background = on ? "#fff" : "rgba(0,0,0,0.55)";
+    toggle.style.color = on ? "#000" : "#fff";
+    toggle.setAttribute("aria-pressed", on ? "true" : "false");
+    level.textContent = "\u00d7" + zoom;
+    level.hidden = !on;
+});
+// clang-format on
+
+constexpr double kZooms[] = {1.5, 2.0, 2.5};
+// The magnifier is offered on a touch screen where the whole picture would show the design's
+// pixel at under 0.6 CSS pixels: its smallest hidden objects (56 design pixels) under 9 mm.
+constexpr double kOfferedBelow = 0.6;
+constexpr double kBarCss = 56.0;  // each bar of the magnified search, CSS pixels
+
+double cssPerDevicePixel() {
+    double cssWidth = 0.0, cssHeight = 0.0;
+    emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
+    int width = 0, height = 0;
+    emscripten_get_canvas_element_size(kCanvas, &width, &height);
+    return width > 0 ? cssWidth / width : 1.0;
+}
+
+engine::MagnifierLayout magnifierLayout() {
+    engine::MagnifierLayout layout;
+    layout.surface = program->surface;
+    layout.barWidth = static_cast<float>(kBarCss / cssPerDevicePixel());
+    return layout;
+}
+
+bool magnifierOffered(engine::Size canvas) {
+    if (program->scripted || !(program->surface == engine::Size{1024, 768})) return false;
+    const double whole = std::min(canvas.width / 1024.0, canvas.height / 768.0) * cssPerDevicePixel();
+    const bool coarse = EM_ASM_INT({ return window.matchMedia && window.matchMedia("(pointer: coarse)").matches ? 1 : 0; });
+    return coarse && whole < kOfferedBelow;
+}
+
+const engine::Node* findNode(const engine::Node* node, const std::string& name) {
+    if (node->name() == name) return node;
+    for (const auto& child : node->children()) {
+        if (const engine::Node* found = findNode(child.get(), name)) return found;
+    }
+    return nullptr;
+}
+
+// A node of the running case that shows: visible, with an area, on the surface. Its box on
+// the surface, y down.
+std::optional<engine::SurfaceBox> shownBox(const engine::Node* root, const std::string& name) {
+    const engine::Node* node = findNode(root, name);
+    if (!node || !node->isVisible() || node->opacity() == 0) return std::nullopt;
+    if (node->kind() == engine::NodeKind::Item && !static_cast<const engine::MenuItemImage*>(node)->isEnabled())
+        return std::nullopt;
+    const engine::Rect box = node->worldBoundingBox();
+    const float height = program->surface.height;
+    if (box.size.width <= 0 || box.size.height <= 0 || box.right() <= 0 || box.left() >= program->surface.width ||
+        box.top() <= 0 || box.bottom() >= height)
+        return std::nullopt;
+    return engine::SurfaceBox{box.left(), height - box.top(), box.right(), height - box.bottom()};
+}
+
+// What the case shows: its search (magnified), a popup or panel (fitted to the canvas), or
+// something the whole picture shows (the line-up, the scan, the endings; every other screen).
+engine::MagnifiedScene magnifiedScene(engine::SurfaceBox& focus, bool& columnOpen) {
+    const engine::Scene* scene = program->director->runningScene();
+    if (!scene || scene->name().rfind("LevelScene", 0) != 0 || scene->name().size() == 10) return engine::MagnifiedScene::Whole;
+    bool any = false;
+    auto add = [&](const engine::SurfaceBox& box) {
+        if (!any) focus = box;
+        focus = {std::min(focus.left, box.left), std::min(focus.top, box.top), std::max(focus.right, box.right),
+                 std::max(focus.bottom, box.bottom)};
+        any = true;
+    };
+    for (const char* name : {"popupPanel", "evidencePanelItem", "gameOverSprite", "levelCompletedSprite"}) {
+        if (auto box = shownBox(scene, name)) add(*box);
+    }
+    if (any) {
+        for (const char* name : {"popupItem1", "popupItem2", "completedContinueItem", "completedHomeItem", "completedRestartItem"}) {
+            if (auto box = shownBox(scene, name)) add(*box);
+        }
+        return engine::MagnifiedScene::Focus;
+    }
+    for (const char* name : {"criminalItem", "suspectItem", "scanPanel", "matchPanel", "bannerSprite", "panelBackground",
+                             "arrestItem"}) {
+        if (shownBox(scene, name)) return engine::MagnifiedScene::Whole;
+    }
+    columnOpen = shownBox(scene, "homeItem").has_value();
+    return engine::MagnifiedScene::Search;
+}
+
+// The view for the canvas now: the letterbox, or the magnifier's when it shows.
+engine::View currentView(engine::Size canvas) {
+    const bool offered = magnifierOffered(canvas);
+    const bool shown = offered && program->magnifierWanted;
+    engine::View view;
+    engine::MagnifiedScene scene = engine::MagnifiedScene::Whole;
+    if (shown) {
+        engine::SurfaceBox focus;
+        bool columnOpen = false;
+        scene = magnifiedScene(focus, columnOpen);
+        program->magnifier = engine::clampedView(magnifierLayout(), program->magnifier, canvas);
+        view = engine::magnifiedView(magnifierLayout(), program->magnifier, canvas, scene, focus, columnOpen);
+    } else {
+        view = engine::View::letterbox(program->surface, canvas);
+    }
+    static int control = -1;  // what the control last showed: offered, on, zoom
+    const int now = (offered && scene != engine::MagnifiedScene::Focus ? 1 : 0) + (shown ? 2 : 0) +
+                    static_cast<int>(program->magnifier.zoom * 10) * 4;
+    if (now != control && !program->scripted) {
+        control = now;
+        sleuth_magnifier_control(offered && scene != engine::MagnifiedScene::Focus, shown, program->magnifier.zoom, kBarCss);
+    }
+    program->magnifierShown = shown;
+    return view;
+}
+
+bool sameView(const engine::View& a, const engine::View& b) {
+    if (a.panes.size() != b.panes.size()) return false;
+    for (std::size_t i = 0; i < a.panes.size(); ++i) {
+        const engine::ViewPane &p = a.panes[i], &q = b.panes[i];
+        if (p.left != q.left || p.top != q.top || p.right != q.right || p.bottom != q.bottom || p.scale != q.scale ||
+            p.offsetX != q.offsetX || p.offsetY != q.offsetY)
+            return false;
+    }
+    return true;
+}
+
 // The frame on the canvas, unless the canvas already shows it. Nothing while the context is
 // lost.
 void draw() {
@@ -116,10 +280,13 @@ void draw() {
     // A new drawing buffer size clears the canvas: the frame goes on it again.
     const engine::Size canvas = canvasPixels();
     if (!(canvas == program->drawnCanvas)) program->policy->repaintNextFrame();
+    engine::View view = currentView(canvas);
+    if (!sameView(view, program->view)) program->policy->repaintNextFrame();
     const engine::DrawList* frame = program->policy->nextFrame(*program->director, program->surface);
     const double built = emscripten_get_now();
     if (frame) {
-        program->renderer->draw(*frame, canvas);
+        program->view = std::move(view);
+        program->renderer->draw(*frame, canvas, &program->view);
         program->drawnCanvas = canvas;
         ++program->costs.draws;
     }
@@ -165,7 +332,12 @@ EM_BOOL onAnimationFrame(double now, void* data) {
     }
     const double start = emscripten_get_now();
     program->session->playFrame(now / 1000.0, program->plannedWait);
-    if (program->director->hasEnded()) return EM_FALSE;
+    if (program->director->hasEnded()) {
+        // Back on the title ends the game: the page stops the sound and leaves (WebInput.cpp).
+        if (!program->ended && !program->scripted) EM_ASM({ if (Module.sleuthGameEnded) Module.sleuthGameEnded(); });
+        program->ended = true;
+        return EM_FALSE;
+    }
     // As the desktop's window waits: frames while anything moves, else until the next timer.
     const double spent = (emscripten_get_now() - start) / 1000.0;
     const double wait = engine::pacing::waitBeforeNextFrame(program->director->secondsUntilNextChange(), spent, false);
@@ -288,6 +460,16 @@ EMSCRIPTEN_KEEPALIVE int sleuth_start(int width, int height, const char* scriptT
     }
     program->input = std::make_unique<engine::WebInput>(kCanvas, program->surface);
     program->input->setOnQueued(wake);
+    program->input->setView([]() { return &program->view; });
+    program->input->setOnBarMoved([](engine::Vec2 moved) {
+        if (!program->magnifierShown) return;
+        int width = 0, height = 0;
+        emscripten_get_canvas_element_size(kCanvas, &width, &height);
+        const engine::Size canvas{static_cast<float>(width), static_cast<float>(height)};
+        program->magnifier = engine::movedView(magnifierLayout(), program->magnifier, canvas, moved);
+        program->policy->repaintNextFrame();
+        wake();
+    });
     engine::WebGraphics& graphics = program->web->graphics();
     program->policy = std::make_unique<engine::FramePolicy>(
         [&graphics](const std::unordered_set<std::string>& keep) { graphics.releasePicturesExcept(keep); });
@@ -351,6 +533,64 @@ EMSCRIPTEN_KEEPALIVE const char* sleuth_dump() {
     if (!program || !program->session) return "{}";
     line = sleuth::treeLine(program->session->now(), *program->director);
     return line.c_str();
+}
+
+// The magnifier's control: 0 turns it on or off, 1 takes the next zoom.
+EMSCRIPTEN_KEEPALIVE void sleuth_magnifier_button(int which) {
+    if (!program || !program->session) return;
+    if (which == 0) {
+        program->magnifierWanted = !program->magnifierWanted;
+    } else {
+        double next = kZooms[0];
+        for (double zoom : kZooms) {
+            if (zoom > program->magnifier.zoom + 1e-9) { next = zoom; break; }
+        }
+        program->magnifier.zoom = next;
+    }
+    program->policy->repaintNextFrame();
+    wake();
+}
+
+// Sets the magnifier for the page's tests and the bench: on (0 or 1), its zoom, and the
+// surface point (y up, as the dump's boxes) its view centres on; the frame is drawn at once
+// with it, and what the view shows is then the one touches map through. A zoom of 0 or less
+// keeps the zoom.
+EMSCRIPTEN_KEEPALIVE void sleuth_set_magnifier(int on, double zoom, double x, double y) {
+    if (!program || !program->session) return;
+    program->magnifierWanted = on != 0;
+    if (zoom > 0) program->magnifier.zoom = zoom;
+    program->magnifier.centre = {static_cast<float>(x), static_cast<float>(program->surface.height - y)};
+    program->policy->repaintNextFrame();
+    draw();
+}
+
+// {"x": ..., "y": ...}: where the surface point (x, y) (y up, as the dump's boxes and `tapd`'s
+// design positions on the page's 1024 x 768 surface) shows on the page, in CSS pixels from the
+// canvas's top left corner, through the view the canvas shows; null where the view does not
+// show it.
+EMSCRIPTEN_KEEPALIVE const char* sleuth_surface_to_canvas(double x, double y) {
+    static char text[96];
+    if (!program || !program->session) return "null";
+    int width = 0, height = 0;
+    emscripten_get_canvas_element_size(kCanvas, &width, &height);
+    const engine::Size canvas{static_cast<float>(width), static_cast<float>(height)};
+    const engine::View view = program->view.panes.empty() ? engine::View::letterbox(program->surface, canvas) : program->view;
+    const auto at = view.toCanvas({static_cast<float>(x), static_cast<float>(program->surface.height - y)});
+    if (!at) return "null";
+    const double css = cssPerDevicePixel();
+    std::snprintf(text, sizeof(text), "{\"x\": %.6f, \"y\": %.6f}", at->x * css, at->y * css);
+    return text;
+}
+
+// {"on": bool, "offered": bool, "zoom": n, "centre": [x, y]} (the centre y up).
+EMSCRIPTEN_KEEPALIVE const char* sleuth_magnifier() {
+    static char text[160];
+    if (!program || !program->session) return "{}";
+    std::snprintf(text, sizeof(text), "{\"on\": %s, \"wanted\": %s, \"zoom\": %.3f, \"centre\": [%.3f, %.3f]}",
+                  program->magnifierShown ? "true" : "false", program->magnifierWanted ? "true" : "false",
+                  program->magnifier.zoom, program->magnifier.centre.x,
+                  program->surface.height - program->magnifier.centre.y);
+    return text;
 }
 
 EMSCRIPTEN_KEEPALIVE void sleuth_assets_complete() {

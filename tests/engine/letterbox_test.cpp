@@ -55,3 +55,99 @@ TEST(Letterbox, FitsWholeCentredOnWholePixelsAndLeavesAnEmptyOutputAlone) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// Every surface point a view shows maps back onto itself through the pane it shows in: what
+// is drawn under a finger is what the finger touches.
+void expectRoundTrip(const View& view, Vec2 surfacePoint, const char* what) {
+    const auto onCanvas = view.toCanvas(surfacePoint);
+    ASSERT_TRUE(onCanvas.has_value()) << what;
+    const auto back = view.toSurface(*onCanvas);
+    ASSERT_TRUE(back.has_value()) << what;
+    EXPECT_NEAR(back->x, surfacePoint.x, 0.001f) << what;
+    EXPECT_NEAR(back->y, surfacePoint.y, 0.001f) << what;
+}
+
+TEST(View, TheLetterboxViewMapsAsTheLetterboxRule) {
+    for (const Size canvas : {Size{1334, 750}, Size{2400, 1080}, Size{1024, 768}, Size{1536, 2048}}) {
+        const View view = View::letterbox({1024, 768}, canvas);
+        for (const Vec2 point : {Vec2{0.5f, 0.5f}, Vec2{511.25f, 384.75f}, Vec2{1023.5f, 767.5f}}) {
+            const Vec2 drawn = fitSurface({1024, 768}, canvas).toOutput(point);
+            const auto mapped = view.toSurface(drawn);
+            ASSERT_TRUE(mapped.has_value());
+            EXPECT_NEAR(mapped->x, point.x, 0.001f);
+            EXPECT_NEAR(mapped->y, point.y, 0.001f);
+        }
+        EXPECT_FALSE(view.toSurface({-1.0f, canvas.height * 0.5f}).has_value()) << "off the canvas";
+    }
+    // The bars of a wide canvas are outside every pane.
+    EXPECT_FALSE(View::letterbox({1024, 768}, {2400, 1080}).toSurface({100, 500}).has_value());
+}
+
+TEST(View, TheMagnifiedSearchShowsEveryPointOnceAndMapsItBack) {
+    MagnifierLayout layout;
+    const Size canvas{1334, 750};  // a 375 x 667 phone at 2, sideways
+    layout.barWidth = 112;
+    struct Case {
+        const char* what;
+        double zoom;
+        Vec2 centre;
+        bool columnOpen;
+        Vec2 point;  // surface, y down
+    };
+    const Case cases[] = {
+        {"play area, centred", 2.0, {512, 322}, false, {512.25f, 322.75f}},
+        {"play area, view at the top left corner (kept inside)", 2.5, {0, 0}, false, {10.5f, 5.25f}},
+        {"play area, view at the bottom right", 1.5, {1024, 645}, false, {1000.125f, 640.5f}},
+        {"the strip's hint button", 2.0, {300, 300}, false, {52.85f, 736.47f}},
+        {"the strip's score", 2.5, {800, 100}, false, {968.39f, 736.47f}},
+        {"the settings button on the strip, column open", 2.0, {512, 322}, true, {982.33f, 679.56f}},
+        {"the column's sound switch", 2.0, {100, 100}, true, {982.33f, 487.87f}},
+    };
+    for (const Case& c : cases) {
+        MagnifierState state;
+        state.zoom = c.zoom;
+        state.centre = c.centre;
+        const View view = magnifiedView(layout, state, canvas, MagnifiedScene::Search, {}, c.columnOpen);
+        expectRoundTrip(view, c.point, c.what);
+    }
+    // The play area is larger than in the whole picture by the zoom; the bars take no touch.
+    MagnifierState state;
+    const View view = magnifiedView(layout, state, canvas, MagnifiedScene::Search, {}, false);
+    const double whole = fitSurface({1024, 768}, canvas).scale;
+    EXPECT_NEAR(view.panes.front().scale, 2.0 * whole, 1e-9);
+    EXPECT_FALSE(view.toSurface({50, 300}).has_value()) << "the left bar";
+    EXPECT_FALSE(view.toSurface({canvas.width - 50, 300}).has_value()) << "the right bar, column folded";
+}
+
+TEST(View, DraggingOnABarMovesTheViewWithTheFingerAndKeepsItInsideThePlayArea) {
+    MagnifierLayout layout;
+    layout.barWidth = 112;
+    const Size canvas{1334, 750};
+    MagnifierState state;
+    state.centre = {512, 322};
+    const MagnifierState moved = movedView(layout, state, canvas, {-100, 0});
+    const double scale = 2.0 * fitSurface({1024, 768}, canvas).scale;
+    EXPECT_NEAR(moved.centre.x, 512 + 100 / scale, 0.001) << "the picture follows the finger";
+    const MagnifierState far = movedView(layout, state, canvas, {-100000, -100000});
+    const View view = magnifiedView(layout, far, canvas, MagnifiedScene::Search, {}, false);
+    expectRoundTrip(view, {1023.5f, 644.5f}, "the play area's far corner still shows");
+}
+
+TEST(View, APopupIsFittedToTheCanvasAndNeverSmallerThanTheWholePicture) {
+    MagnifierLayout layout;
+    const Size canvas{1334, 750};
+    const SurfaceBox popup{212, 184, 812, 584};  // 600 x 400
+    const View view = magnifiedView(layout, {}, canvas, MagnifiedScene::Focus, popup, false);
+    ASSERT_EQ(view.panes.size(), 1u);
+    EXPECT_NEAR(view.panes[0].scale, 750.0 / 400.0, 1e-9);
+    expectRoundTrip(view, {512, 384}, "the popup's middle");
+    expectRoundTrip(view, {607, 500}, "its button");
+    const View huge = magnifiedView(layout, {}, canvas, MagnifiedScene::Focus, {0, 0, 1024, 768}, false);
+    EXPECT_NEAR(huge.panes[0].scale, fitSurface({1024, 768}, canvas).scale, 1e-9);
+}
+
+}  // namespace
+}  // namespace engine

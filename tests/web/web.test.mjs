@@ -258,7 +258,7 @@ test("at a pixel ratio of 2 in a wide window the canvas draws twice the pixels a
     const canvas = document.getElementById("canvas");
     return { width: canvas.width, height: canvas.height, css: [canvas.clientWidth, canvas.clientHeight], surface: window.sleuth.surface };
   });
-  assert.deepEqual(size, { width: 2400, height: 1536, css: [1200, 768], surface: [2048, 1536] });
+  assert.deepEqual(size, { width: 2400, height: 1536, css: [1200, 768], surface: [1024, 768] });
   const tree = await settled(page, "HelloWorld", "playButton");
   const at = await centreOf(page, node(tree, "playButton"));
   // The button's centre is where the desktop's 1024 x 768 picture has it, right of the bar.

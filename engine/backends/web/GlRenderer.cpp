@@ -138,7 +138,7 @@ void GlRenderer::forget() {
     white_ = 0;
 }
 
-void GlRenderer::draw(const DrawList& list, Size canvas) {
+void GlRenderer::draw(const DrawList& list, Size canvas, const View* view) {
     calls_ = 0;
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, static_cast<GLsizei>(canvas.width), static_cast<GLsizei>(canvas.height));
@@ -146,22 +146,15 @@ void GlRenderer::draw(const DrawList& list, Size canvas) {
     glClear(GL_COLOR_BUFFER_BIT);
     if (!program_) return;
 
-    // The letterbox: the rule every backend places the surface by, in device pixels. The
-    // bars stay black: nothing is drawn outside the surface's rectangle.
     const Size surface = list.surface();
     if (surface.width <= 0 || surface.height <= 0) return;
-    const Letterbox placement = fitSurface(surface, canvas);
-    const auto left = static_cast<GLint>(placement.offset.x);
-    const auto top = static_cast<GLint>(placement.offset.y);
-    const auto width = static_cast<GLsizei>(std::lround(surface.width * placement.scale));
-    const auto height = static_cast<GLsizei>(std::lround(surface.height * placement.scale));
+    // The letterbox unless the page shows another view: the rule every backend places the
+    // surface by, in device pixels. The bars stay black: nothing is drawn outside the panes.
+    const View letterbox = View::letterbox(surface, canvas);
+    const View& shown = view && !view->panes.empty() ? *view : letterbox;
     glEnable(GL_SCISSOR_TEST);
-    glScissor(left, static_cast<GLint>(canvas.height) - top - height, width, height);  // GL counts rows from the bottom
-
     glUseProgram(program_);
     glUniform2f(canvasUniform_, canvas.width, canvas.height);
-    glUniform1f(scaleUniform_, placement.scale);
-    glUniform2f(offsetUniform_, placement.offset.x, placement.offset.y);
     glUniform1i(textureUniform_, 0);
     glActiveTexture(GL_TEXTURE0);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
@@ -183,29 +176,39 @@ void GlRenderer::draw(const DrawList& list, Size canvas) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
                  GL_STREAM_DRAW);
 
-    for (const DrawBatch& batch : list.batches()) {
-        GLuint texture = white_;
-        if (batch.texture != DrawBatch::kUntextured) {
-            const TextureKey& key = list.texture(static_cast<std::size_t>(batch.texture));
-            texture = key.kind == TextureKey::Kind::Picture
-                          ? graphics_.picture(key.file).handle
-                          : graphics_.text(key.text, key.font, key.fontSize, key.color).handle;
-            if (!texture) continue;  // an empty text
-        }
-        glBindTexture(GL_TEXTURE_2D, texture);
-        setBlend(batch.blend);
-        for (std::size_t done = 0; done < batch.quadCount; done += kQuadsPerCall) {
-            const std::size_t count = std::min(kQuadsPerCall, batch.quadCount - done);
-            const std::size_t first = batch.firstQuad + done;
-            const auto offset = static_cast<std::uintptr_t>(first * 4 * sizeof(Vertex));
-            glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                                  reinterpret_cast<const void*>(offset + offsetof(Vertex, x)));
-            glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                                  reinterpret_cast<const void*>(offset + offsetof(Vertex, u)));
-            glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                                  reinterpret_cast<const void*>(offset + offsetof(Vertex, r)));
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_SHORT, nullptr);
-            ++calls_;
+    for (const ViewPane& pane : shown.panes) {
+        const auto left = static_cast<GLint>(std::lround(pane.left));
+        const auto top = static_cast<GLint>(std::lround(pane.top));
+        const auto width = static_cast<GLsizei>(std::lround(pane.right) - left);
+        const auto height = static_cast<GLsizei>(std::lround(pane.bottom) - top);
+        if (width <= 0 || height <= 0) continue;
+        glScissor(left, static_cast<GLint>(canvas.height) - top - height, width, height);  // GL counts rows from the bottom
+        glUniform1f(scaleUniform_, static_cast<float>(pane.scale));
+        glUniform2f(offsetUniform_, static_cast<float>(pane.offsetX), static_cast<float>(pane.offsetY));
+        for (const DrawBatch& batch : list.batches()) {
+            GLuint texture = white_;
+            if (batch.texture != DrawBatch::kUntextured) {
+                const TextureKey& key = list.texture(static_cast<std::size_t>(batch.texture));
+                texture = key.kind == TextureKey::Kind::Picture
+                              ? graphics_.picture(key.file).handle
+                              : graphics_.text(key.text, key.font, key.fontSize, key.color).handle;
+                if (!texture) continue;  // an empty text
+            }
+            glBindTexture(GL_TEXTURE_2D, texture);
+            setBlend(batch.blend);
+            for (std::size_t done = 0; done < batch.quadCount; done += kQuadsPerCall) {
+                const std::size_t count = std::min(kQuadsPerCall, batch.quadCount - done);
+                const std::size_t first = batch.firstQuad + done;
+                const auto offset = static_cast<std::uintptr_t>(first * 4 * sizeof(Vertex));
+                glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                                      reinterpret_cast<const void*>(offset + offsetof(Vertex, x)));
+                glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                                      reinterpret_cast<const void*>(offset + offsetof(Vertex, u)));
+                glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                                      reinterpret_cast<const void*>(offset + offsetof(Vertex, r)));
+                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_SHORT, nullptr);
+                ++calls_;
+            }
         }
     }
 }

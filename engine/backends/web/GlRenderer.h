@@ -14,6 +14,7 @@
 namespace engine {
 
 class DrawList;
+struct View;
 class WebGraphics;
 
 class GlRenderer {
@@ -33,8 +34,8 @@ public:
     void forget();
 
     // Clears the canvas (`canvas` device pixels) to black and draws `list` into the letterbox
-    // of its surface.
-    void draw(const DrawList& list, Size canvas);
+    // of its surface, or into each pane of `view` (engine/render/Letterbox.h) when given.
+    void draw(const DrawList& list, Size canvas, const View* view = nullptr);
 
     // Draw calls of the last frame.
     int lastCallCount() const { return calls_; }
