@@ -27,6 +27,7 @@
 #include "engine/backends/sdl/LibraryMessages.h"
 #include "engine/backends/sdl/SceneRenderer.h"
 #include "engine/backends/sdl/SdlGraphics.h"
+#include "engine/backends/sdl/SystemFont.h"
 #include "engine/backends/sdl/SdlPlatform.h"
 #include "engine/backends/sdl/WindowDisplay.h"
 #include "engine/backends/silent/MemoryStore.h"
@@ -200,6 +201,12 @@ int run(const sleuth::Options& options, const std::vector<sleuth::Command>& scri
     std::string error;
     // Headless: no window, no sound device, and nothing written to disk unless asked for.
     if (options.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    // The font for the clock, score and hint count before anything is drawn: without it they
+    // would be blank.
+    if (const engine::SystemFont& font = engine::gameFont(); font.file.empty()) {
+        std::fprintf(stderr, "sleuth: %s\n", font.problem.c_str());
+        return sleuth::Session::kFailed;
+    }
     // The display first: without one there is nothing to start the sound for.
     const engine::Size surface{static_cast<float>(options.width), static_cast<float>(options.height)};
     engine::OffscreenDisplay offscreen;

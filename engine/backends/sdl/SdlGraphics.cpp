@@ -4,14 +4,13 @@
 
 #include <cmath>
 
+#include "engine/backends/sdl/SystemFont.h"
 #include "engine/backends/shared/AssetFile.h"
 #include "engine/picture/PictureHeader.h"
 
 namespace engine {
 
 namespace {
-
-const char* const kSansFile = "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf";
 
 bool safeAssetName(const std::string& name) {
     if (name.empty() || name.front() == '/') return false;
@@ -135,8 +134,8 @@ Size SdlGraphics::pictureSize(const std::string& file) {
 }
 
 std::string SdlGraphics::fontFile(const std::string& font) {
-    (void)font;  // every font the game names is drawn as Liberation Sans
-    return kSansFile;
+    (void)font;  // every font the game names is drawn as Liberation Sans (or a font of its metrics)
+    return gameFont().file;
 }
 
 TTF_Font* SdlGraphics::openFont(const std::string& font, int pixels) {
