@@ -184,6 +184,13 @@ bool checkOutputsSpareInputs(const sleuth::Options& options, const std::vector<s
 // program as it was started, unless its name needs quoting.
 std::string headlessHint(const char* program) {
     std::string name = program ? program : "";
+    // A path is made whole, so that the line runs from any folder (scripts/play starts the
+    // program from the checkout, not from where the player typed); a bare name came from PATH.
+    if (name.find('/') != std::string::npos) {
+        std::error_code failure;
+        const std::filesystem::path whole = std::filesystem::absolute(name, failure);
+        if (!failure) name = whole.lexically_normal().string();
+    }
     const bool plain = !name.empty() && name.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
                                                                 "0123456789/._+-") == std::string::npos;
     if (!plain) name = "sleuth";
