@@ -163,6 +163,13 @@ int main(int argc, char** argv) {
         for (const art::Picture& picture : pictures) std::printf("%s %d %d\n", picture.file.c_str(), picture.width, picture.height);
         return 0;
     }
+    // The folder is made as --icons and --tap-boxes make theirs; one that cannot be is said once.
+    std::error_code unmade;
+    std::filesystem::create_directories(folder, unmade);
+    if (unmade) {
+        std::fprintf(stderr, "artgen: cannot make %s: %s\n", folder.c_str(), unmade.message().c_str());
+        return 1;
+    }
     int failures = 0;
     for (std::size_t i = part.index; i < pictures.size(); i += part.count) {
         const art::Picture& picture = pictures[i];

@@ -24,6 +24,7 @@
 #include "engine/backends/sdl/LibraryMessages.h"
 #include "engine/backends/sdl/SceneRenderer.h"
 #include "engine/backends/sdl/SdlGraphics.h"
+#include "engine/backends/sdl/SystemFont.h"
 #include "engine/backends/sdl/SdlPlatform.h"
 #include "engine/backends/sdl/WindowDisplay.h"
 #include "engine/backends/silent/MemoryStore.h"
@@ -180,6 +181,13 @@ bool checkOutputsSpareInputs(const sleuth::Options& options, const std::vector<s
 // program as it was started, unless its name needs quoting.
 std::string headlessHint(const char* program) {
     std::string name = program ? program : "";
+    // A path is made whole, so that the line runs from any folder (scripts/play starts the
+    // program from the checkout, not from where the player typed); a bare name came from PATH.
+    if (name.find('/') != std::string::npos) {
+        std::error_code failure;
+        const std::filesystem::path whole = std::filesystem::absolute(name, failure);
+        if (!failure) name = whole.lexically_normal().string();
+    }
     const bool plain = !name.empty() && name.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
                                                                 "0123456789/._+-") == std::string::npos;
     if (!plain) name = "sleuth";
@@ -197,6 +205,12 @@ int run(const sleuth::Options& options, const std::vector<sleuth::Command>& scri
     std::string error;
     // Headless: no window, no sound device, and nothing written to disk unless asked for.
     if (options.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    // The font for the clock, score and hint count before anything is drawn: without it they
+    // would be blank.
+    if (const engine::SystemFont& font = engine::gameFont(); font.file.empty()) {
+        std::fprintf(stderr, "sleuth: %s\n", font.problem.c_str());
+        return sleuth::Session::kFailed;
+    }
     // The display first: without one there is nothing to start the sound for.
     const engine::Size surface{static_cast<float>(options.width), static_cast<float>(options.height)};
     engine::OffscreenDisplay offscreen;

@@ -38,10 +38,12 @@ if(NOT built STREQUAL installed)
 endif()
 
 foreach(check "${VALIDATE_DESKTOP};${root}/share/applications/${APP_ID}.desktop"
-              "${VALIDATE_APPSTREAM};validate;--no-net;${root}/share/metainfo/${APP_ID}.metainfo.xml")
+              "${VALIDATE_APPSTREAM};validate;--pedantic;--no-net;${root}/share/metainfo/${APP_ID}.metainfo.xml")
   execute_process(COMMAND ${check} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
   # desktop-file-validate prints nothing for a good file; it exits 0 on hints too.
-  if(NOT result EQUAL 0 OR (check MATCHES "desktop-file-validate" AND NOT "${out}${err}" STREQUAL ""))
+  # appstreamcli exits 0 on its pedantic notes too (lines "P: ...", "I: ...").
+  if(NOT result EQUAL 0 OR (check MATCHES "desktop-file-validate" AND NOT "${out}${err}" STREQUAL "")
+     OR "${out}${err}" MATCHES "(^|\n)[EWIP]: ")
     message(FATAL_ERROR "${check} says:\n${out}${err}")
   endif()
 endforeach()

@@ -4,7 +4,7 @@
 #         -DMINIMUM=<files expected at least> [-DOPTIONS=<the generator's options>] -P <this file>
 # Files in folders below are compared too.
 file(REMOVE_RECURSE "${SCRATCH}")
-file(MAKE_DIRECTORY "${SCRATCH}")
+# The folder is the generator's to make, as for anyone who names a new one.
 execute_process(COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 "${GENERATOR}" "${SCRATCH}" ${OPTIONS}
                 RESULT_VARIABLE status)
 if(NOT status EQUAL 0)

@@ -444,9 +444,12 @@ TEST(SessionRunner, WithoutADisplayAWindowRunSaysSoInsteadOfRunningUnseen) {
     // A console with a graphics device could show the window; this checks a machine without.
     if (std::filesystem::exists("/dev/dri")) GTEST_SKIP() << "this machine has a graphics device";
     const std::string store = folder() + "/" + std::to_string(getpid()) + "-no-display-store.txt";
-    // `timeout` ends a program that opened an invisible window after all.
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=/nonexistent "
-                                "timeout 60 '" + std::string(SLEUTH_PROGRAM) + "' --store '" + store + "' 2>&1";
+    // `timeout` ends a program that opened an invisible window after all. Started by a path
+    // relative to its own folder (as scripts/play starts it), its hint still runs elsewhere.
+    const std::filesystem::path program(SLEUTH_PROGRAM);
+    const std::string command = "cd '" + program.parent_path().string() +
+                                "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=/nonexistent "
+                                "timeout 60 ./'" + program.filename().string() + "' --store '" + store + "' 2>&1";
     std::FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::string said;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/backends/sdl/SystemFont.h"
 #include "engine/backends/shared/AssetFile.h"
 #include "engine/picture/PictureHeader.h"
 
@@ -11,7 +12,6 @@ namespace engine {
 
 namespace {
 
-const char* const kSansFile = "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf";
 
 // True when no pixel of `surface` lets what is below show through.
 bool isOpaque(SDL_Surface* surface) {
@@ -122,8 +122,8 @@ Size SdlGraphics::pictureSize(const std::string& file) {
 }
 
 std::string SdlGraphics::fontFile(const std::string& font) {
-    (void)font;  // every font the game names is drawn as Liberation Sans
-    return kSansFile;
+    (void)font;  // every font the game names is drawn as Liberation Sans (or a font of its metrics)
+    return gameFont().file;
 }
 
 TTF_Font* SdlGraphics::openFont(const std::string& font, int pixels) {

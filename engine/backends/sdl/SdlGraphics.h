@@ -7,7 +7,8 @@
 // A picture is decoded with SDL2_image (PNG only) after its header is checked against the
 // limits every renderer applies (engine/picture/PictureHeader.h), lowered to the renderer's
 // largest texture. Text is rendered with SDL2_ttf; "Arial" (and any font we do not ship) is
-// Liberation Sans, whose metrics match it. A font size in points is pixels at scale 1.
+// Liberation Sans, whose metrics match it, or a font of the same metrics (found through
+// fontconfig: SystemFont.h). A font size in points is pixels at scale 1.
 
 #include <SDL.h>
 #include <SDL_ttf.h>

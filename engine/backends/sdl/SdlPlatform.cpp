@@ -15,7 +15,18 @@ SdlPlatform::SdlPlatform(const Options& options)
                [this](const std::string& line) { report(line); }) {
     auto problem = [this](const std::string& line) { report(line); };
     if (options.openAudio) {
-        audio_ = std::make_unique<SdlAudio>(options.assetFolder, options.audioDevice, problem);
+        // What the mixer says while it opens (no sound device, a missing decoder) is about this
+        // machine, not about the game: written out, but no line of the trace, so that a
+        // session recorded here replays to its trace on any machine, headless ones included.
+        audioOpening_ = true;
+        audio_ = std::make_unique<SdlAudio>(options.assetFolder, options.audioDevice, [this](const std::string& line) {
+            if (audioOpening_) {
+                writeReport(line);
+            } else {
+                report(line);
+            }
+        });
+        audioOpening_ = false;
     } else {
         audio_ = std::make_unique<SilentAudio>();
     }

@@ -12,7 +12,8 @@
 // Standard error carries what a player needs to see: each problem the backend finds (a
 // missing or broken file, store trouble, no sound device) once, always. The game's debug
 // lines go there only when asked for (`logToStandardError`); the recording platform that the
-// program wraps around this one writes both into the trace.
+// program wraps around this one writes both into the trace, but for what the mixer says while
+// it opens (no sound device): that is about the machine, and a replay elsewhere would lack it.
 
 #include <memory>
 #include <optional>
@@ -75,6 +76,7 @@ protected:
 private:
     Options options_;
     std::set<std::string> reported_;  // problems already on standard error
+    bool audioOpening_ = false;       // the mixer is opening: what it says is no trace line
     SdlGraphics* graphics_ = nullptr;
     // Measures before the graphics exist; it reports through this platform.
     HeaderMeasure measure_;
