@@ -19,13 +19,8 @@ before(async () => {
   copy = mkdtempSync(join(tmpdir(), "sleuth-worker-"));
   cpSync(site, copy, { recursive: true });
   harness = await start({ folder: copy });
-  harness.server.prependListener("request", (request, response) => {
-    const path = decodeURIComponent(new URL(request.url, "http://x").pathname).replace(/\/$/, "/index.html");
-    const end = response.end;
-    response.end = function (body, ...rest) {
-      requests.push([path, body ? body.length : 0]);
-      return end.call(this, body, ...rest);
-    };
+  harness.server.on("served", (request, bytes) => {
+    requests.push([decodeURIComponent(new URL(request.url, "http://x").pathname).replace(/\/$/, "/index.html"), bytes]);
   });
   context = await harness.context();
   page = await context.newPage();
