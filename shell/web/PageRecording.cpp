@@ -34,7 +34,7 @@ ScriptRecorder* recorder = nullptr;
 
 bool recordRequested() { return recordMode; }
 
-bool readReplay(const char* scriptText, std::optional<RecordingHeader>& header, std::string& error) {
+bool readReplay(const std::string& scriptText, std::optional<RecordingHeader>& header, std::string& error) {
     if (!readRecordingHeader(scriptText, header, error)) return false;
     if (!header) return true;
     // The page's reader sees the surface the recording plays on.

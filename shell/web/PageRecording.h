@@ -17,7 +17,7 @@ namespace sleuth::page {
 
 // The header of the page's script: nothing for a script written by hand; false with the
 // message for a damaged recording, or one of another version unless the page allows it.
-bool readReplay(const char* scriptText, std::optional<RecordingHeader>& header, std::string& error);
+bool readReplay(const std::string& scriptText, std::optional<RecordingHeader>& header, std::string& error);
 
 // In record mode, the recorder of a session on `surface` with `seed`, its header written,
 // and the store as the game reads it at the start (`replayStore` when the session is a
