@@ -4,7 +4,7 @@
 // says so.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { openCaseSelection, sceneName, site, siteIsBuilt, sleep, start, tapCentre, until } from "./harness.mjs";
+import { openCaseSelection, sceneName, site, siteIsBuilt, sleep, start, tapNode, until } from "./harness.mjs";
 
 const skip = siteIsBuilt ? false : `no browser build in ${site} (scripts/web --build-only makes it)`;
 let harness;
@@ -33,9 +33,8 @@ test("a case's clock skips the time the page was hidden: the frame that shows it
   const context = await harness.context();
   const page = await context.newPage();
   await openCaseSelection(page, harness.address + "?record");
-  await sleep(1000);  // the selection's entrance
-  await tapCentre(page, "casePictures1");
-  await until(page, (t) => sceneName(t) === "LevelScene1" && t.state.timeLeft > 0, "case 1 with its clock");
+  await tapNode(page, "LevelScene", "casePictures1", (t) => sceneName(t) === "LevelScene1", "case 1");
+  await until(page, (t) => t.state.timeLeft > 0 && !t.state.paused, "case 1 with its clock");
   const hiddenFor = [300, 1000, 2500];  // milliseconds
   for (const milliseconds of hiddenFor) {
     await setHidden(page, true);
