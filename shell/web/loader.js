@@ -393,7 +393,6 @@
     state.titleBytes = firstTotal;
     state.totalBytes = firstTotal + restTotal;
 
-
     var firstFiles = fetchAll(first, function (name, bytes) {
       keep(name, bytes);
       firstDone += sizes[name] || 0;
