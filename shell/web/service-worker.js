@@ -115,8 +115,9 @@ self.addEventListener("install", function (event) {
 });
 
 // The running build's cache emptied under it (the browser or the player cleared it, the
-// worker kept): the next start that finds the list missing fills it again, behind the page,
-// which the network answers meanwhile. Once at a time.
+// worker kept): the first request it cannot answer fills it again, behind the page, which the
+// network answers meanwhile; a fill cut short goes on at the next such request. Once at a
+// time; with the cache whole it only looks.
 var refilling = null;
 function refill() {
   if (!refilling) {
@@ -163,7 +164,7 @@ self.addEventListener("fetch", function (event) {
     key = url.origin + url.pathname;
   }
   event.respondWith(caches.open(CACHE).then(function (cache) { return cache.match(key); }).then(function (hit) {
-    if (!hit && key === address("assets.json")) event.waitUntil(refill());
+    if (!hit) event.waitUntil(refill());
     return hit || fetch(request);
   }));
 });
