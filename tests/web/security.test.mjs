@@ -64,15 +64,20 @@ test("a script's or a recording's bytes are read as on the desktop: a NUL or a b
     ["a recording with a NUL in its header", header.replace("# seed: 1\n", "# seed: 1\0\n") + "frames 1\n"],
     ["a recording with a byte that is not UTF-8 in its header", header.replace("# seed: 1\n", "# seed: 1\xfe\n") + "frames 1\n"],
   ];
-  for (const [what, text] of cases) {
-    const bytes = Buffer.from(text, "latin1");
-    const desktop = desktopRun(bytes);
-    const page = await pageRun("given.txt", { "**/given.txt": (route) => route.fulfill({ body: bytes, contentType: "text/plain" }) });
-    assert.equal(page.status, desktop.status, `${what}: the status (the desktop said ${desktop.said.trim()})`);
-    if (desktop.status !== 0) {
-      assert.ok(desktop.said.split("\n").includes(`sleuth: ${page.error}`), `${what}: the page said ${page.error}; the desktop ${desktop.said.trim()}`);
+  // Three pages at a time: each waits for every file before it reads its script.
+  const left = [...cases];
+  await Promise.all([1, 2, 3].map(async () => {
+    for (let next; (next = left.shift());) {
+      const [what, text] = next;
+      const bytes = Buffer.from(text, "latin1");
+      const desktop = desktopRun(bytes);
+      const page = await pageRun("given.txt", { "**/given.txt": (route) => route.fulfill({ body: bytes, contentType: "text/plain" }) });
+      assert.equal(page.status, desktop.status, `${what}: the status (the desktop said ${desktop.said.trim()})`);
+      if (desktop.status !== 0) {
+        assert.ok(desktop.said.split("\n").includes(`sleuth: ${page.error}`), `${what}: the page said ${page.error}; the desktop ${desktop.said.trim()}`);
+      }
     }
-  }
+  }));
 });
 
 test("only the page's own scripts and recordings run; one that does not arrive in 30 s ends with status 2", { skip }, async () => {
