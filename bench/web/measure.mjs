@@ -22,15 +22,16 @@ import { gzipSync } from "node:zlib";
 import { execFileSync, spawn, spawnSync } from "node:child_process";
 import { root, site, start, dump, atRest as untilAtRest, openCaseSelection, openEveryCase, tapCentre, until, walkCases }
   from "../../tests/web/harness.mjs";
+import { servedCompressed } from "../../shell/web/serve.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 
-// The download sizes of a built site (gzip for text, as served; pictures and sounds as they are).
+// The download sizes of a built site, as serve.mjs serves it (gzip by its list).
 function sizes(folder) {
   const list = JSON.parse(readFileSync(join(folder, "assets.json"), "utf8"));
   const served = (file) => {
     const body = readFileSync(join(folder, file));
-    return /\.(png|mp3|webp|opus|ogg)$/.test(file) ? body.length : gzipSync(body, { level: 6 }).length;
+    return servedCompressed(file) ? gzipSync(body, { level: 6 }).length : body.length;
   };
   const page = ["index.html", "loader.js", "page.css", "sleuth.js", "sleuth.wasm", "assets.json"];
   const sum = (files) => files.reduce((total, f) => total + served(f), 0);
@@ -163,17 +164,12 @@ if (baseline && windowed) ratio(times.baseline, times.windowed, "baseline page /
 async function firstVisit(harness) {
   let served = 0;
   const sizes = {};
-  const count = (request, response) => {
+  const count = (request, bytes) => {
     const path = new URL(request.url, "http://x").pathname.replace(/\/$/, "/index.html");
-    const end = response.end;
-    response.end = function (body, ...rest) {
-      const bytes = body ? body.length : 0;
-      served += bytes;
-      sizes[path] = Math.max(sizes[path] || 0, bytes);
-      return end.call(this, body, ...rest);
-    };
+    served += bytes;
+    sizes[path] = Math.max(sizes[path] || 0, bytes);
   };
-  harness.server.prependListener("request", count);
+  harness.server.on("served", count);
   const context = await harness.context();
   const tab = await context.newPage();
   await tab.goto(harness.address);
@@ -187,7 +183,7 @@ async function firstVisit(harness) {
     await tab.waitForTimeout(250);
   }
   await context.close();
-  harness.server.removeListener("request", count);
+  harness.server.removeListener("served", count);
   return { served, distinct: Object.values(sizes).reduce((sum, bytes) => sum + bytes, 0) };
 }
 

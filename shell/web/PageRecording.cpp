@@ -16,7 +16,7 @@ ScriptRecorder* recorder = nullptr;
 
 bool recordRequested() { return recordMode; }
 
-bool readReplay(const char* scriptText, Replay& replay, std::string& error) {
+bool readReplay(const std::string& scriptText, Replay& replay, std::string& error) {
     if (!sleuth::readReplay(scriptText, anyVersion, "add &any-version to the page's address", replay, error)) {
         return false;
     }

@@ -15,7 +15,7 @@ namespace sleuth::page {
 
 // The header of the page's script: nothing for a script written by hand; false with the
 // message for a damaged recording, or one of another version unless the page allows it.
-bool readReplay(const char* scriptText, Replay& replay, std::string& error);
+bool readReplay(const std::string& scriptText, Replay& replay, std::string& error);
 
 // In record mode, the recorder of a session that starts from `start`, its header written
 // with `store` (the store as the game reads it at the start: the replay's own, or what the

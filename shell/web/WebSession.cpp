@@ -2,6 +2,8 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
+
 #include "engine/app/Application.h"
 #include "engine/backends/recording/RecordingPlatform.h"
 #include "engine/director/Director.h"
@@ -26,8 +28,14 @@ void WebSession::handle(const WebEvent& event) {
         case WebEvent::Kind::TouchesEnded: player_->touches(Phase::Ended, event.touches); break;
         case WebEvent::Kind::TouchesCancelled: player_->touches(Phase::Cancelled, event.touches); break;
         case WebEvent::Kind::BackKey: player_->backKey(); break;
-        case WebEvent::Kind::Background: player_->enteredBackground(); break;
-        case WebEvent::Kind::Foreground: player_->willEnterForeground(); break;
+        case WebEvent::Kind::Background:
+            hidden_ = true;
+            player_->enteredBackground();
+            break;
+        case WebEvent::Kind::Foreground:
+            hidden_ = false;
+            player_->willEnterForeground();
+            break;
         case WebEvent::Kind::SurfaceLost: parts_.surfaceLost(true); break;
         case WebEvent::Kind::SurfaceRestored:
             parts_.surfaceLost(false);
@@ -37,6 +45,7 @@ void WebSession::handle(const WebEvent& event) {
 }
 
 void WebSession::playFrame(double now, double plannedWait) {
+    const bool wasHidden = hidden_;
     for (WebEvent& event : parts_.input.take()) {
         // Until every file has arrived only the title can run: a touch there (which may
         // leave it) waits, with whatever follows it, while the page shows the progress.
@@ -49,7 +58,11 @@ void WebSession::playFrame(double now, double plannedWait) {
     // falls due at its time; a stall (a page in the background) is not counted.
     const double elapsed = lastNow_ < 0.0 ? 0.0 : now - lastNow_;
     lastNow_ = now;
-    const double advance = engine::pacing::secondsToAdvance(elapsed, plannedWait, engine::Director::kMaxFrameDelta);
+    double advance = engine::pacing::secondsToAdvance(elapsed, plannedWait, engine::Director::kMaxFrameDelta);
+    // Since the last frame the page was hidden (or asked to turn the phone): none of that time
+    // counts. The frame that shows the game again, or one the page runs while hidden, is one
+    // frame long at most.
+    if (wasHidden) advance = std::min(advance, engine::pacing::kFramePeriod);
     const double start = emscripten_get_now();
     // Each step through the player, so that a recording notes every frame the game was given.
     engine::pacing::advance(parts_.director, advance, [this](double step) { player_->realFrame(step); });

@@ -79,6 +79,7 @@ private:
     double updateMilliseconds_ = 0.0;
     bool assetsComplete_ = false;
     bool holding_ = false;
+    bool hidden_ = false;  // the page in the background: from a Background to its Foreground
     std::vector<engine::WebEvent> held_;
     // What reaches the game goes through the player, playing as with a script, so that a
     // recording has all of it and the trace is stamped with the game's own clock.

@@ -49,6 +49,49 @@
     return;
   }
 
+  // A session script or recording (?script=ADDRESS), asked for at once: only from the page's
+  // own server (a link from another site must not play the player's store with a script of
+  // its own), whole within scriptTimeLimit, as the bytes the file holds (the program refuses a
+  // NUL or a byte that is not UTF-8 as the desktop does). A script that cannot be had ends the
+  // page's run with status 2 and says why; nothing more starts then.
+  var scriptTimeLimit = 30000;
+  function scriptRefused(text) {
+    scriptEnded(2, text);
+    fatal(text);
+    return new Promise(function () {});
+  }
+  function fetchScript(address) {
+    var quoted = JSON.stringify(address);
+    var url;
+    try { url = new URL(address, window.location.href); } catch (error) { return scriptRefused("the script " + quoted + " is not an address"); }
+    if (url.origin !== window.location.origin) {
+      return scriptRefused("the script " + quoted + " is not on this page's server: only the game's own scripts and recordings run");
+    }
+    var abort = window.AbortController ? new AbortController() : null;
+    var timer;
+    var late = new Promise(function (resolve, reject) {
+      timer = setTimeout(function () {
+        if (abort) abort.abort();
+        reject(new Error("did not arrive in " + scriptTimeLimit / 1000 + " s"));
+      }, scriptTimeLimit);
+    });
+    // "same-origin": a redirect to another server fails the fetch too.
+    var arrived = fetch(url.href, { mode: "same-origin", credentials: "same-origin", signal: abort ? abort.signal : undefined })
+      .then(function (response) {
+        if (!response.ok) throw new Error("does not load: " + response.status + (response.statusText ? " " + response.statusText : ""));
+        return response.arrayBuffer();
+      });
+    return Promise.race([arrived, late]).then(function (bytes) {
+      clearTimeout(timer);
+      return new Uint8Array(bytes);
+    }, function (error) {
+      clearTimeout(timer);
+      var why = /^(did not arrive|does not load)/.test(error.message) ? error.message : "does not load: " + error.message;
+      return scriptRefused("the script " + quoted + " " + why);
+    });
+  }
+  var scriptFetched = scriptAddress ? fetchScript(scriptAddress) : Promise.resolve(null);
+
   // The build's cache (see service-worker.js). A page the worker answers has its build in
   // the worker's cache already; any other page puts every file it fetches there, each checked
   // against the digest in the build's list (a file of another build stays out), and registers
@@ -85,7 +128,11 @@
         var bytes = got[0], known = got[1];
         return crypto.subtle.digest("SHA-256", bytes).then(function (digest) {
           if (!build.cache || hex(digest) !== known[path]) return;
-          return build.cache.put(address(path), new Response(bytes, { headers: { "Content-Type": response.headers.get("Content-Type") || "" } }));
+          // The type, and the page's policy as the server sent it (service-worker.js keeps the same).
+          var headers = { "Content-Type": response.headers.get("Content-Type") || "" };
+          var policy = response.headers.get("Content-Security-Policy");
+          if (policy !== null) headers["Content-Security-Policy"] = policy;
+          return build.cache.put(address(path), new Response(bytes, { headers: headers }));
         });
       });
     }).catch(function () {});
@@ -356,11 +403,6 @@
     state.titleBytes = firstTotal;
     state.totalBytes = firstTotal + restTotal;
 
-    var script = scriptAddress ? fetch(scriptAddress).then(function (response) {
-      if (!response.ok) throw new Error("the script " + scriptAddress + " does not load: " + response.status);
-      return response.text();
-    }) : Promise.resolve(null);
-
     var firstFiles = fetchAll(first, function (name, bytes) {
       keep(name, bytes);
       firstDone += sizes[name] || 0;
@@ -371,22 +413,23 @@
       return;
     }
 
-    return Promise.all([runtimeReady, firstFiles, script, workerChecked]).then(function (results) {
+    return Promise.all([runtimeReady, firstFiles, scriptFetched, workerChecked]).then(function (results) {
       loading.hidden = true;
       progress(0, 1);
       var size = surfaceSize();
       state.surface = size;
-      var text = results[2], textAt = 0;
-      if (text !== null) {
-        var bytes = Module.lengthBytesUTF8(text) + 1;
-        textAt = Module._malloc(bytes);
-        Module.stringToUTF8(text, textAt, bytes);
+      var script = results[2], scriptAt = 0;
+      if (script !== null) {
+        scriptAt = Module._malloc(script.length + 1);
+        if (!scriptAt) return scriptRefused("the script " + JSON.stringify(scriptAddress) + " is too large to read");
+        Module.HEAPU8.set(script, scriptAt);
+        Module.HEAPU8[scriptAt + script.length] = 0;
       }
       mark("started")();
       build.started();
       recordingOptions();
-      Module._sleuth_start(size[0], size[1], textAt);
-      if (textAt) Module._free(textAt);
+      Module._sleuth_start(size[0], size[1], scriptAt, script ? script.length : 0);
+      if (scriptAt) Module._free(scriptAt);
       if (scriptAddress) { state.complete = true; return; }
 
       // The rest, behind the title: the bar shows only when the player is waiting for it.

@@ -406,17 +406,21 @@ bool openContext() {
 
 extern "C" {
 
-// Starts the game on a `width` x `height` surface; with a script (not null), runs it.
+// Starts the game on a `width` x `height` surface; with a script (not null: its
+// `scriptLength` bytes as the file holds them, NULs and all), runs it.
 // Returns 0, 1 when the page cannot draw, 2 for a bad script (the message is on the console).
-EMSCRIPTEN_KEEPALIVE int sleuth_start(int width, int height, const char* scriptText) {
+EMSCRIPTEN_KEEPALIVE int sleuth_start(int width, int height, const char* scriptBytes, int scriptLength) {
     if (program) return 0;
     program = new Program;
     program->surface = {static_cast<float>(width), static_cast<float>(height)};
-    program->scripted = scriptText != nullptr;
+    program->scripted = scriptBytes != nullptr;
 
     std::vector<sleuth::Command> script;
     sleuth::Replay replay;  // the script, read for how the session starts
     if (program->scripted) {
+        // The bytes as the desktop reads a script file: a NUL or a byte that is not UTF-8 is
+        // refused, or quoted, as there.
+        const std::string scriptText(scriptBytes, static_cast<std::size_t>(std::max(0, scriptLength)));
         std::string error;
         auto parsed = sleuth::parseScript(scriptText, error);
         if (!parsed || !sleuth::page::readReplay(scriptText, replay, error)) {

@@ -6,9 +6,10 @@ import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { existsSync, readdirSync, readFileSync } from "node:fs";
-import { extname, join } from "node:path";
+import { join } from "node:path";
 import { gzipSync } from "node:zlib";
 import { root, site, siteIsBuilt, start } from "./harness.mjs";
+import { servedCompressed } from "../../shell/web/serve.mjs";
 
 // The native build whose assets the site was packed from (scripts/web --assets DIR).
 const sources = process.env.SLEUTH_ASSETS || [join(root, "build-test/assets"), join(root, "build/assets")].find((d) => existsSync(join(d, "BGM.wav")));
@@ -155,11 +156,10 @@ test("the cut font holds every character the game can draw", { skip }, () => {
   assert.deepEqual(wanted.filter((code) => !codes.includes(code)).map((code) => String.fromCharCode(code)), []);
 });
 
-// As serve.mjs sends them: gzip for text, the program and its font; pictures and sounds as
-// they are.
+// As serve.mjs sends them (its list of what is served gzipped).
 const servedSize = (file) => {
   const body = readFileSync(join(site, file));
-  return /\.(html|js|css|json|webmanifest|wasm|ttf|plist|txt)$/.test(extname(file)) ? gzipSync(body, { level: 6 }).length : body.length;
+  return servedCompressed(file) ? gzipSync(body, { level: 6 }).length : body.length;
 };
 
 test("a phone downloads at most 300 kB before the title and 4 MB for the whole game", { skip }, () => {

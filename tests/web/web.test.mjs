@@ -184,7 +184,7 @@ test("a picture over the limits is a placeholder and one log line, as on the des
 async function blockDifference(page, a, b) {
   return page.evaluate(async ([a, b]) => {
     const pixels = async (data) => {
-      const image = await createImageBitmap(await (await fetch("data:image/png;base64," + data)).blob());
+      const image = await createImageBitmap(new Blob([Uint8Array.from(atob(data), (c) => c.charCodeAt(0))]));  // not fetched: the page may fetch its own files only
       const canvas = new OffscreenCanvas(image.width, image.height);
       const context = canvas.getContext("2d");
       context.drawImage(image, 0, 0);
@@ -202,7 +202,7 @@ async function blockDifference(page, a, b) {
 // The page's own pixels: the title's top half (its logo and sky; the play button below pulses).
 const titleTop = (page) => page.screenshot({ clip: { x: 0, y: 0, width: 1024, height: 300 } });
 const brightness = async (page, png) => page.evaluate(async (data) => {
-  const image = await createImageBitmap(await (await fetch("data:image/png;base64," + data)).blob());
+  const image = await createImageBitmap(new Blob([Uint8Array.from(atob(data), (c) => c.charCodeAt(0))]));  // not fetched: the page may fetch its own files only
   const canvas = new OffscreenCanvas(image.width, image.height);
   const context = canvas.getContext("2d");
   context.drawImage(image, 0, 0);

@@ -1,14 +1,16 @@
 // The service worker over a player's visits, on a copy of the site that the tests rebuild
 // (seal.mjs, as pack.mjs does): a first visit fetches each file once, a rebuild with one file
 // changed but not its size reaches the returning player whole at the next start, an
-// interrupted install leaves the running build, and every address starts offline.
+// interrupted install leaves the running build, and every address starts offline; a list of
+// another build served during an install is not kept, a new build waits while another tab of
+// the old one is open, and a cache emptied under the worker fills again.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { cpSync, existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { site, siteIsBuilt, start } from "./harness.mjs";
-import { seal } from "../../shell/web/seal.mjs";
+import { seal, servedFiles } from "../../shell/web/seal.mjs";
 
 const skip = siteIsBuilt ? false : `no browser build in ${site} (scripts/web --build-only makes it)`;
 let harness, copy, context, page;
@@ -19,13 +21,8 @@ before(async () => {
   copy = mkdtempSync(join(tmpdir(), "sleuth-worker-"));
   cpSync(site, copy, { recursive: true });
   harness = await start({ folder: copy });
-  harness.server.prependListener("request", (request, response) => {
-    const path = decodeURIComponent(new URL(request.url, "http://x").pathname).replace(/\/$/, "/index.html");
-    const end = response.end;
-    response.end = function (body, ...rest) {
-      requests.push([path, body ? body.length : 0]);
-      return end.call(this, body, ...rest);
-    };
+  harness.server.on("served", (request, bytes) => {
+    requests.push([decodeURIComponent(new URL(request.url, "http://x").pathname).replace(/\/$/, "/index.html"), bytes]);
   });
   context = await harness.context();
   page = await context.newPage();
@@ -42,6 +39,7 @@ async function running(tab) {
   await tab.waitForFunction(() => window.sleuth && window.sleuth.complete, null, { timeout: 60000 });
   return tab.evaluate(async () => ({
     build: window.sleuth.build,
+    sound: window.sleuth.soundKind,
     particles: new TextDecoder().decode(window.Module.sleuthFiles["Hint_Partical.plist"]),
     caches: (await caches.keys()).filter((name) => name.startsWith("sleuth-")),
   }));
@@ -122,7 +120,7 @@ test("a rebuild with one file changed but not its size reaches the returning pla
   await page.reload();
   await page.waitForFunction(() => window.sleuth && window.sleuth.complete && navigator.serviceWorker.controller, null, { timeout: 60000 });
   const after = await running(page);
-  assert.deepEqual(after, { build, particles: text, caches: [`sleuth-build-${build}`] });
+  assert.deepEqual(after, { build, sound: before.sound, particles: text, caches: [`sleuth-build-${build}`] });
 });
 
 test("an interrupted install leaves the running build, and every address starts offline", { skip }, async () => {
@@ -144,4 +142,97 @@ test("an interrupted install leaves the running build, and every address starts 
     assert.deepEqual(same(await running(page)), same(before), address);
   }
   await context.setOffline(false);
+});
+
+// Resolves once the server has sent `path` (from "/") after this call.
+function servedNext(path) {
+  return new Promise((resolve) => {
+    const seen = (request) => {
+      if (new URL(request.url, "http://x").pathname !== path) return;
+      harness.server.off("served", seen);
+      resolve();
+    };
+    harness.server.on("served", seen);
+  });
+}
+
+// The page's own build with one file changed (the particles, `to` in place of a digit), and
+// every file the list names on the server.
+function nextBuild(to) {
+  for (const file of Object.values(list().files)) {
+    if (!existsSync(join(copy, file))) cpSync(join(site, file), join(copy, file));
+  }
+  const before = readFileSync(join(copy, "assets/Hint_Partical.plist"), "utf8");
+  return rebuild(() => changeParticles(before.match(/[0-9]/)[0] === to ? String((Number(to) + 1) % 10) : to));
+}
+
+test("a list of another build served once during an install is not kept: the next try installs the build", { skip }, async () => {
+  const before = await running(page);
+  const otherList = readFileSync(join(copy, "assets.json"));  // a build that is not the next one
+  const build = nextBuild("4");
+  const newList = readFileSync(join(copy, "assets.json"));
+  writeFileSync(join(copy, "assets.json"), otherList);
+  const asked = servedNext("/assets.json");
+  await page.reload();
+  await asked;  // the install's
+  await registration(page, "none");
+  assert.equal((await running(page)).build, before.build);
+
+  writeFileSync(join(copy, "assets.json"), newList);
+  await page.reload();
+  await registration(page, "waiting");
+  await page.reload();
+  await page.waitForFunction(() => window.sleuth && window.sleuth.complete && navigator.serviceWorker.controller, null, { timeout: 60000 });
+  assert.equal((await running(page)).build, build);
+});
+
+test("a new build waits while another tab of the old one is open, whose files stay the old build's", { skip }, async () => {
+  const before = await running(page);
+  const other = await context.newPage();
+  await other.goto(harness.address);
+  assert.equal((await running(other)).build, before.build);
+  const build = nextBuild("6");
+
+  await page.reload();
+  await running(page);
+  await registration(page, "waiting");
+  // The next start with the other tab still open runs the old build, and so does that tab.
+  await page.reload();
+  assert.equal((await running(page)).build, before.build);
+  const particles = (tab) => tab.evaluate(async () => (await fetch("assets/Hint_Partical.plist")).text());
+  assert.equal(await particles(other), before.particles, "the old tab's file");
+  assert.deepEqual((await running(other)).caches.includes(`sleuth-build-${before.build}`), true);
+
+  // Once it has gone, the next start takes the new build.
+  await other.close();
+  await page.reload();
+  await page.waitForFunction(() => window.sleuth && window.sleuth.complete && navigator.serviceWorker.controller, null, { timeout: 60000 });
+  assert.equal((await running(page)).build, build);
+});
+
+test("a cache emptied under the worker fills again at the next online start, and the game starts offline again", { skip }, async () => {
+  const before = await running(page);
+  await page.evaluate(async () => Promise.all((await caches.keys()).map((name) => caches.delete(name))));
+  await page.reload();
+  assert.equal((await running(page)).build, before.build);
+  // Every file of the build for this browser's kind of sound, back in its cache.
+  const wanted = servedFiles(list()).filter((file) => !/\.(opus|mp3)$/.test(file) ||
+    Object.values(list().soundFiles).some((kinds) => kinds[before.sound] === file));
+  const missing = () => page.evaluate(async ([name, files]) => {
+    const cache = await caches.open(name);
+    const held = await Promise.all(files.map((file) => cache.match(file)));
+    return files.filter((file, at) => !held[at]);
+  }, [`sleuth-build-${before.build}`, wanted]);
+  for (const end = Date.now() + 120000; ;) {
+    const left = await missing();
+    if (left.length === 0) break;
+    if (Date.now() > end) assert.fail(`not in the cache again: ${left.slice(0, 5).join(", ")} (${left.length} files)`);
+    await page.waitForTimeout(250);
+  }
+
+  await context.setOffline(true);
+  await page.reload();
+  const offline = await running(page);
+  await context.setOffline(false);
+  assert.deepEqual({ build: offline.build, particles: offline.particles }, { build: before.build, particles: before.particles });
 });
