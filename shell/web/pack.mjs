@@ -37,6 +37,24 @@ const fail = (text) => {
   process.exit(1);
 };
 
+// At most SLEUTH_JOBS encoders at once (the scripts pass their job limit; by default one per
+// core).
+const jobLimit = /^[1-9][0-9]*$/.test(process.env.SLEUTH_JOBS || "") ? Number(process.env.SLEUTH_JOBS)
+  : Math.max(1, typeof availableParallelism === "function" ? availableParallelism() : cpus().length);
+let running = 0;
+const waiting = [];
+async function limited(work) {
+  if (running >= jobLimit) await new Promise((resolve) => waiting.push(resolve));
+  else ++running;
+  try {
+    return await work();
+  } finally {
+    const next = waiting.shift();
+    if (next) next();  // the slot passes on
+    else --running;
+  }
+}
+
 // The sizes the manifest names (manifest.webmanifest) and the page's own icon (index.html).
 const iconSizes = [32, 192, 256, 512];
 const iconFiles = ["icon.svg", ...iconSizes.map((size) => `icon-${size}.png`), "icon-maskable-512.png"];
@@ -69,25 +87,34 @@ const pngPixels = (file) => {
   const head = readFileSync(file).subarray(0, 24);
   return head.readUInt32BE(16) * head.readUInt32BE(20);
 };
-const opusCommand = (channels) => ["opusenc", "--quiet", "--bitrate", channels > 1 ? "64" : "40", "--comp", "10"];
+// Opus's stream serial is random unless given: a fixed one keeps two builds of one commit
+// byte-identical (every other input of every encoder is fixed already).
+const opusCommand = (channels) => ["opusenc", "--quiet", "--serial", "1", "--bitrate", channels > 1 ? "64" : "40", "--comp", "10"];
 const mp3Command = (channels) => ["lame", "--quiet", "--noreplaygain", "-q", "2", "-b", channels > 1 ? "96" : "48"];
 
 // Runs `command` with `input` (a file) and `output` (a file), once for each distinct source and
-// command: the result is kept in the cache under their digest.
+// command: the result is kept in the cache under their digest. Byte-identical sources (two
+// cases' panels can be) share one encoding: the second waits for the first, never writes the
+// same file beside it.
+const encodings = new Map();  // the cache's file -> its encoding under way or done
+function once(kept, make) {
+  if (!encodings.has(kept)) {
+    encodings.set(kept, existsSync(kept) ? Promise.resolve() : (async () => {
+      const partial = `${kept}.${process.pid}.partial`;  // another pack step on this cache writes its own
+      await make(partial);
+      renameSync(partial, kept);
+    })());
+  }
+  return encodings.get(kept);
+}
 async function encoded(command, input, output, extension) {
   const key = sha256(JSON.stringify(command) + "\0" + sha256(readFileSync(input)));
   const kept = join(cacheFolder, key + extension);
-  if (!existsSync(kept)) {
-    const partial = kept + ".partial";
+  await once(kept, async (partial) => {
     const [program, ...options] = command;
     const files = program === "cwebp" ? [input, "-o", partial] : [input, partial];
-    try {
-      await run(program, [...options, ...files]);
-    } catch (error) {
-      fail(`${program} failed on ${input}: ${error.stderr || error.message}`);
-    }
-    renameSync(partial, kept);
-  }
+    await limited(() => run(program, [...options, ...files])).catch((error) => fail(`${program} failed on ${input}: ${error.stderr || error.message}`));
+  });
   copyFileSync(kept, output);
 }
 
@@ -119,9 +146,9 @@ for (const name of sources) {
     // An MP3 source is decoded first: the encoders read WAV.
     const wav = /\.mp3$/i.test(name) ? join(cacheFolder, sha256(readFileSync(source)) + ".wav") : source;
     jobs.push(async () => {
-      if (wav !== source && !existsSync(wav)) {
-        await run("lame", ["--quiet", "--decode", source, wav + ".partial"]).catch((error) => fail(`lame cannot decode ${source}: ${error.message}`));
-        renameSync(wav + ".partial", wav);
+      if (wav !== source) {
+        await once(wav, (partial) => limited(() => run("lame", ["--quiet", "--decode", source, partial]))
+          .catch((error) => fail(`lame cannot decode ${source}: ${error.message}`)));
       }
       await Promise.all([encoded(opusCommand(count), wav, join(site, soundFiles[name].opus), ".opus"),
         encoded(mp3Command(count), wav, join(site, soundFiles[name].mp3), ".mp3")]);
@@ -143,22 +170,14 @@ jobs.push(async () => {
     "--notdef-outline", "--layout-features=kern"];
   const key = sha256(JSON.stringify(command) + "\0" + sha256(readFileSync(font)));
   const kept = join(cacheFolder, key + ".ttf");
-  if (!existsSync(kept)) {
-    // Debian's python3 (fonttools is Debian's python3-fonttools), not one found first on PATH.
-    const python = existsSync("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
-    await run(python, [...command.slice(1), font, `--output-file=${kept}.partial`])
-      .catch((error) => fail(`the font cannot be cut (python3-fonttools): ${error.stderr || error.message}`));
-    renameSync(kept + ".partial", kept);
-  }
+  // Debian's python3 (fonttools is Debian's python3-fonttools), not one found first on PATH.
+  const python = existsSync("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
+  await once(kept, (partial) => limited(() => run(python, [...command.slice(1), font, `--output-file=${partial}`]))
+    .catch((error) => fail(`the font cannot be cut (python3-fonttools): ${error.stderr || error.message}`)));
   copyFileSync(kept, join(site, files[fontName]));
 });
 
-// Two encoders at a time per core is plenty: cwebp -m 6 is the slow one.
-const parallel = Math.max(1, (typeof availableParallelism === "function" ? availableParallelism() : cpus().length));
-let next = 0;
-await Promise.all(Array.from({ length: parallel }, async () => {
-  while (next < jobs.length) await jobs[next++]();
-}));
+await Promise.all(jobs.map((job) => job()));
 
 const title = readFileSync(titleList, "utf8").split("\n").map((line) => line.replace(/#.*/, "").trim()).filter(Boolean);
 const missing = title.filter((name) => !files[name]);
