@@ -32,6 +32,7 @@
 #include "engine/render/FramePacing.h"
 #include "engine/render/FramePolicy.h"
 #include "game/app/Entries.h"
+#include "game/common/Progress.h"
 
 // Tells the program when the canvas's size on the page or the device's pixel ratio changes
 // (a resize, a phone turned, a zoom, a window moved to another screen).
@@ -94,8 +95,15 @@ Program* program = nullptr;
 
 // The canvas's drawing buffer follows its size on the page at the device's pixel ratio; in a
 // script it is the surface itself, so that screenshots are the surface's pixels.
+// The page's size is read only after the page said it changed (sleuth_canvas_resized), not on
+// every frame: reading it asks the browser for its layout.
+bool canvasSizeKnown = false;
+engine::Size knownCanvas;
+
 engine::Size canvasPixels() {
     if (program->scripted) return program->surface;
+    if (canvasSizeKnown) return knownCanvas;
+    canvasSizeKnown = true;
     double cssWidth = 0.0, cssHeight = 0.0;
     emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
     const double ratio = emscripten_get_device_pixel_ratio();
@@ -104,7 +112,8 @@ engine::Size canvasPixels() {
     int currentWidth = 0, currentHeight = 0;
     emscripten_get_canvas_element_size(kCanvas, &currentWidth, &currentHeight);
     if (currentWidth != width || currentHeight != height) emscripten_set_canvas_element_size(kCanvas, width, height);
-    return {static_cast<float>(width), static_cast<float>(height)};
+    knownCanvas = {static_cast<float>(width), static_cast<float>(height)};
+    return knownCanvas;
 }
 
 // The frame on the canvas, unless the canvas already shows it. Nothing while the context is
@@ -137,6 +146,7 @@ void surfaceLost(bool lost) {
         program->web->graphics().forgetTextures();
         program->renderer->forget();
     } else {
+        canvasSizeKnown = false;
         emscripten_webgl_make_context_current(program->context);
         program->renderer->create();
         // The restored context's buffer holds nothing of the frame drawn before.
@@ -337,7 +347,10 @@ EMSCRIPTEN_KEEPALIVE const char* sleuth_texture_bytes() {
 
 // The canvas changed size on the page, or the device its pixel ratio: the next frame sizes
 // the drawing buffer anew and draws.
-EMSCRIPTEN_KEEPALIVE void sleuth_canvas_resized() { wake(); }
+EMSCRIPTEN_KEEPALIVE void sleuth_canvas_resized() {
+    canvasSizeKnown = false;
+    wake();
+}
 
 // The running scene's tree and state, as a script's `dump` writes it (see docs/session.md),
 // for the page's tests and for looking into a game in the browser's console.
@@ -348,10 +361,29 @@ EMSCRIPTEN_KEEPALIVE const char* sleuth_dump() {
     return line.c_str();
 }
 
+// Files by need (loader.js): the files of where the player can go from here are in, and
+// touches held for them go on; sleuth_files_pending says that a touch now would need files
+// still on their way, so that it waits for them (and for the next sleuth_assets_complete).
 EMSCRIPTEN_KEEPALIVE void sleuth_assets_complete() {
     if (!program || !program->session) return;
     program->session->assetsComplete();
     wake();  // the touches held for the files have gone through
+}
+
+EMSCRIPTEN_KEEPALIVE void sleuth_files_pending() {
+    if (program && program->session) program->session->filesPending();
+}
+
+// The cases the player can open, as bits (case 1 is bit 0): the loader fetches their files
+// first, nearest first. Read from the page's store itself, as the case selection reads it,
+// without a line in a recording.
+EMSCRIPTEN_KEEPALIVE int sleuth_open_cases() {
+    int open = 1;  // case 1 is always open
+    if (!program || !program->web) return open;
+    for (int k = 2; k <= sleuth::kCaseCount; ++k) {
+        if (program->web->store().getInteger(sleuth::progressKey(k)) == 1) open |= 1 << (k - 1);
+    }
+    return open;
 }
 
 // One line of the backend's JavaScript side (a sound that does not decode) into the log.

@@ -11,7 +11,8 @@
 // - every other file as it is.
 // The game still asks for its own names (`BGM.wav`, `L1_bg.png`): assets.json maps each to the
 // file served for it. It says which files the title needs (loaded first), which the rest of
-// the game needs (loaded behind the title) and which are sounds; seal.mjs adds every served
+// the game needs (loaded behind the title, by screen: the selection's, every case's, each
+// case's own; shell/web/title-files.txt) and which are sounds; seal.mjs adds every served
 // file's size and SHA-256 and the build, a digest of every file's name and content, which names
 // the service worker's cache (stamped into service-worker.js): any changed byte is a new build.
 // Puts the application icon the art generator made (ICONS: its hicolor folder's parent) beside
@@ -179,17 +180,44 @@ jobs.push(async () => {
 
 await Promise.all(jobs.map((job) => job()));
 
-const title = readFileSync(titleList, "utf8").split("\n").map((line) => line.replace(/#.*/, "").trim()).filter(Boolean);
+// The screens' files (TITLE_LIST): the title's names, then `[selection]` names or patterns,
+// then `[case]` patterns of a case's own files ({N} its number). What no case names for
+// itself and neither the title nor the selection holds is every case's (the strip, the
+// line-up, the banners).
+const sections = { title: [], selection: [], case: [] };
+let section = "title";
+for (const line of readFileSync(titleList, "utf8").split("\n").map((text) => text.replace(/#.*/, "").trim()).filter(Boolean)) {
+  const header = /^\[(\w+)\]$/.exec(line);
+  if (header && !(header[1] in sections)) fail(`${titleList}: no section [${header[1]}]`);
+  if (header) section = header[1];
+  else sections[section].push(line);
+}
+const title = sections.title;
 const missing = title.filter((name) => !files[name]);
 if (missing.length) fail(`the title's files are not among the assets: ${missing.join(", ")}`);
 
 const names = Object.keys(files).sort();
+const pattern = (text) => new RegExp("^" + text.replace(/[.+?^$()|[\]\\]/g, "\\$&").replace(/\*/g, ".*").replace(/\{N\}/g, "([0-9]+)") + "$");
+const selection = names.filter((name) => !title.includes(name) && sections.selection.some((text) => pattern(text).test(name)));
+const cases = {};
+for (const name of names) {
+  for (const text of sections.case) {
+    const number = pattern(text).exec(name);
+    if (number && !title.includes(name) && !selection.includes(name)) (cases[number[1]] = cases[number[1]] || []).push(name);
+  }
+}
+const ownFiles = new Set(Object.values(cases).flat());
+const everyCase = names.filter((name) => !title.includes(name) && !selection.includes(name) && !ownFiles.has(name));
+
 // Every file of the page besides the assets: what the service worker keeps for offline ("./"
 // is index.html's address).
 const page = ["./", "index.html", "loader.js", "page.css", "sleuth.js", "sleuth.wasm", "manifest.webmanifest", ...iconFiles];
 writeFileSync(join(site, "assets.json"), JSON.stringify({
   title,
   rest: names.filter((name) => !title.includes(name)),
+  // The rest by screen, in the order the page fetches it: `cases` is what every case needs,
+  // `case` each case's own, by its number.
+  screens: { selection, cases: everyCase, case: cases },
   sounds: Object.keys(soundFiles).sort(),
   files,
   soundFiles,

@@ -128,10 +128,33 @@ bool GlRenderer::create() {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+
+    // What every frame draws with, set once for the context: the program, its texture unit,
+    // the buffers and the three attributes.
+    glUseProgram(program_);
+    glUniform1i(textureUniform_, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glEnableVertexAttribArray(kPosition);
+    glEnableVertexAttribArray(kUv);
+    glEnableVertexAttribArray(kColor);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    state_ = State{};
     return true;
 }
 
+void GlRenderer::pointAttributesAt(std::size_t firstQuad) {
+    if (state_.attributesAt == firstQuad) return;
+    state_.attributesAt = firstQuad;
+    const auto offset = static_cast<std::uintptr_t>(firstQuad * 4 * sizeof(Vertex));
+    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offset + offsetof(Vertex, x)));
+    glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offset + offsetof(Vertex, u)));
+    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offset + offsetof(Vertex, r)));
+}
+
 void GlRenderer::forget() {
+    state_ = State{};
     program_ = 0;
     vertexBuffer_ = 0;
     indexBuffer_ = 0;
@@ -140,9 +163,14 @@ void GlRenderer::forget() {
 
 void GlRenderer::draw(const DrawList& list, Size canvas) {
     calls_ = 0;
-    glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, static_cast<GLsizei>(canvas.width), static_cast<GLsizei>(canvas.height));
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    // The context's state is set only where it changes: what the last frame left stays.
+    if (state_.scissor) {
+        glDisable(GL_SCISSOR_TEST);
+        state_.scissor = false;
+    }
+    if (!(state_.canvas == canvas)) {
+        glViewport(0, 0, static_cast<GLsizei>(canvas.width), static_cast<GLsizei>(canvas.height));
+    }
     glClear(GL_COLOR_BUFFER_BIT);
     if (!program_) return;
 
@@ -151,26 +179,24 @@ void GlRenderer::draw(const DrawList& list, Size canvas) {
     const Size surface = list.surface();
     if (surface.width <= 0 || surface.height <= 0) return;
     const Letterbox placement = fitSurface(surface, canvas);
-    const auto left = static_cast<GLint>(placement.offset.x);
-    const auto top = static_cast<GLint>(placement.offset.y);
-    const auto width = static_cast<GLsizei>(std::lround(surface.width * placement.scale));
-    const auto height = static_cast<GLsizei>(std::lround(surface.height * placement.scale));
     glEnable(GL_SCISSOR_TEST);
-    glScissor(left, static_cast<GLint>(canvas.height) - top - height, width, height);  // GL counts rows from the bottom
+    state_.scissor = true;
+    if (!(state_.canvas == canvas) || !(state_.surface == surface)) {
+        const auto left = static_cast<GLint>(placement.offset.x);
+        const auto top = static_cast<GLint>(placement.offset.y);
+        const auto width = static_cast<GLsizei>(std::lround(surface.width * placement.scale));
+        const auto height = static_cast<GLsizei>(std::lround(surface.height * placement.scale));
+        glScissor(left, static_cast<GLint>(canvas.height) - top - height, width, height);  // GL counts rows from the bottom
+        glUniform2f(canvasUniform_, canvas.width, canvas.height);
+        glUniform1f(scaleUniform_, placement.scale);
+        glUniform2f(offsetUniform_, placement.offset.x, placement.offset.y);
+        state_.canvas = canvas;
+        state_.surface = surface;
+    }
 
-    glUseProgram(program_);
-    glUniform2f(canvasUniform_, canvas.width, canvas.height);
-    glUniform1f(scaleUniform_, placement.scale);
-    glUniform2f(offsetUniform_, placement.offset.x, placement.offset.y);
-    glUniform1i(textureUniform_, 0);
-    glActiveTexture(GL_TEXTURE0);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    glEnableVertexAttribArray(kPosition);
-    glEnableVertexAttribArray(kUv);
-    glEnableVertexAttribArray(kColor);
-
-    // Every quad of the frame goes up in one buffer; each batch draws its range of it.
+    // Every quad of the frame goes up in one buffer; each batch draws its range of it, by
+    // its first index while the frame's vertices are within 16-bit indices, else from
+    // attributes pointed at its first quad.
     const std::vector<Quad>& quads = list.quads();
     vertices_.clear();
     vertices_.reserve(quads.size() * 4);
@@ -182,29 +208,35 @@ void GlRenderer::draw(const DrawList& list, Size canvas) {
     }
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
                  GL_STREAM_DRAW);
+    const bool byIndex = quads.size() <= kQuadsPerCall;
 
     for (const DrawBatch& batch : list.batches()) {
-        GLuint texture = white_;
+        unsigned texture = white_;
         if (batch.texture != DrawBatch::kUntextured) {
+            const std::size_t made = graphics_.texturesMade();
             const TextureKey& key = list.texture(static_cast<std::size_t>(batch.texture));
             texture = key.kind == TextureKey::Kind::Picture
                           ? graphics_.picture(key.file).handle
                           : graphics_.text(key.text, key.font, key.fontSize, key.color).handle;
+            // Making a texture binds it: the binding is no longer the one last set here.
+            if (graphics_.texturesMade() != made) state_.texture = 0;
             if (!texture) continue;  // an empty text
         }
-        glBindTexture(GL_TEXTURE_2D, texture);
-        setBlend(batch.blend);
+        if (state_.texture != texture) {
+            glBindTexture(GL_TEXTURE_2D, texture);
+            state_.texture = texture;
+        }
+        if (state_.blend != static_cast<int>(batch.blend)) {
+            setBlend(batch.blend);
+            state_.blend = static_cast<int>(batch.blend);
+        }
         for (std::size_t done = 0; done < batch.quadCount; done += kQuadsPerCall) {
             const std::size_t count = std::min(kQuadsPerCall, batch.quadCount - done);
             const std::size_t first = batch.firstQuad + done;
-            const auto offset = static_cast<std::uintptr_t>(first * 4 * sizeof(Vertex));
-            glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                                  reinterpret_cast<const void*>(offset + offsetof(Vertex, x)));
-            glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                                  reinterpret_cast<const void*>(offset + offsetof(Vertex, u)));
-            glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                                  reinterpret_cast<const void*>(offset + offsetof(Vertex, r)));
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_SHORT, nullptr);
+            pointAttributesAt(byIndex ? 0 : first);
+            const auto indexOffset = static_cast<std::uintptr_t>((byIndex ? first : 0) * 6 * sizeof(GLushort));
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_SHORT,
+                           reinterpret_cast<const void*>(indexOffset));
             ++calls_;
         }
     }

@@ -44,6 +44,7 @@ public:
     Audio& audio() override { return *audio_; }
     KeyValueStore& store() override { return *store_; }
     void log(const std::string& line) override;
+    void writeReport(const std::string& line) override;
     // Opens an http or https address in a new tab; any other is only logged.
     void openUrl(const std::string& url) override;
 
