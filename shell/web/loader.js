@@ -35,7 +35,10 @@
   // not repeat) reloads the page once by itself; a second one in a row is reported.
   var startReloadKey = "sleuth.start-reload";
   var titleUp = false;
+  var failedAlready = false;
   function programFailed(error) {
+    if (failedAlready) return;  // what follows the first exception says nothing new
+    failedAlready = true;
     var what = error && error.message ? error.message : String(error);
     if (titleUp || scriptAddress) return fatal("The game stopped with an error: " + what + ". Reload the page to start again.");
     try {
