@@ -20,7 +20,7 @@ import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { gzipSync } from "node:zlib";
 import { execFileSync, spawn, spawnSync } from "node:child_process";
-import { root, site, start, dump, atRest as untilAtRest, openCaseSelection, openEveryCase, tapCentre, until, walkCases }
+import { root, site, start, dump, atRest as untilAtRest, openCaseSelection, openEveryCase, settled, tapCentre, until, walkCases }
   from "../../tests/web/harness.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -342,7 +342,7 @@ console.log(`one frame in ${scene} (${frames} frames): update ${per("update")} m
 await play.close();
 
 // The first minute on the slow link (first visit, the processor slowed 4x): Play tapped as soon
-// as the title shows it, case 1 as soon as the selection shows it. The wait from each tap to
+// as the title shows it at its place, case 1 as soon as the selection shows it. The wait from each tap to
 // its screen's change (the running scene is another), and the longest gap between the
 // browser's animation frames from the tap until the new screen has been up for 1.5 s; then
 // WebGL calls per drawn frame and one frame's cost over case 1 at CPU x4.
@@ -373,8 +373,11 @@ async function firstMinute(harness) {
   await tab.goto(harness.address);
   const scene = async () => (await dump(tab)).nodes[0]?.name || "";
   const change = async (button, from, to) => {
-    const tree = await until(tab, (t) => t.nodes[0]?.name === from && t.nodes.some((n) => n.name === button), `${button}`, 120000);
-    await tab.waitForTimeout(from === "HelloWorld" ? 0 : 700);  // the selection drops taps while it fades in
+    // As soon as the button is at its place (the title's Play flies in; the selection drops
+    // taps while it fades in).
+    await until(tab, (t) => t.nodes[0]?.name === from && t.nodes.some((n) => n.name === button), `${button}`, 120000);
+    await settled(tab, from, button);
+    if (from !== "HelloWorld") await tab.waitForTimeout(500);
     await tapCentre(tab, button);
     const tapped = Date.now();
     await tab.evaluate(() => { window.benchGaps.longest = 0; });
@@ -385,7 +388,7 @@ async function firstMinute(harness) {
     const wait = Date.now() - tapped;
     await until(tab, (t) => t.nodes[0]?.name === to, to, 120000);
     await tab.waitForTimeout(1500);
-    return { wait, gap: await tab.evaluate(() => window.benchGaps.longest), tree };
+    return { wait, gap: await tab.evaluate(() => window.benchGaps.longest) };
   };
   const play = await change("playButton", "HelloWorld", "LevelScene");
   const open = await change("casePictures1", "LevelScene", "LevelScene1");

@@ -382,12 +382,13 @@
   }
 
   // The game's files as they arrive, by the game's own names: the program reads them from
-  // here (engine/backends/web/PageFiles.cpp). A picture counts as in once the browser has
-  // decoded it (below).
+  // here (engine/backends/web/PageFiles.cpp). A picture of the screens near (the title's,
+  // the selection's, every case's and the nearest case's) counts as in once the browser has
+  // decoded it (below); the others are decoded when a tap leads to them.
   Module.sleuthFiles = Object.create(null);
-  function keep(name, bytes) {
+  function keep(name, bytes, decodeNow) {
     Module.sleuthFiles[name] = bytes;
-    return decodePicture(name, bytes);
+    return decodeNow ? decodePicture(name, bytes) : Promise.resolve();
   }
 
   // Pictures are decoded by the browser, off the main thread where it can (createImageBitmap
@@ -413,12 +414,19 @@
     return fits === 1;
   }
   var decoding = Object.create(null);
+  var onTexture = Object.create(null);  // pictures the program has made a texture of
+  var overLimits = Object.create(null);  // pictures never decoded
+  // Whether `name` is ready to be drawn: not a picture, decoded, or a texture already.
+  function drawable(name) {
+    var bytes = Module.sleuthFiles[name];
+    return !!bytes && (!pictureKind(bytes) || !!Module.sleuthPictures[name] || !!onTexture[name] || !!overLimits[name]);
+  }
   function decodePicture(name, bytes) {
     var kind = pictureKind(bytes);
-    if (!kind) return Promise.resolve();
+    if (!kind || drawable(name)) return Promise.resolve();
     if (!decoding[name]) {
       decoding[name] = runtimeReady.then(function () {
-        if (!headerFits(bytes)) return;
+        if (!headerFits(bytes)) { overLimits[name] = true; return; }
         var blob = new Blob([bytes], { type: kind });
         var decoded = window.createImageBitmap
           ? createImageBitmap(blob, { premultiplyAlpha: "none", colorSpaceConversion: "none" })
@@ -437,15 +445,21 @@
     }
     return decoding[name];
   }
-  // A script's frames run far faster than decoding: it keeps every bitmap.
+  // Once its texture is made a bitmap is let go (a script's frames run far faster than
+  // decoding: it keeps every one). A picture of the title, the selection or every case whose
+  // texture the game lets go is decoded again at once, ahead of its next use (the back key
+  // leads there without a wait); any other when a tap leads to it.
   Module.sleuthPictureUploaded = function (name) {
+    onTexture[name] = true;
     if (scriptAddress) return;
     var picture = Module.sleuthPictures[name];
     delete Module.sleuthPictures[name];
     if (picture && picture.bitmap && picture.bitmap.close) picture.bitmap.close();
   };
+  var keptDecoded = { title: true, selection: true, cases: true };
   Module.sleuthPictureReleased = function (name) {
-    if (Module.sleuthFiles[name] && !Module.sleuthPictures[name]) decodePicture(name, Module.sleuthFiles[name]);
+    delete onTexture[name];
+    if (Module.sleuthFiles[name] && keptDecoded[groupOfFile[name] || "title"]) decodePicture(name, Module.sleuthFiles[name]);
   };
 
   // Files by need: the title's first; once the game runs, the case selection's, what every
@@ -456,7 +470,13 @@
   var groups = {};  // name -> { files, words, left, bytes, done }
   var groupOfFile = {};
   var waitingFor = null;  // the groups a held tap waits for
-  function groupIn(name) { return !groups[name] || groups[name].left === 0; }
+  function groupIn(name) { return !groups[name] || (groups[name].left === 0 && groups[name].files.every(drawable)); }
+  // Decodes what of `name`'s files has arrived and is not drawable yet; then a held tap may go.
+  function decodeGroup(name) {
+    groups[name].files.forEach(function (file) {
+      if (Module.sleuthFiles[file] && !drawable(file)) decodePicture(file, Module.sleuthFiles[file]).then(release);
+    });
+  }
   function showWait() {
     var total = 0, done = 0;
     waitingFor.forEach(function (name) { total += groups[name].bytes; done += groups[name].done; });
@@ -474,6 +494,7 @@
     if (!names.length) return;
     if (!waitingFor) Module._sleuth_files_pending();
     waitingFor = (waitingFor || []).concat(names.filter(function (name) { return (waitingFor || []).indexOf(name) < 0; }));
+    names.forEach(decodeGroup);
     loading.hidden = false;
     if (loadingWords) loadingWords.hidden = false;
     showWait();
@@ -503,7 +524,7 @@
     }).catch(function (error) { throw { file: error }; }) : Promise.resolve(null);
 
     var firstFiles = fetchAll(first, function (name, bytes) {
-      return keep(name, bytes).then(function () {
+      return keep(name, bytes, true).then(function () {
         firstDone += sizes[name] || 0;
         progress(firstDone, firstTotal);
       });
@@ -557,8 +578,12 @@
     order.forEach(function (group) { group[1].forEach(function (name) { listed[name] = true; }); });
     order.push(["rest", list.rest.filter(function (name) { return !listed[name]; }), "the rest of the game"]);
     var names = [];
+    // Decoded as they arrive: the title's, the selection's, every case's and the nearest
+    // case's pictures.
+    var decodedOnArrival = { selection: true, cases: true };
+    if (openFirst.length) decodedOnArrival["case " + openFirst[0]] = true;
     order.forEach(function (group) {
-      groups[group[0]] = { words: group[2], left: group[1].length, bytes: 0, done: 0 };
+      groups[group[0]] = { words: group[2], files: group[1], left: group[1].length, bytes: 0, done: 0 };
       group[1].forEach(function (name) {
         groupOfFile[name] = group[0];
         groups[group[0]].bytes += sizes[name] || 0;
@@ -569,7 +594,6 @@
     // touch until the first sleuth_assets_complete).
     waitingFor = ["selection"];
     canvas.addEventListener("pointerdown", function () {
-      if (state.complete) return;
       if (waitingFor) {
         loading.hidden = false;
         if (loadingWords) loadingWords.hidden = false;
@@ -579,7 +603,8 @@
     }, { capture: true });
     release();
     return fetchAll(names, function (name, bytes) {
-      return keep(name, bytes).then(function () {
+      var decodeNow = decodedOnArrival[groupOfFile[name]] || (waitingFor && waitingFor.indexOf(groupOfFile[name]) >= 0);
+      return keep(name, bytes, decodeNow).then(function () {
         var group = groups[groupOfFile[name]];
         --group.left;
         group.done += sizes[name] || 0;
@@ -588,9 +613,7 @@
       });
     }).then(function () {
       state.complete = true;
-      loading.hidden = true;
-      if (loadingWords) loadingWords.hidden = true;
-      Module._sleuth_assets_complete();
+      release();
       registerWorker();
     }, fileFailed);
   }

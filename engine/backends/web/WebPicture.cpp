@@ -95,7 +95,9 @@ bool uploadPagePicture(const std::string& file, int& width, int& height, std::st
         height = size[1];
         return true;
     }
-    problem = uploaded == 0 ? "is not decoded yet" : "does not decode (" + std::string(why) + ")";
+    // Not decoded yet: the page decodes ahead of every use it can foresee; one it could not
+    // draws as the placeholder until the picture is let go (the next screen change).
+    problem = uploaded == 0 ? "does not decode yet (the page has not decoded it)" : "does not decode (" + std::string(why) + ")";
     return false;
 }
 
