@@ -371,7 +371,10 @@ async function firstMinute(harness) {
     downloadThroughput: link.bitsPerSecond / 8, uploadThroughput: 0.75e6 / 8 });
   await cdp.send("Emulation.setCPUThrottlingRate", { rate: 4 });
   await tab.goto(harness.address);
-  const scene = async () => (await dump(tab)).nodes[0]?.name || "";
+  // The running scene, polled every 50 ms: by its name where the page says it (cheap), else
+  // from a dump.
+  const scene = async () => (await tab.evaluate(() => (window.sleuth.sceneName ? window.sleuth.sceneName() : null))) ??
+    ((await dump(tab)).nodes[0]?.name || "");
   const change = async (button, from, to) => {
     // As soon as the button is at its place (the title's Play flies in; the selection drops
     // taps while it fades in).
@@ -383,10 +386,10 @@ async function firstMinute(harness) {
     await tab.evaluate(() => { window.benchGaps.longest = 0; });
     while ((await scene()) === from) {
       if (Date.now() - tapped > 120000) throw new Error(`${to} never came`);
-      await tab.waitForTimeout(20);
+      await tab.waitForTimeout(50);
     }
     const wait = Date.now() - tapped;
-    await until(tab, (t) => t.nodes[0]?.name === to, to, 120000);
+    while ((await scene()) !== to) await tab.waitForTimeout(50);
     await tab.waitForTimeout(1500);
     return { wait, gap: await tab.evaluate(() => window.benchGaps.longest) };
   };
@@ -394,20 +397,43 @@ async function firstMinute(harness) {
   const open = await change("casePictures1", "LevelScene", "LevelScene1");
   await cdp.send("Network.emulateNetworkConditions", { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
   await tab.waitForFunction(() => window.sleuth.complete, null, { timeout: 120000 });
-  await tab.waitForTimeout(1500);
-  const [calls0, costs0] = await tab.evaluate(() => [window.benchCalls, window.sleuth.frameCosts()]);
+  // Once every file is in (still at CPU x4): back to the selection, home to the title, and the
+  // way to case 1 again; the longest frame gap of each change.
+  const warm = [];
+  const gapOf = async (what, act, to) => {
+    await tab.evaluate(() => { window.benchGaps.longest = 0; });
+    await act();
+    const end = Date.now() + 60000;
+    while ((await scene()) !== to && Date.now() < end) await tab.waitForTimeout(50);
+    await tab.waitForTimeout(1500);
+    warm.push([what, await tab.evaluate(() => window.benchGaps.longest)]);
+  };
+  await tab.waitForTimeout(2000);
+  await gapOf("case 1 to the selection (back)", () => tab.keyboard.press("Escape"), "LevelScene");
+  await settled(tab, "LevelScene", "homeButton");
+  await tab.waitForTimeout(500);
+  await gapOf("the selection to the title", () => tapCentre(tab, "homeButton"), "HelloWorld");
+  await settled(tab, "HelloWorld", "playButton");
+  await gapOf("the title to the selection", () => tapCentre(tab, "playButton"), "LevelScene");
+  await settled(tab, "LevelScene", "casePictures1");
+  await tab.waitForTimeout(500);
+  await gapOf("the selection to case 1", () => tapCentre(tab, "casePictures1"), "LevelScene1");
   await tab.waitForTimeout(3000);
+  const [calls0, costs0] = await tab.evaluate(() => [window.benchCalls, window.sleuth.frameCosts()]);
+  await tab.waitForTimeout(5000);
   const [calls1, costs1] = await tab.evaluate(() => [window.benchCalls, window.sleuth.frameCosts()]);
   await context.close();
   const draws = costs1.draws - costs0.draws, frames = costs1.frames - costs0.frames;
   const perFrame = ["update", "build", "submit"].reduce((sum, key) => sum + (costs1[key] - costs0[key]), 0) / frames;
-  return { play, open, calls: draws > 0 ? (calls1 - calls0) / draws : null, perFrame };
+  return { play, open, warm, calls: draws > 0 ? (calls1 - calls0) / draws : null, perFrame };
 }
 const minute = [];
 for (const [name, h] of builds) minute.push([name, await firstMinute(h)]);
 console.log("the first minute (slow link, CPU x4, first visit, each tap as soon as its button shows):");
 side("  Play to the selection's change", minute, (v) => `${v.play.wait} ms (longest frame gap ${v.play.gap.toFixed(0)} ms)`);
 side("  case 1 to its change", minute, (v) => `${v.open.wait} ms (longest frame gap ${v.open.gap.toFixed(0)} ms)`);
+console.log("  once every file is in, the longest frame gap of each screen change:");
+for (let i = 0; i < minute[0][1].warm.length; ++i) side(`    ${minute[0][1].warm[i][0]}`, minute, (v) => `${v.warm[i][1].toFixed(0)} ms`);
 side("  WebGL calls a drawn frame in case 1", minute, (v) => fixed(v.calls, 1));
 side("  one frame's cost in case 1 (update + build + submit)", minute, (v) => `${v.perFrame.toFixed(3)} ms`);
 if (baseline) console.log(`  ratios: Play ${over(minute[0][1].play.wait, minute[1][1].play.wait)}, case 1 ${over(minute[0][1].open.wait, minute[1][1].open.wait)}, ` +

@@ -309,6 +309,7 @@
 
   // The running scene as a script's dump writes it, and the frame costs so far.
   state.dump = function () { return JSON.parse(Module.UTF8ToString(Module._sleuth_dump())); };
+  state.sceneName = function () { return Module.UTF8ToString(Module._sleuth_scene_name()); };
   state.frameCosts = function () { return JSON.parse(Module.UTF8ToString(Module._sleuth_frame_costs())); };
   // Bytes of the live WebGL textures of pictures and texts, and the most alive at once so far.
   state.textureBytes = function () { return JSON.parse(Module.UTF8ToString(Module._sleuth_texture_bytes())); };

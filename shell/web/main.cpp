@@ -31,6 +31,8 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/FramePacing.h"
 #include "engine/render/FramePolicy.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 #include "game/app/Entries.h"
 #include "game/common/Progress.h"
 
@@ -116,6 +118,32 @@ engine::Size canvasPixels() {
     return knownCanvas;
 }
 
+// The pictures of `node`'s shown sprites (visible, not transparent, under shown parents).
+void shownSprites(const engine::Node& node, std::vector<std::string>& files) {
+    if (!node.isVisible()) return;
+    if (node.kind() == engine::NodeKind::Sprite && node.opacity() > 0) files.push_back(static_cast<const engine::Sprite&>(node).file());
+    for (const engine::RefPtr<engine::Node>& child : node.children()) shownSprites(*child, files);
+}
+
+// While a screen change fades the old screen out, the incoming screen's pictures become
+// textures a few a frame (within kPrepareMilliseconds, at least one), so that its first frame
+// does not make them all at once: the same textures, only sooner.
+constexpr double kPrepareMilliseconds = 4.0;
+void prepareIncomingScreen() {
+    engine::Director& director = *program->director;
+    engine::Scene* incoming = director.runningScene();
+    if (!director.isTransitioning() || !incoming || director.sceneToDraw() == incoming) return;
+    std::vector<std::string> files;
+    shownSprites(*incoming, files);
+    engine::WebGraphics& graphics = program->web->graphics();
+    const double start = emscripten_get_now();
+    for (const std::string& file : files) {
+        if (graphics.hasPicture(file)) continue;
+        graphics.picture(file);
+        if (emscripten_get_now() - start > kPrepareMilliseconds) break;
+    }
+}
+
 // The frame on the canvas, unless the canvas already shows it. Nothing while the context is
 // lost.
 void draw() {
@@ -130,6 +158,7 @@ void draw() {
         program->renderer->draw(*frame, canvas);
         program->drawnCanvas = canvas;
         ++program->costs.draws;
+        if (!program->scripted) prepareIncomingScreen();
     }
     program->costs.build += built - start;
     program->costs.submit += emscripten_get_now() - built;
@@ -364,6 +393,15 @@ EMSCRIPTEN_KEEPALIVE const char* sleuth_dump() {
 // Files by need (loader.js): the files of where the player can go from here are in, and
 // touches held for them go on; sleuth_files_pending says that a touch now would need files
 // still on their way, so that it waits for them (and for the next sleuth_assets_complete).
+// The running scene's name ("HelloWorld", "LevelScene", "LevelScene1"): what a dump's first
+// node says, without the dump's cost.
+EMSCRIPTEN_KEEPALIVE const char* sleuth_scene_name() {
+    static std::string name;
+    engine::Scene* scene = program && program->director ? program->director->runningScene() : nullptr;
+    name = scene ? scene->name() : "";
+    return name.c_str();
+}
+
 EMSCRIPTEN_KEEPALIVE void sleuth_assets_complete() {
     if (!program || !program->session) return;
     program->session->assetsComplete();
