@@ -11,16 +11,15 @@ let harness;
 before(async () => { if (!skip) harness = await start(); });
 after(async () => { if (harness) await harness.stop(); });
 
-// The fault: the first `failures` uploads of a picture into a texture throw, in the program's
-// first frame, counted across reloads in the tab's session storage.
+// The fault: in the first `failures` loads of the tab (counted in its session storage) every
+// upload of a picture into a texture throws, from the program's first frame on.
 function injectFault(failures) {
+  const load = Number(sessionStorage.getItem("fault.loads") || 0) + 1;
+  sessionStorage.setItem("fault.loads", String(load));
+  if (load > failures) return;
   const upload = WebGLRenderingContext.prototype.texImage2D;
   WebGLRenderingContext.prototype.texImage2D = function (...args) {
-    const count = Number(sessionStorage.getItem("fault.count") || 0);
-    if (args.length === 6 && count < failures) {
-      sessionStorage.setItem("fault.count", String(count + 1));
-      throw new RangeError("injected fault");
-    }
+    if (args.length === 6) throw new RangeError("injected fault");
     return upload.apply(this, args);
   };
 }
@@ -34,7 +33,7 @@ test("an exception from the program before the title reloads once; a second is s
     const secondLoad = new Promise((resolve) => { reloaded = resolve; });
     page.on("load", () => { if (++loads === 2) reloaded(); });
     await page.goto(harness.address);
-    await secondLoad;
+    await Promise.race([secondLoad, new Promise((resolve, reject) => setTimeout(() => reject(new Error("the page never started again")), 30000))]);
     if (outcome === "title") {
       await settled(page, "HelloWorld", "playButton");
       assert.equal(loads, 2, "one reload");
