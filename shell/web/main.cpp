@@ -32,7 +32,6 @@
 #include "engine/render/FramePacing.h"
 #include "engine/render/FramePolicy.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/Sprite.h"
 #include "game/app/Entries.h"
 #include "game/common/Progress.h"
 
@@ -118,32 +117,6 @@ engine::Size canvasPixels() {
     return knownCanvas;
 }
 
-// The pictures of `node`'s shown sprites (visible, not transparent, under shown parents).
-void shownSprites(const engine::Node& node, std::vector<std::string>& files) {
-    if (!node.isVisible()) return;
-    if (node.kind() == engine::NodeKind::Sprite && node.opacity() > 0) files.push_back(static_cast<const engine::Sprite&>(node).file());
-    for (const engine::RefPtr<engine::Node>& child : node.children()) shownSprites(*child, files);
-}
-
-// While a screen change fades the old screen out, the incoming screen's pictures become
-// textures a few a frame (within kPrepareMilliseconds, at least one), so that its first frame
-// does not make them all at once: the same textures, only sooner.
-constexpr double kPrepareMilliseconds = 4.0;
-void prepareIncomingScreen() {
-    engine::Director& director = *program->director;
-    engine::Scene* incoming = director.runningScene();
-    if (!director.isTransitioning() || !incoming || director.sceneToDraw() == incoming) return;
-    std::vector<std::string> files;
-    shownSprites(*incoming, files);
-    engine::WebGraphics& graphics = program->web->graphics();
-    const double start = emscripten_get_now();
-    for (const std::string& file : files) {
-        if (graphics.hasPicture(file)) continue;
-        graphics.picture(file);
-        if (emscripten_get_now() - start > kPrepareMilliseconds) break;
-    }
-}
-
 // The frame on the canvas, unless the canvas already shows it. Nothing while the context is
 // lost.
 void draw() {
@@ -158,7 +131,6 @@ void draw() {
         program->renderer->draw(*frame, canvas);
         program->drawnCanvas = canvas;
         ++program->costs.draws;
-        if (!program->scripted) prepareIncomingScreen();
     }
     program->costs.build += built - start;
     program->costs.submit += emscripten_get_now() - built;

@@ -144,7 +144,6 @@ public:
     }
 
     std::size_t pictureCount() const { return pictures_.size(); }
-    bool hasPicture(const std::string& file) const { return pictures_.count(file) > 0; }
     std::size_t textCount() const { return texts_.size(); }
     // Bytes of the textures alive now, and the most alive at once since the start.
     std::size_t liveBytes() const { return liveBytes_; }

@@ -51,8 +51,6 @@ public:
     Size pictureSize(const std::string& file);
     Size textSize(const std::string& text, const std::string& font, float fontSize);
 
-    // Whether the picture's texture (or placeholder) is made already.
-    bool hasPicture(const std::string& file) const { return cache_.hasPicture(file); }
     // The texture of a picture or a text, made on first use; needs a current context.
     const Texture& picture(const std::string& file) { return cache_.picture(file); }
     const Texture& text(const std::string& text, const std::string& font, float fontSize, Color3 color) {
