@@ -30,9 +30,10 @@
     if (scriptAddress) scriptEnded(1, text);
   }
 
-  // A start that fails says what failed. An exception from the program before the title is up
-  // (a fault of the browser's engine, seen once in hundreds of starts, that the same bytes do
-  // not repeat) reloads the page once by itself; a second one in a row is reported.
+  // A start that fails says what failed. An exception from the program before the title answers
+  // a tap (its first frame drawn and the case selection's files in; a fault of the browser's
+  // engine, seen once in hundreds of starts, that the same bytes do not repeat) reloads the
+  // page once by itself; a second one in a row is reported.
   var startReloadKey = "sleuth.start-reload";
   var titleUp = false;
   var failedAlready = false;
@@ -489,6 +490,8 @@
     loading.hidden = true;
     if (loadingWords) loadingWords.hidden = true;
     Module._sleuth_assets_complete();
+    // The title answers a tap from now on: the start is through.
+    if (!titleUp && message.hidden) startIsUp();
   }
   function waitFor(names) {
     names = names.filter(function (name) { return !groupIn(name); });
@@ -557,7 +560,6 @@
         return programFailed(error);
       }
       if (textAt) Module._free(textAt);
-      if (message.hidden) startIsUp();
       if (scriptAddress) { state.complete = true; return; }
       return fetchByNeed(list, sizes);
     });

@@ -4,7 +4,7 @@
 // whose start was not complete starts afresh.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { sceneName, settled, siteIsBuilt, site, start, until } from "./harness.mjs";
+import { sceneName, settled, siteIsBuilt, site, start, tapNode, until } from "./harness.mjs";
 
 const skip = siteIsBuilt ? false : `no browser build in ${site} (scripts/web --build-only makes it)`;
 let harness;
@@ -35,10 +35,10 @@ test("an exception from the program before the title reloads once; a second is s
     await page.goto(harness.address);
     await Promise.race([secondLoad, new Promise((resolve, reject) => setTimeout(() => reject(new Error("the page never started again")), 30000))]);
     if (outcome === "title") {
-      await settled(page, "HelloWorld", "playButton");
+      await tapNode(page, "HelloWorld", "playButton", (t) => sceneName(t) === "LevelScene", "Play answering after one reload");
       assert.equal(loads, 2, "one reload");
       assert.equal(await page.isVisible("#message"), false);
-      assert.equal(await page.evaluate(() => sessionStorage.getItem("sleuth.start-reload")), null, "the flag is cleared once the title is up");
+      assert.equal(await page.evaluate(() => sessionStorage.getItem("sleuth.start-reload")), null, "the flag is cleared once Play answers");
     } else {
       await page.waitForSelector("#message", { state: "visible" });
       const text = await page.textContent("#message");
