@@ -20,7 +20,7 @@ import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { gzipSync } from "node:zlib";
 import { execFileSync, spawn, spawnSync } from "node:child_process";
-import { root, site, start, dump, atRest as untilAtRest, openCaseSelection, openEveryCase, tapCentre, until, walkCases }
+import { root, site, start, dump, atRest as untilAtRest, openCaseSelection, openEveryCase, settled, tapCentre, until, walkCases }
   from "../../tests/web/harness.mjs";
 import { servedCompressed } from "../../shell/web/serve.mjs";
 
@@ -336,4 +336,105 @@ const frames = end0.frames - start0.frames;
 const per = (key) => ((end0[key] - start0[key]) / frames).toFixed(3);
 console.log(`one frame in ${scene} (${frames} frames): update ${per("update")} ms, build ${per("build")} ms, submit ${per("submit")} ms`);
 await play.close();
+
+// The first minute on the slow link (first visit, the processor slowed 4x): Play tapped as soon
+// as the title shows it at its place, case 1 as soon as the selection shows it. The wait from each tap to
+// its screen's change (the running scene is another), and the longest gap between the
+// browser's animation frames from the tap until the new screen has been up for 1.5 s; then
+// WebGL calls per drawn frame and one frame's cost over case 1 at CPU x4.
+async function firstMinute(harness) {
+  const context = await harness.context({ serviceWorkers: "block" });
+  const tab = await context.newPage();
+  await tab.addInitScript(() => {
+    window.benchGaps = { last: 0, longest: 0 };
+    const tick = (now) => {
+      if (window.benchGaps.last) window.benchGaps.longest = Math.max(window.benchGaps.longest, now - window.benchGaps.last);
+      window.benchGaps.last = now;
+      requestAnimationFrame(tick);
+    };
+    requestAnimationFrame(tick);
+    window.benchCalls = 0;
+    for (const name of Object.getOwnPropertyNames(WebGLRenderingContext.prototype)) {
+      const method = Object.getOwnPropertyDescriptor(WebGLRenderingContext.prototype, name);
+      if (typeof method.value !== "function" || name === "constructor") continue;
+      WebGLRenderingContext.prototype[name] = function (...args) { ++window.benchCalls; return method.value.apply(this, args); };
+    }
+  });
+  const cdp = await context.newCDPSession(tab);
+  await cdp.send("Network.enable");
+  await cdp.send("Network.setCacheDisabled", { cacheDisabled: true });
+  await cdp.send("Network.emulateNetworkConditions", { offline: false, latency: link.latency,
+    downloadThroughput: link.bitsPerSecond / 8, uploadThroughput: 0.75e6 / 8 });
+  await cdp.send("Emulation.setCPUThrottlingRate", { rate: 4 });
+  await tab.goto(harness.address);
+  // The running scene, polled every 50 ms: by its name where the page says it (cheap), else
+  // from a dump.
+  const scene = async () => (await tab.evaluate(() => (window.sleuth.sceneName ? window.sleuth.sceneName() : null))) ??
+    ((await dump(tab)).nodes[0]?.name || "");
+  const change = async (button, from, to) => {
+    // As soon as the button is at its place (the title's Play flies in; the selection drops
+    // taps while it fades in).
+    await until(tab, (t) => t.nodes[0]?.name === from && t.nodes.some((n) => n.name === button), `${button}`, 120000);
+    await settled(tab, from, button);
+    if (from !== "HelloWorld") await tab.waitForTimeout(500);
+    await tapCentre(tab, button);
+    const tapped = Date.now();
+    await tab.evaluate(() => { window.benchGaps.longest = 0; });
+    while ((await scene()) === from) {
+      if (Date.now() - tapped > 120000) throw new Error(`${to} never came`);
+      await tab.waitForTimeout(50);
+    }
+    const wait = Date.now() - tapped;
+    while ((await scene()) !== to) await tab.waitForTimeout(50);
+    await tab.waitForTimeout(1500);
+    return { wait, gap: await tab.evaluate(() => window.benchGaps.longest) };
+  };
+  const play = await change("playButton", "HelloWorld", "LevelScene");
+  const open = await change("casePictures1", "LevelScene", "LevelScene1");
+  await cdp.send("Network.emulateNetworkConditions", { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+  await tab.waitForFunction(() => window.sleuth.complete, null, { timeout: 120000 });
+  // Once every file is in (still at CPU x4): back to the selection, home to the title, and the
+  // way to case 1 again; the longest frame gap of each change.
+  const warm = [];
+  const gapOf = async (what, act, to) => {
+    await tab.evaluate(() => { window.benchGaps.longest = 0; });
+    await act();
+    const end = Date.now() + 60000;
+    while ((await scene()) !== to && Date.now() < end) await tab.waitForTimeout(50);
+    await tab.waitForTimeout(1500);
+    warm.push([what, await tab.evaluate(() => window.benchGaps.longest)]);
+  };
+  await tab.waitForTimeout(2000);
+  await gapOf("case 1 to the selection (back)", () => tab.keyboard.press("Escape"), "LevelScene");
+  await settled(tab, "LevelScene", "homeButton");
+  await tab.waitForTimeout(500);
+  await gapOf("the selection to the title", () => tapCentre(tab, "homeButton"), "HelloWorld");
+  await settled(tab, "HelloWorld", "playButton");
+  await gapOf("the title to the selection", () => tapCentre(tab, "playButton"), "LevelScene");
+  await settled(tab, "LevelScene", "casePictures1");
+  await tab.waitForTimeout(500);
+  await gapOf("the selection to case 1", () => tapCentre(tab, "casePictures1"), "LevelScene1");
+  await tab.waitForTimeout(3000);
+  const [calls0, costs0] = await tab.evaluate(() => [window.benchCalls, window.sleuth.frameCosts()]);
+  await tab.waitForTimeout(5000);
+  const [calls1, costs1] = await tab.evaluate(() => [window.benchCalls, window.sleuth.frameCosts()]);
+  await context.close();
+  const draws = costs1.draws - costs0.draws, frames = costs1.frames - costs0.frames;
+  const perFrame = ["update", "build", "submit"].reduce((sum, key) => sum + (costs1[key] - costs0[key]), 0) / frames;
+  return { play, open, warm, calls: draws > 0 ? (calls1 - calls0) / draws : null, perFrame };
+}
+const minute = [];
+for (const [name, h] of builds) minute.push([name, await firstMinute(h)]);
+console.log("the first minute (slow link, CPU x4, first visit, each tap as soon as its button shows):");
+side("  Play to the selection's change", minute, (v) => `${v.play.wait} ms (longest frame gap ${v.play.gap.toFixed(0)} ms)`);
+side("  case 1 to its change", minute, (v) => `${v.open.wait} ms (longest frame gap ${v.open.gap.toFixed(0)} ms)`);
+console.log("  once every file is in, the longest frame gap of each screen change:");
+for (let i = 0; i < minute[0][1].warm.length; ++i) side(`    ${minute[0][1].warm[i][0]}`, minute, (v) => `${v.warm[i][1].toFixed(0)} ms`);
+side("  WebGL calls a drawn frame in case 1", minute, (v) => fixed(v.calls, 1));
+side("  one frame's cost in case 1 (update + build + submit)", minute, (v) => `${v.perFrame.toFixed(3)} ms`);
+if (baseline) console.log(`  ratios: Play ${over(minute[0][1].play.wait, minute[1][1].play.wait)}, case 1 ${over(minute[0][1].open.wait, minute[1][1].open.wait)}, ` +
+  `frame cost ${over(minute[0][1].perFrame, minute[1][1].perFrame)}`);
+
 await harness.stop();
+if (baseline) await baseline.stop();
+process.exit(0);  // nothing else of the run holds it open

@@ -53,6 +53,9 @@ public:
     void playFrame(double now, double plannedWait);
     // The files behind the title have all arrived: touches held for them go on.
     void assetsComplete();
+    // A touch from now on needs files not yet in: it waits, as before the first
+    // assetsComplete, until the next.
+    void filesPending() { assetsComplete_ = false; }
     bool holdingTouches() const { return holding_; }
 
     // A script: commands carried out between frames by the session library's player, as on

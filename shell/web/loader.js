@@ -21,19 +21,64 @@
     build: null
   };
 
+  var loadingWords = document.getElementById("loading-words");
   function fatal(text) {
     message.textContent = text;
     message.hidden = false;
     loading.hidden = true;
+    if (loadingWords) loadingWords.hidden = true;
     if (scriptAddress) scriptEnded(1, text);
   }
+
+  // A start that fails says what failed. An exception from the program before the title answers
+  // a tap (its first frame drawn and the case selection's files in; a fault of the browser's
+  // engine, seen once in hundreds of starts, that the same bytes do not repeat) reloads the
+  // page once by itself; a second one in a row is reported.
+  var startReloadKey = "sleuth.start-reload";
+  var titleUp = false;
+  var failedAlready = false;
+  function programFailed(error) {
+    if (failedAlready) return;  // what follows the first exception says nothing new
+    failedAlready = true;
+    var what = error && error.message ? error.message : String(error);
+    if (titleUp || scriptAddress) return fatal("The game stopped with an error: " + what + ". Reload the page to start again.");
+    try {
+      if (!sessionStorage.getItem(startReloadKey)) {
+        sessionStorage.setItem(startReloadKey, "1");
+        console.error("sleuth: the start failed (" + what + "); starting again");
+        window.location.reload();
+        return;
+      }
+      sessionStorage.removeItem(startReloadKey);
+    } catch (storageError) { /* no session storage: said at once */ }
+    fatal("The game stopped with an error while it started (" + what + "), again after starting afresh. " +
+      "Reloading the page may help; if it does not, this browser cannot run the game.");
+  }
+  function startIsUp() {
+    titleUp = true;
+    try { sessionStorage.removeItem(startReloadKey); } catch (error) { /* nothing kept */ }
+  }
+  window.addEventListener("error", function (event) {
+    if (!titleUp && !state.ended) programFailed(event.error || event.message);
+  });
+  // A file that did not come: the network's fault (or the server's), said with the file.
+  function fileFailed(error) {
+    fatal("The game's files did not load (" + error.message + "). Check the connection and reload the page.");
+  }
+  // A page shown again from the back/forward cache whose start was not complete (its fetches
+  // died with it) starts afresh.
+  window.addEventListener("pageshow", function (event) {
+    if (event.persisted && !state.complete) window.location.reload();
+  });
   function tell(text) {
     if (notice.textContent.indexOf(text) >= 0) return;
     notice.textContent = notice.textContent ? notice.textContent + " " + text : text;
     notice.hidden = false;
   }
-  function progress(done, total) {
-    loadingBar.style.width = (total > 0 ? Math.min(100, (100 * done) / total) : 0) + "%";
+  function progress(done, total, words) {
+    var share = total > 0 ? Math.min(100, (100 * done) / total) : 0;
+    loadingBar.style.width = share + "%";
+    if (loadingWords && words) loadingWords.textContent = words + ": " + Math.floor(share) + " %";
   }
   function scriptEnded(status, error) {
     if (state.ended) return;
@@ -248,7 +293,10 @@
   }).then(function (module) { state.marks.compiled = performance.now(); return module; });
   // The program's script: fetched as a file (so that its bytes are kept for the build too)
   // and run from them.
-  var programFailed = function () { fatal("The game's program did not load. Check the connection and reload the page."); };
+  var programNotLoaded = function (error) {
+    fatal("The game's program did not load (" + (error && error.message ? error.message : "sleuth.js") +
+      "). Check the connection and reload the page.");
+  };
   fetchOnceChecked("sleuth.js", { credentials: "same-origin" }).then(function (response) {
     if (!response.ok) throw new Error("sleuth.js: " + response.status);
     keepEarly("sleuth.js", response);
@@ -256,9 +304,9 @@
   }).then(function (text) {
     var program = document.createElement("script");
     program.src = URL.createObjectURL(text);
-    program.onerror = programFailed;
+    program.onerror = function () { programNotLoaded(new Error("sleuth.js does not run")); };
     document.body.appendChild(program);
-  }).catch(programFailed);
+  }).catch(programNotLoaded);
 
   // The surface: the design's 1024 x 768 on every screen, whatever the canvas's size, the
   // device's pixel ratio or the orientation the page was opened in, so that every screen is
@@ -272,6 +320,7 @@
   var Module = window.Module = {
     canvas: canvas,
     print: function (text) { console.log(text); },
+    sleuthVerbose: params.has("verbose"),  // the game's debug lines on the console, as --verbose
     printErr: function (text) { console.warn(text); },
     sleuthNotice: tell,
     sleuthFatal: fatal,
@@ -285,13 +334,15 @@
     sleuthKeepScreenshot: function (file) { state.screenshots[file] = canvas.toDataURL("image/png"); },
     sleuthScriptEnded: scriptEnded,
     sleuthFirstFrame: function () { state.firstFrameAt = performance.now(); },
-    onAbort: function (what) { fatal("The game stopped: " + what); },
+    onAbort: function (what) { programFailed(new Error(String(what))); },
     instantiateWasm: function (imports, receiveInstance) {
-      wasmModule.then(function (module) {
+      wasmModule.catch(function (error) {
+        programNotLoaded(error);
+        return null;
+      }).then(function (module) {
+        if (!module) return;
         return WebAssembly.instantiate(module, imports).then(function (instance) { receiveInstance(instance, module); });
-      }).catch(function (error) {
-        fatal("The game's program did not load (" + error.message + "). Check the connection and reload the page.");
-      });
+      }).catch(programFailed);
       return {};  // the exports arrive through receiveInstance
     }
   };
@@ -316,6 +367,7 @@
   state.magnifier = function () { return JSON.parse(Module.UTF8ToString(Module._sleuth_magnifier())); };
   state.setMagnifier = function (on, zoom, x, y) { Module._sleuth_set_magnifier(on ? 1 : 0, zoom || 0, x, y); };
   state.dump = function () { return JSON.parse(Module.UTF8ToString(Module._sleuth_dump())); };
+  state.sceneName = function () { return Module.UTF8ToString(Module._sleuth_scene_name()); };
   state.frameCosts = function () { return JSON.parse(Module.UTF8ToString(Module._sleuth_frame_costs())); };
   // Bytes of the live WebGL textures of pictures and texts, and the most alive at once so far.
   state.textureBytes = function () { return JSON.parse(Module.UTF8ToString(Module._sleuth_texture_bytes())); };
@@ -341,7 +393,7 @@
     return (early || fetchFile(path)).then(function (response) {
       if (!response.ok) throw new Error(path + ": " + response.status);
       return response.arrayBuffer();
-    }).then(function (buffer) { onBytes(name, new Uint8Array(buffer)); });
+    }).then(function (buffer) { return onBytes(name, new Uint8Array(buffer)); });
   }
 
   // Sounds: Opus where the browser plays it, else MP3, which every browser engine does. The
@@ -389,31 +441,158 @@
   }
 
   // The game's files as they arrive, by the game's own names: the program reads them from
-  // here (engine/backends/web/PageFiles.cpp).
+  // here (engine/backends/web/PageFiles.cpp). A picture of the screens near (the title's,
+  // the selection's, every case's and the nearest case's) counts as in once the browser has
+  // decoded it (below); the others are decoded when a tap leads to them.
   Module.sleuthFiles = Object.create(null);
-  function keep(name, bytes) { Module.sleuthFiles[name] = bytes; }
+  function keep(name, bytes, decodeNow) {
+    Module.sleuthFiles[name] = bytes;
+    return decodeNow ? decodePicture(name, bytes) : Promise.resolve();
+  }
+
+  // Pictures are decoded by the browser, off the main thread where it can (createImageBitmap
+  // from the bytes; an image element's decode where there is no createImageBitmap), straight
+  // alpha and no colour conversion, into Module.sleuthPictures; the program uploads its
+  // texture from there (engine/backends/web/WebPicture.cpp) and the bitmap is let go: a
+  // picture whose texture the game lets go is decoded again, ahead of its next use. First
+  // the header is held to the program's limits: a picture over them is never decoded (the
+  // game draws a placeholder and says why).
+  Module.sleuthPictures = Object.create(null);
+  var largestTexture = 4096;
+  function pictureKind(bytes) {
+    if (bytes.length >= 8 && bytes[0] === 0x89 && bytes[1] === 0x50 && bytes[2] === 0x4e && bytes[3] === 0x47) return "image/png";
+    if (bytes.length >= 12 && String.fromCharCode.apply(null, bytes.subarray(0, 4)) === "RIFF" &&
+        String.fromCharCode.apply(null, bytes.subarray(8, 12)) === "WEBP") return "image/webp";
+    return null;
+  }
+  function headerFits(bytes) {
+    var count = Math.min(bytes.length, 30), at = Module._malloc(count);
+    Module.HEAPU8.set(bytes.subarray(0, count), at);
+    var fits = Module._sleuth_picture_header_fits(at, count, largestTexture);
+    Module._free(at);
+    return fits === 1;
+  }
+  var decoding = Object.create(null);
+  var onTexture = Object.create(null);  // pictures the program has made a texture of
+  var overLimits = Object.create(null);  // pictures never decoded
+  // Whether `name` is ready to be drawn: not a picture, decoded, or a texture already.
+  function drawable(name) {
+    var bytes = Module.sleuthFiles[name];
+    return !!bytes && (!pictureKind(bytes) || !!Module.sleuthPictures[name] || !!onTexture[name] || !!overLimits[name]);
+  }
+  function decodePicture(name, bytes) {
+    var kind = pictureKind(bytes);
+    if (!kind || drawable(name)) return Promise.resolve();
+    if (!decoding[name]) {
+      decoding[name] = runtimeReady.then(function () {
+        if (!headerFits(bytes)) { overLimits[name] = true; return; }
+        var blob = new Blob([bytes], { type: kind });
+        var decoded = window.createImageBitmap
+          ? createImageBitmap(blob, { premultiplyAlpha: "none", colorSpaceConversion: "none" })
+          : new Promise(function (resolve, reject) {
+            var image = new Image();
+            image.onload = function () { resolve(image); };
+            image.onerror = function () { reject(new Error("the browser cannot decode it")); };
+            image.src = URL.createObjectURL(blob);
+          });
+        return decoded.then(function (bitmap) {
+          Module.sleuthPictures[name] = { bitmap: bitmap };
+        }, function (error) {
+          Module.sleuthPictures[name] = { error: error && error.message ? error.message : "the browser cannot decode it" };
+        });
+      }).then(function () { delete decoding[name]; });
+    }
+    return decoding[name];
+  }
+  // Once its texture is made a bitmap is let go (a script's frames run far faster than
+  // decoding: it keeps every one). A picture of the title, the selection or every case whose
+  // texture the game lets go is decoded again at once, ahead of its next use (the back key
+  // leads there without a wait); any other when a tap leads to it.
+  Module.sleuthPictureUploaded = function (name) {
+    onTexture[name] = true;
+    if (scriptAddress) return;
+    var picture = Module.sleuthPictures[name];
+    delete Module.sleuthPictures[name];
+    if (picture && picture.bitmap && picture.bitmap.close) picture.bitmap.close();
+  };
+  var keptDecoded = { title: true, selection: true, cases: true };
+  Module.sleuthPictureReleased = function (name) {
+    delete onTexture[name];
+    if (Module.sleuthFiles[name] && keptDecoded[groupOfFile[name] || "title"]) decodePicture(name, Module.sleuthFiles[name]);
+  };
+
+  // Files by need: the title's first; once the game runs, the case selection's, what every
+  // case shows, then each case's own (those the player can open first, nearest first), then
+  // whatever is left, so that the offline copy is whole. A tap that would lead to a screen
+  // whose files are not in yet waits for them (shell/web/main.cpp holds it) while the bar
+  // says what it waits for and how far it is.
+  var groups = {};  // name -> { files, words, left, bytes, done }
+  var groupOfFile = {};
+  var waitingFor = null;  // the groups a held tap waits for
+  function groupIn(name) { return !groups[name] || (groups[name].left === 0 && groups[name].files.every(drawable)); }
+  // Decodes what of `name`'s files has arrived and is not drawable yet; then a held tap may go.
+  function decodeGroup(name) {
+    groups[name].files.forEach(function (file) {
+      if (Module.sleuthFiles[file] && !drawable(file)) decodePicture(file, Module.sleuthFiles[file]).then(release);
+    });
+  }
+  function showWait() {
+    var total = 0, done = 0;
+    waitingFor.forEach(function (name) { total += groups[name].bytes; done += groups[name].done; });
+    progress(done, total, "Loading " + waitingFor.map(function (name) { return groups[name].words; }).join(" and "));
+  }
+  function release() {
+    if (!waitingFor || !waitingFor.every(groupIn)) return;
+    waitingFor = null;
+    loading.hidden = true;
+    if (loadingWords) loadingWords.hidden = true;
+    Module._sleuth_assets_complete();
+    // The title answers a tap from now on: the start is through.
+    if (!titleUp && message.hidden) startIsUp();
+  }
+  function waitFor(names) {
+    names = names.filter(function (name) { return !groupIn(name); });
+    if (!names.length) return;
+    if (!waitingFor) Module._sleuth_files_pending();
+    waitingFor = (waitingFor || []).concat(names.filter(function (name) { return (waitingFor || []).indexOf(name) < 0; }));
+    names.forEach(decodeGroup);
+    loading.hidden = false;
+    if (loadingWords) loadingWords.hidden = false;
+    showWait();
+  }
+  // What a tap on the running screen can lead to: the title to the case selection, the
+  // selection to the case it shows, a case to its own screens.
+  function neededFrom(tree) {
+    var scene = tree.nodes && tree.nodes.length ? tree.nodes[0].name : "";
+    if (scene === "HelloWorld") return ["selection"];
+    if (scene === "LevelScene") return ["cases", "case " + ((tree.state && tree.state.currentCase) || 1)];
+    var number = /^LevelScene([0-9]+)$/.exec(scene);
+    return number ? ["cases", "case " + number[1]] : [];
+  }
 
   fileList.then(function (list) {
     var sizes = {};
     Object.keys(list.files).forEach(function (name) { sizes[name] = list.sizes[list.files[name]] || 0; });
     var sum = function (names) { return names.reduce(function (total, n) { return total + (sizes[n] || 0); }, 0); };
     var first = scriptAddress ? list.title.concat(list.rest) : list.title;
-    var rest = scriptAddress ? [] : list.rest;
-    var firstTotal = sum(first), restTotal = sum(rest), firstDone = 0, restDone = 0;
+    var firstTotal = sum(first), firstDone = 0;
     state.titleBytes = firstTotal;
-    state.totalBytes = firstTotal + restTotal;
+    state.totalBytes = firstTotal + (scriptAddress ? 0 : sum(list.rest));
 
     var firstFiles = fetchAll(first, function (name, bytes) {
-      keep(name, bytes);
-      firstDone += sizes[name] || 0;
-      progress(firstDone, firstTotal);
+      return keep(name, bytes, true).then(function () {
+        firstDone += sizes[name] || 0;
+        progress(firstDone, firstTotal);
+      });
     }).then(mark("files"));
-    if (!makeContext()) {
+    var context = makeContext();
+    if (!context) {
       fatal("This browser cannot draw the game: WebGL is turned off or missing.");
       return;
     }
+    largestTexture = context.getParameter(context.MAX_TEXTURE_SIZE) || largestTexture;
 
-    return Promise.all([runtimeReady, firstFiles, scriptFetched, workerChecked]).then(function (results) {
+    return Promise.all([runtimeReady, firstFiles.catch(function (error) { throw { file: error }; }), scriptFetched, workerChecked]).then(function (results) {
       loading.hidden = true;
       progress(0, 1);
       var size = surfaceSize();
@@ -428,26 +607,72 @@
       mark("started")();
       build.started();
       recordingOptions();
-      Module._sleuth_start(size[0], size[1], scriptAt, script ? script.length : 0);
+      try {
+        Module._sleuth_start(size[0], size[1], scriptAt, script ? script.length : 0);
+      } catch (error) {
+        return programFailed(error);
+      }
       if (scriptAt) Module._free(scriptAt);
       if (scriptAddress) { state.complete = true; return; }
+      return fetchByNeed(list, sizes);
+    });
+  }, function (error) { throw { file: error }; }).catch(function (error) {
+    if (error && error.file) fileFailed(error.file);
+    else programFailed(error);
+  });
 
-      // The rest, behind the title: the bar shows only when the player is waiting for it.
-      canvas.addEventListener("pointerdown", function () { if (!state.complete) loading.hidden = false; }, { capture: true });
-      return fetchAll(rest, function (name, bytes) {
-        keep(name, bytes);
-        restDone += sizes[name] || 0;
-        progress(restDone, restTotal);
-      }).then(function () {
-        state.complete = true;
-        loading.hidden = true;
-        Module._sleuth_assets_complete();
-        registerWorker();
+  // The rest, behind the title, by screen (see above).
+  function fetchByNeed(list, sizes) {
+    var screens = list.screens || { selection: [], cases: list.rest, case: {} };
+    var open = Module._sleuth_open_cases();
+    var numbers = Object.keys(screens.case).map(Number).sort(function (a, b) { return a - b; });
+    var openFirst = numbers.filter(function (k) { return open & (1 << (k - 1)); })
+      .concat(numbers.filter(function (k) { return !(open & (1 << (k - 1))); }));
+    var order = [["selection", screens.selection, "the case selection"], ["cases", screens.cases, "the case's screens"]]
+      .concat(openFirst.map(function (k) { return ["case " + k, screens.case[k], "case " + k]; }));
+    var listed = {};
+    order.forEach(function (group) { group[1].forEach(function (name) { listed[name] = true; }); });
+    order.push(["rest", list.rest.filter(function (name) { return !listed[name]; }), "the rest of the game"]);
+    var names = [];
+    // Decoded as they arrive: the title's, the selection's, every case's and the nearest
+    // case's pictures.
+    var decodedOnArrival = { selection: true, cases: true };
+    if (openFirst.length) decodedOnArrival["case " + openFirst[0]] = true;
+    order.forEach(function (group) {
+      groups[group[0]] = { words: group[2], files: group[1], left: group[1].length, bytes: 0, done: 0 };
+      group[1].forEach(function (name) {
+        groupOfFile[name] = group[0];
+        groups[group[0]].bytes += sizes[name] || 0;
+        names.push(name);
       });
     });
-  }).catch(function (error) {
-    fatal("The game's files did not load (" + error.message + "). Check the connection and reload the page.");
-  });
+    // Until the selection's files are in, the title's tap waits (the program holds every
+    // touch until the first sleuth_assets_complete).
+    waitingFor = ["selection"];
+    canvas.addEventListener("pointerdown", function () {
+      if (waitingFor) {
+        loading.hidden = false;
+        if (loadingWords) loadingWords.hidden = false;
+        return showWait();
+      }
+      waitFor(neededFrom(state.dump()));
+    }, { capture: true });
+    release();
+    return fetchAll(names, function (name, bytes) {
+      var decodeNow = decodedOnArrival[groupOfFile[name]] || (waitingFor && waitingFor.indexOf(groupOfFile[name]) >= 0);
+      return keep(name, bytes, decodeNow).then(function () {
+        var group = groups[groupOfFile[name]];
+        --group.left;
+        group.done += sizes[name] || 0;
+        if (waitingFor) showWait();
+        release();
+      });
+    }).then(function () {
+      state.complete = true;
+      release();
+      registerWorker();
+    }, fileFailed);
+  }
 
   // A phone held upright: the game is landscape, so a full-page prompt asks to turn it, and the
   // game is in the background meanwhile (engine/backends/web/WebInput.cpp: clock stopped, music

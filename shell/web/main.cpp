@@ -35,7 +35,9 @@
 #include "engine/render/FramePacing.h"
 #include "engine/render/FramePolicy.h"
 #include "engine/render/Letterbox.h"
+#include "engine/scene/Scene.h"
 #include "game/app/Entries.h"
+#include "game/common/Progress.h"
 
 // Tells the program when the canvas's size on the page or the device's pixel ratio changes
 // (a resize, a phone turned, a zoom, a window moved to another screen).
@@ -105,8 +107,16 @@ Program* program = nullptr;
 
 // The canvas's drawing buffer follows its size on the page at the device's pixel ratio; in a
 // script it is the surface itself, so that screenshots are the surface's pixels.
+// The page's size is read only after the page said it changed (sleuth_canvas_resized), not on
+// every frame: reading it asks the browser for its layout.
+bool canvasSizeKnown = false;
+engine::Size knownCanvas;
+double knownCssPerPixel = 1.0;  // CSS pixels a device pixel of the canvas, with knownCanvas
+
 engine::Size canvasPixels() {
     if (program->scripted) return program->surface;
+    if (canvasSizeKnown) return knownCanvas;
+    canvasSizeKnown = true;
     double cssWidth = 0.0, cssHeight = 0.0;
     emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
     const double ratio = emscripten_get_device_pixel_ratio();
@@ -115,7 +125,9 @@ engine::Size canvasPixels() {
     int currentWidth = 0, currentHeight = 0;
     emscripten_get_canvas_element_size(kCanvas, &currentWidth, &currentHeight);
     if (currentWidth != width || currentHeight != height) emscripten_set_canvas_element_size(kCanvas, width, height);
-    return {static_cast<float>(width), static_cast<float>(height)};
+    knownCanvas = {static_cast<float>(width), static_cast<float>(height)};
+    knownCssPerPixel = cssWidth / width;
+    return knownCanvas;
 }
 
 // The magnifier's part of the page: when it is offered, what the game shows, and the view.
@@ -162,6 +174,10 @@ constexpr double kOfferedBelow = 0.6;
 constexpr double kBarCss = 56.0;  // each bar of the magnified search, CSS pixels
 
 double cssPerDevicePixel() {
+    if (!program->scripted) {
+        canvasPixels();  // read again only after the page said the canvas changed
+        return knownCssPerPixel;
+    }
     double cssWidth = 0.0, cssHeight = 0.0;
     emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
     int width = 0, height = 0;
@@ -179,7 +195,9 @@ engine::MagnifierLayout magnifierLayout() {
 bool magnifierOffered(engine::Size canvas) {
     if (program->scripted || !(program->surface == engine::Size{1024, 768})) return false;
     const double whole = std::min(canvas.width / 1024.0, canvas.height / 768.0) * cssPerDevicePixel();
-    const bool coarse = EM_ASM_INT({ return window.matchMedia && window.matchMedia("(pointer: coarse)").matches ? 1 : 0; });
+    // Asked of the page once: the kind of pointer does not change while it plays.
+    static const bool coarse =
+        EM_ASM_INT({ return window.matchMedia && window.matchMedia("(pointer: coarse)").matches ? 1 : 0; }) != 0;
     return coarse && whole < kOfferedBelow;
 }
 
@@ -305,6 +323,7 @@ void surfaceLost(bool lost) {
         program->web->graphics().forgetTextures();
         program->renderer->forget();
     } else {
+        canvasSizeKnown = false;
         emscripten_webgl_make_context_current(program->context);
         program->renderer->create();
         // The restored context's buffer holds nothing of the frame drawn before.
@@ -528,7 +547,10 @@ EMSCRIPTEN_KEEPALIVE const char* sleuth_texture_bytes() {
 
 // The canvas changed size on the page, or the device its pixel ratio: the next frame sizes
 // the drawing buffer anew and draws.
-EMSCRIPTEN_KEEPALIVE void sleuth_canvas_resized() { wake(); }
+EMSCRIPTEN_KEEPALIVE void sleuth_canvas_resized() {
+    canvasSizeKnown = false;
+    wake();
+}
 
 // The running scene's tree and state, as a script's `dump` writes it (see docs/session.md),
 // for the page's tests and for looking into a game in the browser's console.
@@ -597,10 +619,38 @@ EMSCRIPTEN_KEEPALIVE const char* sleuth_magnifier() {
     return text;
 }
 
+// The running scene's name ("HelloWorld", "LevelScene", "LevelScene1"): what a dump's first
+// node says, without the dump's cost.
+EMSCRIPTEN_KEEPALIVE const char* sleuth_scene_name() {
+    static std::string name;
+    engine::Scene* scene = program && program->director ? program->director->runningScene() : nullptr;
+    name = scene ? scene->name() : "";
+    return name.c_str();
+}
+
+// Files by need (loader.js): the files of where the player can go from here are in, and
+// touches held for them go on; sleuth_files_pending says that a touch now would need files
+// still on their way, so that it waits for them (and for the next sleuth_assets_complete).
 EMSCRIPTEN_KEEPALIVE void sleuth_assets_complete() {
     if (!program || !program->session) return;
     program->session->assetsComplete();
     wake();  // the touches held for the files have gone through
+}
+
+EMSCRIPTEN_KEEPALIVE void sleuth_files_pending() {
+    if (program && program->session) program->session->filesPending();
+}
+
+// The cases the player can open, as bits (case 1 is bit 0): the loader fetches their files
+// first, nearest first. Read from the page's store itself, as the case selection reads it,
+// without a line in a recording.
+EMSCRIPTEN_KEEPALIVE int sleuth_open_cases() {
+    int open = 1;  // case 1 is always open
+    if (!program || !program->web) return open;
+    for (int k = 2; k <= sleuth::kCaseCount; ++k) {
+        if (program->web->store().getInteger(sleuth::progressKey(k)) == 1) open |= 1 << (k - 1);
+    }
+    return open;
 }
 
 // One line of the backend's JavaScript side (a sound that does not decode) into the log.

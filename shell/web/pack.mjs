@@ -11,7 +11,8 @@
 // - every other file as it is.
 // The game still asks for its own names (`BGM.wav`, `L1_bg.png`): assets.json maps each to the
 // file served for it. It says which files the title needs (loaded first), which the rest of
-// the game needs (loaded behind the title) and which are sounds; seal.mjs adds every served
+// the game needs (loaded behind the title, by screen: the selection's, every case's, each
+// case's own: the native build's title-files.txt, then shell/web/screen-files.txt) and which are sounds; seal.mjs adds every served
 // file's size and SHA-256 and the build, a digest of every file's name and content, which names
 // the service worker's cache (stamped into service-worker.js): any changed byte is a new build.
 // Puts the application icon the art generator made (ICONS: its hicolor folder's parent) beside
@@ -36,6 +37,24 @@ const fail = (text) => {
   console.error(`pack.mjs: ${text}`);
   process.exit(1);
 };
+
+// At most SLEUTH_JOBS encoders at once (the scripts pass their job limit; by default one per
+// core).
+const jobLimit = /^[1-9][0-9]*$/.test(process.env.SLEUTH_JOBS || "") ? Number(process.env.SLEUTH_JOBS)
+  : Math.max(1, typeof availableParallelism === "function" ? availableParallelism() : cpus().length);
+let running = 0;
+const waiting = [];
+async function limited(work) {
+  if (running >= jobLimit) await new Promise((resolve) => waiting.push(resolve));
+  else ++running;
+  try {
+    return await work();
+  } finally {
+    const next = waiting.shift();
+    if (next) next();  // the slot passes on
+    else --running;
+  }
+}
 
 // The sizes the manifest names (manifest.webmanifest) and the page's own icon (index.html).
 const iconSizes = [32, 192, 256, 512];
@@ -69,25 +88,34 @@ const pngPixels = (file) => {
   const head = readFileSync(file).subarray(0, 24);
   return head.readUInt32BE(16) * head.readUInt32BE(20);
 };
-const opusCommand = (channels) => ["opusenc", "--quiet", "--bitrate", channels > 1 ? "64" : "40", "--comp", "10"];
+// Opus's stream serial is random unless given: a fixed one keeps two builds of one commit
+// byte-identical (every other input of every encoder is fixed already).
+const opusCommand = (channels) => ["opusenc", "--quiet", "--serial", "1", "--bitrate", channels > 1 ? "64" : "40", "--comp", "10"];
 const mp3Command = (channels) => ["lame", "--quiet", "--noreplaygain", "-q", "2", "-b", channels > 1 ? "96" : "48"];
 
 // Runs `command` with `input` (a file) and `output` (a file), once for each distinct source and
-// command: the result is kept in the cache under their digest.
+// command: the result is kept in the cache under their digest. Byte-identical sources (two
+// cases' panels can be) share one encoding: the second waits for the first, never writes the
+// same file beside it.
+const encodings = new Map();  // the cache's file -> its encoding under way or done
+function once(kept, make) {
+  if (!encodings.has(kept)) {
+    encodings.set(kept, existsSync(kept) ? Promise.resolve() : (async () => {
+      const partial = `${kept}.${process.pid}.partial`;  // another pack step on this cache writes its own
+      await make(partial);
+      renameSync(partial, kept);
+    })());
+  }
+  return encodings.get(kept);
+}
 async function encoded(command, input, output, extension) {
   const key = sha256(JSON.stringify(command) + "\0" + sha256(readFileSync(input)));
   const kept = join(cacheFolder, key + extension);
-  if (!existsSync(kept)) {
-    const partial = kept + ".partial";
+  await once(kept, async (partial) => {
     const [program, ...options] = command;
     const files = program === "cwebp" ? [input, "-o", partial] : [input, partial];
-    try {
-      await run(program, [...options, ...files]);
-    } catch (error) {
-      fail(`${program} failed on ${input}: ${error.stderr || error.message}`);
-    }
-    renameSync(partial, kept);
-  }
+    await limited(() => run(program, [...options, ...files])).catch((error) => fail(`${program} failed on ${input}: ${error.stderr || error.message}`));
+  });
   copyFileSync(kept, output);
 }
 
@@ -119,9 +147,9 @@ for (const name of sources) {
     // An MP3 source is decoded first: the encoders read WAV.
     const wav = /\.mp3$/i.test(name) ? join(cacheFolder, sha256(readFileSync(source)) + ".wav") : source;
     jobs.push(async () => {
-      if (wav !== source && !existsSync(wav)) {
-        await run("lame", ["--quiet", "--decode", source, wav + ".partial"]).catch((error) => fail(`lame cannot decode ${source}: ${error.message}`));
-        renameSync(wav + ".partial", wav);
+      if (wav !== source) {
+        await once(wav, (partial) => limited(() => run("lame", ["--quiet", "--decode", source, partial]))
+          .catch((error) => fail(`lame cannot decode ${source}: ${error.message}`)));
       }
       await Promise.all([encoded(opusCommand(count), wav, join(site, soundFiles[name].opus), ".opus"),
         encoded(mp3Command(count), wav, join(site, soundFiles[name].mp3), ".mp3")]);
@@ -143,34 +171,53 @@ jobs.push(async () => {
     "--notdef-outline", "--layout-features=kern"];
   const key = sha256(JSON.stringify(command) + "\0" + sha256(readFileSync(font)));
   const kept = join(cacheFolder, key + ".ttf");
-  if (!existsSync(kept)) {
-    // Debian's python3 (fonttools is Debian's python3-fonttools), not one found first on PATH.
-    const python = existsSync("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
-    await run(python, [...command.slice(1), font, `--output-file=${kept}.partial`])
-      .catch((error) => fail(`the font cannot be cut (python3-fonttools): ${error.stderr || error.message}`));
-    renameSync(kept + ".partial", kept);
-  }
+  // Debian's python3 (fonttools is Debian's python3-fonttools), not one found first on PATH.
+  const python = existsSync("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
+  await once(kept, (partial) => limited(() => run(python, [...command.slice(1), font, `--output-file=${partial}`]))
+    .catch((error) => fail(`the font cannot be cut (python3-fonttools): ${error.stderr || error.message}`)));
   copyFileSync(kept, join(site, files[fontName]));
 });
 
-// Two encoders at a time per core is plenty: cwebp -m 6 is the slow one.
-const parallel = Math.max(1, (typeof availableParallelism === "function" ? availableParallelism() : cpus().length));
-let next = 0;
-await Promise.all(Array.from({ length: parallel }, async () => {
-  while (next < jobs.length) await jobs[next++]();
-}));
+await Promise.all(jobs.map((job) => job()));
 
-const title = readFileSync(titleList, "utf8").split("\n").map((line) => line.replace(/#.*/, "").trim()).filter(Boolean);
+// The screens' files (TITLE_LIST): the title's names, then `[selection]` names or patterns,
+// then `[case]` patterns of a case's own files ({N} its number). What no case names for
+// itself and neither the title nor the selection holds is every case's (the strip, the
+// line-up, the banners).
+const sections = { title: [], selection: [], case: [] };
+let section = "title";
+for (const line of readFileSync(titleList, "utf8").split("\n").map((text) => text.replace(/#.*/, "").trim()).filter(Boolean)) {
+  const header = /^\[(\w+)\]$/.exec(line);
+  if (header && !(header[1] in sections)) fail(`${titleList}: no section [${header[1]}]`);
+  if (header) section = header[1];
+  else sections[section].push(line);
+}
+const title = sections.title;
 const missing = title.filter((name) => !files[name]);
 if (missing.length) fail(`the title's files are not among the assets: ${missing.join(", ")}`);
 
 const names = Object.keys(files).sort();
+const pattern = (text) => new RegExp("^" + text.replace(/[.+?^$()|[\]\\]/g, "\\$&").replace(/\*/g, ".*").replace(/\{N\}/g, "([0-9]+)") + "$");
+const selection = names.filter((name) => !title.includes(name) && sections.selection.some((text) => pattern(text).test(name)));
+const cases = {};
+for (const name of names) {
+  for (const text of sections.case) {
+    const number = pattern(text).exec(name);
+    if (number && !title.includes(name) && !selection.includes(name)) (cases[number[1]] = cases[number[1]] || []).push(name);
+  }
+}
+const ownFiles = new Set(Object.values(cases).flat());
+const everyCase = names.filter((name) => !title.includes(name) && !selection.includes(name) && !ownFiles.has(name));
+
 // Every file of the page besides the assets: what the service worker keeps for offline ("./"
 // is index.html's address).
 const page = ["./", "index.html", "loader.js", "page.css", "sleuth.js", "sleuth.wasm", "manifest.webmanifest", ...iconFiles];
 writeFileSync(join(site, "assets.json"), JSON.stringify({
   title,
   rest: names.filter((name) => !title.includes(name)),
+  // The rest by screen, in the order the page fetches it: `cases` is what every case needs,
+  // `case` each case's own, by its number.
+  screens: { selection, cases: everyCase, case: cases },
   sounds: Object.keys(soundFiles).sort(),
   files,
   soundFiles,

@@ -272,26 +272,41 @@ test("at a pixel ratio of 2 in a wide window the canvas draws twice the pixels a
   await context.close();
 });
 
-test("a tap before the rest of the files are in waits behind a progress bar, then goes through", { skip }, async () => {
+// Files by need: a tap waits only for the files of where it leads, behind a bar that says so.
+test("a tap waits only for its screen's files, behind a bar that says what for, then goes through", { skip }, async () => {
   const context = await harness.context();
   const page = await context.newPage();
-  let release;
-  const held = new Promise((resolve) => { release = resolve; });
-  // One file of the rest is slow to come.
-  await page.route("**/assets/L1_bg.webp", async (route) => { await held; await route.continue(); });
+  const holds = {};
+  const holding = (file) => { holds[file] = {}; holds[file].done = new Promise((resolve) => { holds[file].release = resolve; }); };
+  // One file of the selection, one of case 1 and one of case 2 are slow to come.
+  holding("Level_Screen_bg.webp");
+  holding("L1_bg.webp");
+  holding("L2_bg.webp");
+  await page.route(/\/assets\/(Level_Screen_bg|L1_bg|L2_bg)\.webp$/, async (route) => {
+    await holds[route.request().url().split("/").pop()].done;
+    await route.continue();
+  });
   await page.goto(harness.address);
-  const tree = await settled(page, "HelloWorld", "playButton");
-  assert.equal(await page.evaluate(() => window.sleuth.complete), false);
+  let tree = await settled(page, "HelloWorld", "playButton");
   assert.equal(await page.isVisible("#loading"), false, "no bar while nobody waits");
-  const at = await centreOf(page, node(tree, "playButton"));
-  await page.touchscreen.tap(at.x, at.y);
-  await page.waitForTimeout(500);
-  assert.equal(await page.isVisible("#loading"), true, "the bar shows while the tap waits");
-  assert.equal(sceneName(await dump(page)), "HelloWorld", "the tap waits for the files");
-  release();
+  for (const [button, from, to, file, words] of [
+    ["playButton", "HelloWorld", "LevelScene", "Level_Screen_bg.webp", /^Loading the case selection: [0-9]+ %$/],
+    ["casePictures1", "LevelScene", "LevelScene1", "L1_bg.webp", /^Loading (the case's screens and )?case 1: [0-9]+ %$/],
+  ]) {
+    const at = await centreOf(page, node(tree, button));
+    await page.touchscreen.tap(at.x, at.y);
+    await page.waitForTimeout(500);
+    assert.equal(await page.isVisible("#loading"), true, `the bar shows while the tap on ${button} waits`);
+    assert.match(await page.textContent("#loading-words"), words);
+    assert.equal(sceneName(await dump(page)), from, `the tap on ${button} waits for ${file}`);
+    holds[file].release();
+    tree = await until(page, (t) => sceneName(t) === to, `${to} once its files are in`);
+    assert.equal(await page.isVisible("#loading"), false);
+    if (to === "LevelScene") tree = await settled(page, "LevelScene", "casePictures1");
+  }
+  assert.equal(await page.evaluate(() => window.sleuth.complete), false, "case 1 opened before the rest of the game was in");
+  holds["L2_bg.webp"].release();
   await page.waitForFunction(() => window.sleuth.complete);
-  await until(page, (t) => sceneName(t) === "LevelScene", "the case selection once the files are in");
-  assert.equal(await page.isVisible("#loading"), false);
   await context.close();
 });
 

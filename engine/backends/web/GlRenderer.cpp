@@ -128,42 +128,90 @@ bool GlRenderer::create() {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+
+    // What every frame draws with, set once for the context: the program, its texture unit,
+    // the buffers and the three attributes.
+    glUseProgram(program_);
+    glUniform1i(textureUniform_, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glEnableVertexAttribArray(kPosition);
+    glEnableVertexAttribArray(kUv);
+    glEnableVertexAttribArray(kColor);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    state_ = State{};
     return true;
 }
 
+void GlRenderer::pointAttributesAt(std::size_t firstQuad) {
+    if (state_.attributesAt == firstQuad) return;
+    state_.attributesAt = firstQuad;
+    const auto offset = static_cast<std::uintptr_t>(firstQuad * 4 * sizeof(Vertex));
+    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offset + offsetof(Vertex, x)));
+    glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offset + offsetof(Vertex, u)));
+    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offset + offsetof(Vertex, r)));
+}
+
 void GlRenderer::forget() {
+    state_ = State{};
     program_ = 0;
     vertexBuffer_ = 0;
     indexBuffer_ = 0;
     white_ = 0;
 }
 
+void GlRenderer::usePane(const ViewPane& pane, Size canvas) {
+    const auto left = static_cast<GLint>(std::lround(pane.left));
+    const auto top = static_cast<GLint>(std::lround(pane.top));
+    const auto width = static_cast<GLsizei>(std::lround(pane.right) - left);
+    const auto height = static_cast<GLsizei>(std::lround(pane.bottom) - top);
+    const int clip[4] = {left, static_cast<int>(canvas.height) - top - height, width, height};  // GL counts rows from the bottom
+    if (!std::equal(clip, clip + 4, state_.clip)) {
+        glScissor(clip[0], clip[1], clip[2], clip[3]);
+        std::copy(clip, clip + 4, state_.clip);
+    }
+    const auto scale = static_cast<float>(pane.scale);
+    if (state_.scale != scale) {
+        glUniform1f(scaleUniform_, scale);
+        state_.scale = scale;
+    }
+    const auto offsetX = static_cast<float>(pane.offsetX);
+    const auto offsetY = static_cast<float>(pane.offsetY);
+    if (state_.offsetX != offsetX || state_.offsetY != offsetY) {
+        glUniform2f(offsetUniform_, offsetX, offsetY);
+        state_.offsetX = offsetX;
+        state_.offsetY = offsetY;
+    }
+}
+
 void GlRenderer::draw(const DrawList& list, Size canvas, const View* view) {
     calls_ = 0;
-    glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, static_cast<GLsizei>(canvas.width), static_cast<GLsizei>(canvas.height));
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    // The context's state is set only where it changes: what the last frame left stays.
+    if (state_.scissor) {
+        glDisable(GL_SCISSOR_TEST);
+        state_.scissor = false;
+    }
+    if (!(state_.canvas == canvas)) {
+        glViewport(0, 0, static_cast<GLsizei>(canvas.width), static_cast<GLsizei>(canvas.height));
+    }
     glClear(GL_COLOR_BUFFER_BIT);
     if (!program_) return;
 
     const Size surface = list.surface();
     if (surface.width <= 0 || surface.height <= 0) return;
+    if (!(state_.canvas == canvas)) {
+        glUniform2f(canvasUniform_, canvas.width, canvas.height);
+        state_.canvas = canvas;
+    }
     // The letterbox unless the page shows another view: the rule every backend places the
     // surface by, in device pixels. The bars stay black: nothing is drawn outside the panes.
     const View letterbox = View::letterbox(surface, canvas);
     const View& shown = view && !view->panes.empty() ? *view : letterbox;
-    glEnable(GL_SCISSOR_TEST);
-    glUseProgram(program_);
-    glUniform2f(canvasUniform_, canvas.width, canvas.height);
-    glUniform1i(textureUniform_, 0);
-    glActiveTexture(GL_TEXTURE0);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    glEnableVertexAttribArray(kPosition);
-    glEnableVertexAttribArray(kUv);
-    glEnableVertexAttribArray(kColor);
 
-    // Every quad of the frame goes up in one buffer; each batch draws its range of it.
+    // Every quad of the frame goes up in one buffer; each batch draws its range of it, by
+    // its first index while the frame's vertices are within 16-bit indices, else from
+    // attributes pointed at its first quad.
     const std::vector<Quad>& quads = list.quads();
     vertices_.clear();
     vertices_.reserve(quads.size() * 4);
@@ -175,38 +223,40 @@ void GlRenderer::draw(const DrawList& list, Size canvas, const View* view) {
     }
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
                  GL_STREAM_DRAW);
+    const bool byIndex = quads.size() <= kQuadsPerCall;
 
+    glEnable(GL_SCISSOR_TEST);
+    state_.scissor = true;
     for (const ViewPane& pane : shown.panes) {
-        const auto left = static_cast<GLint>(std::lround(pane.left));
-        const auto top = static_cast<GLint>(std::lround(pane.top));
-        const auto width = static_cast<GLsizei>(std::lround(pane.right) - left);
-        const auto height = static_cast<GLsizei>(std::lround(pane.bottom) - top);
-        if (width <= 0 || height <= 0) continue;
-        glScissor(left, static_cast<GLint>(canvas.height) - top - height, width, height);  // GL counts rows from the bottom
-        glUniform1f(scaleUniform_, static_cast<float>(pane.scale));
-        glUniform2f(offsetUniform_, static_cast<float>(pane.offsetX), static_cast<float>(pane.offsetY));
+        if (std::lround(pane.right) <= std::lround(pane.left) || std::lround(pane.bottom) <= std::lround(pane.top)) continue;
+        usePane(pane, canvas);
         for (const DrawBatch& batch : list.batches()) {
-            GLuint texture = white_;
+            unsigned texture = white_;
             if (batch.texture != DrawBatch::kUntextured) {
+                const std::size_t made = graphics_.texturesMade();
                 const TextureKey& key = list.texture(static_cast<std::size_t>(batch.texture));
                 texture = key.kind == TextureKey::Kind::Picture
                               ? graphics_.picture(key.file).handle
                               : graphics_.text(key.text, key.font, key.fontSize, key.color).handle;
+                // Making a texture binds it: the binding is no longer the one last set here.
+                if (graphics_.texturesMade() != made) state_.texture = 0;
                 if (!texture) continue;  // an empty text
             }
-            glBindTexture(GL_TEXTURE_2D, texture);
-            setBlend(batch.blend);
+            if (state_.texture != texture) {
+                glBindTexture(GL_TEXTURE_2D, texture);
+                state_.texture = texture;
+            }
+            if (state_.blend != static_cast<int>(batch.blend)) {
+                setBlend(batch.blend);
+                state_.blend = static_cast<int>(batch.blend);
+            }
             for (std::size_t done = 0; done < batch.quadCount; done += kQuadsPerCall) {
                 const std::size_t count = std::min(kQuadsPerCall, batch.quadCount - done);
                 const std::size_t first = batch.firstQuad + done;
-                const auto offset = static_cast<std::uintptr_t>(first * 4 * sizeof(Vertex));
-                glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                                      reinterpret_cast<const void*>(offset + offsetof(Vertex, x)));
-                glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                                      reinterpret_cast<const void*>(offset + offsetof(Vertex, u)));
-                glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                                      reinterpret_cast<const void*>(offset + offsetof(Vertex, r)));
-                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_SHORT, nullptr);
+                pointAttributesAt(byIndex ? 0 : first);
+                const auto indexOffset = static_cast<std::uintptr_t>((byIndex ? first : 0) * 6 * sizeof(GLushort));
+                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_SHORT,
+                               reinterpret_cast<const void*>(indexOffset));
                 ++calls_;
             }
         }

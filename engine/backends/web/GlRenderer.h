@@ -1,7 +1,8 @@
 #pragma once
 
 // Submits the frame's draw list through OpenGL ES 2 (WebGL 1 in the browser): one draw call
-// per batch, the surface placed on the canvas by the shared letterbox rule
+// per batch, the context's state (texture, blending, attributes, placement) set only where it
+// changes from what the renderer last set, the surface placed on the canvas by the shared letterbox rule
 // (engine/render/Letterbox.h), black around it.
 // Quads become two triangles sharing their corner 0 - corner 2 diagonal; an untextured quad
 // samples a white texel, so one program draws everything.
@@ -15,6 +16,7 @@ namespace engine {
 
 class DrawList;
 struct View;
+struct ViewPane;
 class WebGraphics;
 
 class GlRenderer {
@@ -47,7 +49,24 @@ private:
         std::uint8_t r, g, b, a;
     };
 
+    // What the renderer last set in the context; unknown (a value never set) after create().
+    struct State {
+        unsigned texture = 0;
+        int blend = -1;
+        bool scissor = true;
+        std::size_t attributesAt = static_cast<std::size_t>(-1);
+        Size canvas{-1.0f, -1.0f};
+        // The pane last drawn: its clip (x, y from the bottom, width, height) and placement.
+        int clip[4] = {-1, -1, -1, -1};
+        float scale = -1.0f;
+        float offsetX = -1.0f, offsetY = -1.0f;
+    };
+    // Sets the clip and the placement of `pane`, where they differ from the last pane's.
+    void usePane(const ViewPane& pane, Size canvas);
+    void pointAttributesAt(std::size_t firstQuad);
+
     WebGraphics& graphics_;
+    State state_;
     unsigned program_ = 0;
     unsigned vertexBuffer_ = 0;
     unsigned indexBuffer_ = 0;

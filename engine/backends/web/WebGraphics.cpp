@@ -1,6 +1,7 @@
 #include "engine/backends/web/WebGraphics.h"
 
 #include <GLES2/gl2.h>
+#include <emscripten.h>
 
 #include <optional>
 
@@ -10,18 +11,26 @@ namespace engine {
 
 namespace {
 
-// A texture of straight-alpha RGBA rows, top row first, sampled smoothly and clamped at its
-// edges (WebGL 1 allows repeating only for power-of-two sizes).
-unsigned upload(int width, int height, const std::uint8_t* rgba) {
-    GLuint name = 0;
-    glGenTextures(1, &name);
-    glBindTexture(GL_TEXTURE_2D, name);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+std::size_t madeSoFar = 0;  // textures made, each bound as it was made
+
+// The bound texture sampled smoothly and clamped at its edges (WebGL 1 allows repeating only
+// for power-of-two sizes).
+void sampleSmoothly() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+// A texture of straight-alpha RGBA rows, top row first.
+unsigned upload(int width, int height, const std::uint8_t* rgba) {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    ++madeSoFar;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    sampleSmoothly();
     return name;
 }
 
@@ -43,6 +52,8 @@ WebGraphics::WebGraphics(ReadAsset readAsset, LogLine log)
               upload, destroy, log_}) {}
 
 WebGraphics::~WebGraphics() = default;
+
+std::size_t WebGraphics::texturesMade() const { return madeSoFar; }
 
 const TextRasterizer& WebGraphics::font() {
     if (!fontTried_) {
@@ -80,22 +91,49 @@ Size WebGraphics::textSize(const std::string& text, const std::string& font, flo
 }
 
 WebGraphics::Texture WebGraphics::makePicture(const std::string& file, std::string& problem) {
-    // The header first: decoding allocates the whole picture at the size the header claims
-    // before it reads any pixel, and the context cannot take a texture over its limits.
+    // The header first: the context cannot take a texture over its limits (the page decodes
+    // none that is over them).
     PictureDimensions header;
     problem = headerProblem(file, header);
     if (!problem.empty()) return {};
-    const AssetFileRead read = readAsset_(file, 0);
-    if (!read.bytes) {
-        problem = read.problem;
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    ++madeSoFar;
+    int width = 0, height = 0;
+    if (!uploadPagePicture(file, width, height, problem)) {
+        glDeleteTextures(1, &name);
         return {};
     }
-    const DecodedPicture pixels = decodeWebPicture(*read.bytes);
-    if (!pixels.rgba) {
-        problem = "does not decode (" + pixels.problem + ")";
-        return {};
+    sampleSmoothly();
+    uploaded_.insert(file);
+    return {name, width, height};
+}
+
+void WebGraphics::decodeAgain(const std::unordered_set<std::string>* keep) {
+    for (auto it = uploaded_.begin(); it != uploaded_.end();) {
+        if (keep && keep->count(*it)) {
+            ++it;
+            continue;
+        }
+        EM_ASM({ if (Module.sleuthPictureReleased) Module.sleuthPictureReleased(UTF8ToString($0)); }, it->c_str());
+        it = uploaded_.erase(it);
     }
-    return {upload(pixels.width, pixels.height, pixels.rgba.get()), pixels.width, pixels.height};
+}
+
+void WebGraphics::releasePicturesExcept(const std::unordered_set<std::string>& keep) {
+    cache_.releasePicturesExcept(keep);
+    decodeAgain(&keep);
+}
+
+void WebGraphics::dropTextures() {
+    cache_.destroyAll();
+    decodeAgain(nullptr);
+}
+
+void WebGraphics::forgetTextures() {
+    cache_.forgetAll();
+    decodeAgain(nullptr);
 }
 
 WebGraphics::Texture WebGraphics::makeText(const std::string& text, int pixels, Color3 color) {

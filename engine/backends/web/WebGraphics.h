@@ -5,9 +5,9 @@
 // (engine/backends/shared/TextureCache.h: one texture per file, texts shared and capped, the
 // placeholder, each problem logged once).
 //
-// A picture is decoded with stb_image from the asset bytes after its header is checked
-// against the limits every renderer applies (engine/picture/PictureHeader.h), lowered to this
-// context's largest texture. Text is rendered by TextRasterizer with the Liberation Sans file
+// A picture is the page's: its header is checked against the limits every renderer applies
+// (engine/picture/PictureHeader.h), lowered to this context's largest texture, and the
+// texture is uploaded from the bitmap the browser decoded (engine/backends/web/WebPicture.h). Text is rendered by TextRasterizer with the Liberation Sans file
 // that ships with the assets ("Arial", and any font we do not ship, is Liberation Sans), a
 // font size in points being pixels at scale 1.
 //
@@ -57,11 +57,16 @@ public:
         return cache_.text(text, font, fontSize, color);
     }
 
-    // Deletes every picture whose file is not in `keep`; it is made again if drawn later.
-    void releasePicturesExcept(const std::unordered_set<std::string>& keep) { cache_.releasePicturesExcept(keep); }
+    // Deletes every picture whose file is not in `keep`; it is made again if drawn later (the
+    // page decodes it again ahead of that).
+    void releasePicturesExcept(const std::unordered_set<std::string>& keep);
     // Deletes every texture (the context lives on) or, after a lost context, only forgets them.
-    void dropTextures() { cache_.destroyAll(); }
-    void forgetTextures() { cache_.forgetAll(); }
+    void dropTextures();
+    void forgetTextures();
+
+    // Textures made so far: each is bound to TEXTURE_2D as it is made (the renderer, which
+    // binds only on change, then knows that the binding moved).
+    std::size_t texturesMade() const;
 
     // Bytes of the live textures the cache holds, and the most at once since the start.
     std::size_t liveTextureBytes() const { return cache_.liveBytes(); }
@@ -79,6 +84,9 @@ private:
     PictureLimits limits_;
     TextRasterizer rasterizer_;
     bool fontTried_ = false;
+    // The page's decoded pictures that became textures; each is decoded again when let go.
+    void decodeAgain(const std::unordered_set<std::string>* keep);
+    std::unordered_set<std::string> uploaded_;
     std::unordered_map<std::string, Size> sizes_;
     TextureCache<unsigned> cache_;
 };

@@ -1,11 +1,29 @@
 #include "engine/backends/web/WebPicture.h"
 
-#include <webp/decode.h>
+#include <emscripten.h>
 
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#define STBI_NO_STDIO
-#include <stb/stb_image.h>
+// clang-format off
+// The page's picture `name` into the bound texture: 1 with its size in `size`, 0 when the
+// page has not decoded it (yet), -1 when the browser could not decode it (why in `why`,
+// `whySize` bytes at most).
+EM_JS(int, sleuth_upload_page_picture, (const char* name, int* size, char* why, int whySize), {
+    var key = UTF8ToString(name);
+    var picture = Module.sleuthPictures ? Module.sleuthPictures[key] : undefined;
+    if (!picture) return 0;
+    if (!picture.bitmap) {
+        stringToUTF8(picture.error || "the browser cannot decode it", why, whySize);
+        return -1;
+    }
+    var gl = GLctx;
+    gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, false);
+    gl.pixelStorei(gl.UNPACK_COLORSPACE_CONVERSION_WEBGL, gl.NONE);
+    gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, gl.RGBA, gl.UNSIGNED_BYTE, picture.bitmap);
+    HEAP32[size >> 2] = picture.bitmap.width;
+    HEAP32[(size >> 2) + 1] = picture.bitmap.height;
+    if (Module.sleuthPictureUploaded) Module.sleuthPictureUploaded(key);
+    return 1;
+});
+// clang-format on
 
 namespace engine {
 
@@ -68,24 +86,28 @@ PictureHeaderCheck checkWebPictureHeader(std::string_view bytes, const PictureLi
     return checkPictureHeader(png, limits);
 }
 
-void DecodedPixelsFree::operator()(std::uint8_t* pixels) const {
-    if (webp) WebPFree(pixels);
-    else stbi_image_free(pixels);
-}
-
-DecodedPicture decodeWebPicture(std::string_view bytes) {
-    DecodedPicture picture;
-    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
-    if (isWebp(bytes)) {
-        picture.rgba = {WebPDecodeRGBA(data, bytes.size(), &picture.width, &picture.height), DecodedPixelsFree{true}};
-        if (!picture.rgba) picture.problem = "damaged WebP data";
-        return picture;
+bool uploadPagePicture(const std::string& file, int& width, int& height, std::string& problem) {
+    int size[2] = {0, 0};
+    char why[200] = {};
+    const int uploaded = sleuth_upload_page_picture(file.c_str(), size, why, static_cast<int>(sizeof(why)));
+    if (uploaded > 0) {
+        width = size[0];
+        height = size[1];
+        return true;
     }
-    int channels = 0;
-    picture.rgba = {stbi_load_from_memory(data, static_cast<int>(bytes.size()), &picture.width, &picture.height, &channels, 4),
-                    DecodedPixelsFree{false}};
-    if (!picture.rgba) picture.problem = stbi_failure_reason();
-    return picture;
+    // Not decoded yet: the page decodes ahead of every use it can foresee; one it could not
+    // draws as the placeholder until the picture is let go (the next screen change).
+    problem = uploaded == 0 ? "does not decode yet (the page has not decoded it)" : "does not decode (" + std::string(why) + ")";
+    return false;
 }
 
 }  // namespace engine
+
+// The loader asks, before the browser decodes a picture, whether its header (the first
+// `count` bytes at `bytes`) is within the limits every renderer applies, lowered to the
+// context's largest texture side: 1 if so, 0 if not (not decoded then: the game draws a
+// placeholder and logs why, from the same check, when it first draws it).
+extern "C" EMSCRIPTEN_KEEPALIVE int sleuth_picture_header_fits(const char* bytes, int count, int largestTexture) {
+    const engine::PictureLimits limits = engine::PictureLimits{}.tighterSides(largestTexture, largestTexture);
+    return engine::checkWebPictureHeader(std::string_view(bytes, static_cast<std::size_t>(count)), limits).problem.empty() ? 1 : 0;
+}

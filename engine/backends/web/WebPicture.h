@@ -2,11 +2,12 @@
 
 // The page's pictures: PNG, as the desktop reads them, or WebP, which the pack step serves
 // in their place under the same names (shell/web/pack.mjs). Each kind is told by its first
-// bytes, never by the name.
+// bytes, never by the name. The program decodes neither: the page's browser does
+// (shell/web/loader.js decodes each picture that arrives, once its header is within the
+// limits, into an ImageBitmap), and the texture is uploaded from the decoded bitmap.
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -21,19 +22,9 @@ constexpr std::size_t kWebPictureHeaderBytes = 30;
 // As checkPictureHeader, for a PNG or a WebP header: the size it gives, held to `limits`.
 PictureHeaderCheck checkWebPictureHeader(std::string_view bytes, const PictureLimits& limits);
 
-// Frees decoded pixels with their decoder's own call.
-struct DecodedPixelsFree {
-    bool webp = false;
-    void operator()(std::uint8_t* pixels) const;
-};
-
-struct DecodedPicture {
-    std::unique_ptr<std::uint8_t, DecodedPixelsFree> rgba;  // straight-alpha RGBA rows, top row first; null if it failed
-    int width = 0;
-    int height = 0;
-    std::string problem;  // why it did not decode, to follow "does not decode"
-};
-
-DecodedPicture decodeWebPicture(std::string_view bytes);
+// Uploads the page's decoded picture `file` into the texture bound to TEXTURE_2D of the
+// current context, straight alpha, no colour conversion. True with its size; false with why
+// not, to follow the file's name ("does not decode (...)").
+bool uploadPagePicture(const std::string& file, int& width, int& height, std::string& problem);
 
 }  // namespace engine

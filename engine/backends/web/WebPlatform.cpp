@@ -41,7 +41,15 @@ std::optional<std::string> WebPlatform::readAsset(const std::string& name) {
 
 void WebPlatform::reloadDrawingResources() { graphics_.dropTextures(); }
 
-void WebPlatform::log(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
+// The game's debug lines go to the console only when the page is asked for them (?verbose, as
+// the desktop's --verbose); what the platform finds wrong (a picture that does not decode, a
+// damaged store) is always shown there.
+void WebPlatform::log(const std::string& line) {
+    static const bool verbose = EM_ASM_INT({ return Module.sleuthVerbose ? 1 : 0; }) != 0;
+    if (verbose) std::fprintf(stdout, "%s\n", line.c_str());
+}
+
+void WebPlatform::writeReport(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
 
 void WebPlatform::openUrl(const std::string& url) {
     log("open " + url);

@@ -46,6 +46,7 @@ public:
     // The store's values as it holds them: at the start, what it read of the browser's storage.
     const std::map<std::string, int>& storeValues() const { return store_->values(); }
     void log(const std::string& line) override;
+    void writeReport(const std::string& line) override;
     // Opens an http or https address in a new tab; any other is only logged.
     void openUrl(const std::string& url) override;
 
