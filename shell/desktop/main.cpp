@@ -23,13 +23,13 @@
 #include "engine/backends/headless/OffscreenDisplay.h"
 #include "engine/backends/recording/RecordingPlatform.h"
 #include "engine/backends/file/FileStore.h"
-#include "engine/backends/file/StoreText.h"
+#include "engine/store/StoreText.h"
 #include "engine/backends/sdl/LibraryMessages.h"
 #include "engine/backends/sdl/SceneRenderer.h"
 #include "engine/backends/sdl/SdlGraphics.h"
 #include "engine/backends/sdl/SdlPlatform.h"
 #include "engine/backends/sdl/WindowDisplay.h"
-#include "engine/backends/silent/MemoryStore.h"
+#include "engine/store/MemoryStore.h"
 #include "engine/director/Director.h"
 #include "game/app/Entries.h"
 
@@ -270,7 +270,8 @@ int run(const sleuth::Options& options, const std::vector<sleuth::Command>& scri
     }
     // A store write that failed on the way (the lock held by another copy, a full disk) is
     // tried again now; progress that still cannot be written makes the run a failed one.
-    if (!platform.writeStoreBeforeExit() && status == 0) status = sleuth::Session::kFailed;
+    const bool stopped = status > sleuth::Session::kStoppedBySignal;
+    if (!platform.writeStoreBeforeExit(stopped) && status == 0) status = sleuth::Session::kFailed;
     platform.setGraphics(nullptr);
     return status;
 }

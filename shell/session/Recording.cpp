@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "TextLines.h"
-#include "engine/backends/file/StoreText.h"
+#include "engine/store/StoreText.h"
 #include "engine/log/Excerpt.h"
 
 namespace sleuth {

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/backends/file/StoreText.h"
+#include "engine/store/StoreText.h"
 #include "engine/backends/web/WebStore.h"
 
 // clang-format off

@@ -10,7 +10,7 @@
 
 #include "Recording.h"
 #include "ScriptRecorder.h"
-#include "engine/backends/silent/MemoryStore.h"
+#include "engine/store/MemoryStore.h"
 #include "engine/base/Geometry.h"
 
 namespace sleuth::page {

@@ -18,6 +18,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <random>
 #include <set>
@@ -28,7 +29,8 @@
 #include <vector>
 
 #include "engine/backends/file/FileStore.h"
-#include "engine/backends/file/StoreText.h"
+#include "engine/store/StorePolicy.h"
+#include "engine/store/StoreText.h"
 #include "engine/backends/recording/RecordingPlatform.h"
 #include "engine/backends/sdl/SdlPlatform.h"
 
@@ -609,17 +611,27 @@ private:
 
 TEST_F(FileStoreTest, TemporariesOfAStoppedRunAreRemovedAtTheNextStart) {
     writeBytes(storePath(), "Level_Completed2=1\n");
-    const std::set<std::string> ours = {"store.txt.tmp-Ab12Cd", "store.txt.tmp-XYZ789"};
-    // Like ours but not: other lengths, other files' temporaries, the player's own copies.
-    const std::set<std::string> others = {"store.txt.tmp-Ab12C", "store.txt.tmp-Ab12Cd7", "store.txt.tmp-Ab-2Cd",
-                                          "store.txt.backup",    "store.txt.bad",         "other.txt.tmp-Ab12Cd",
-                                          "store.txt.ABCDEF"};
-    for (const std::string& name : ours) writeBytes(folder_ / name, "Level_Compl");
+    // Ours: today's name whatever it holds (a write cut anywhere), and the older name when
+    // it holds a store text (a write cut between lines).
+    const std::map<std::string, std::string> ours = {
+        {".store.txt.sleuth-writing-Ab12Cd", "Level_Compl"},
+        {".store.txt.sleuth-writing-XYZ789", ""},
+        {"store.txt.tmp-Ab12Cd", "Level_Completed2=1\n"},
+        {"store.txt.tmp-XYZ789", ""},
+    };
+    // Like ours but not: other lengths, other files' temporaries, the player's own copies, and
+    // a file of the older name that is no store text (as a player may name a backup).
+    const std::set<std::string> others = {"store.txt.tmp-Ab12C",  "store.txt.tmp-Ab12Cd7",
+                                          "store.txt.tmp-Ab-2Cd", "store.txt.backup",
+                                          "store.txt.bad",        "other.txt.tmp-Ab12Cd",
+                                          "store.txt.ABCDEF",     ".other.txt.sleuth-writing-Ab12Cd",
+                                          "store.txt.tmp-backup", ".store.txt.sleuth-writing-Ab12C"};
+    for (const auto& [name, bytes] : ours) writeBytes(folder_ / name, bytes);
     for (const std::string& name : others) writeBytes(folder_ / name, "kept");
     fs::create_directory(folder_ / "store.txt.tmp-Folder");
 
-    std::set<std::string> everything = ours;
-    everything.insert(others.begin(), others.end());
+    std::set<std::string> everything(others);
+    for (const auto& [name, bytes] : ours) everything.insert(name);
     everything.insert({"store.txt", "store.txt.tmp-Folder"});
     {
         // Another copy of the game is writing: its temporaries are not ours to remove.
@@ -631,12 +643,60 @@ TEST_F(FileStoreTest, TemporariesOfAStoppedRunAreRemovedAtTheNextStart) {
     EXPECT_TRUE(log_.empty()) << log_.front();
 
     FileStore store(storePath(), collectLog());
-    for (const std::string& name : ours) everything.erase(name);
+    for (const auto& [name, bytes] : ours) everything.erase(name);
     EXPECT_EQ(entriesOf(folder_), everything);
     ASSERT_EQ(log_.size(), 1u);
-    EXPECT_NE(log_[0].find("removed 2 temporary files"), std::string::npos) << log_[0];
+    EXPECT_NE(log_[0].find("removed 4 temporary files"), std::string::npos) << log_[0];
     for (const std::string& name : others) EXPECT_EQ(readBytes(folder_ / name), "kept") << name;
+
+    // A write leaves none of its own, and names its temporary as above.
+    std::vector<std::string> seen;
+    store.setWriteStepHook([&](FileStore::WriteStep step) {
+        if (step != FileStore::WriteStep::TemporaryCreated) return;
+        for (const std::string& entry : entriesOf(folder_)) {
+            if (!everything.count(entry)) seen.push_back(entry);
+        }
+    });
+    store.setInteger("Level_Completed3", 1);
+    store.flush();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_TRUE(startsWith(seen[0], ".store.txt.sleuth-writing-")) << seen[0];
+    EXPECT_EQ(entriesOf(folder_), everything);
 }
+
+// A clock the test moves: the test's own thread advances it by each pause it asks for (so
+// the exit's pauses are counted, not waited); a writer thread's pauses pass as a short real
+// sleep and move nothing.
+class TestClock : public StoreClock {
+public:
+    double seconds() override {
+        const std::lock_guard<std::mutex> guard(mutex_);
+        return seconds_;
+    }
+    void sleep(double seconds) override {
+        if (std::this_thread::get_id() != testThread_) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return;
+        }
+        {
+            const std::lock_guard<std::mutex> guard(mutex_);
+            seconds_ += seconds;
+            ++pauses_;
+        }
+        if (onPause) onPause(pauses_);
+    }
+    std::time_t now() override { return 1767225600; }  // 2026-01-01 00:00 UTC
+
+    // The pauses the test's thread was made to take.
+    int pauses() const { return pauses_; }
+    std::function<void(int pauses)> onPause;
+
+private:
+    std::mutex mutex_;
+    const std::thread::id testThread_ = std::this_thread::get_id();
+    double seconds_ = 0.0;
+    int pauses_ = 0;
+};
 
 // The game flushes when it earns something, and maybe never again: what a failed flush kept
 // in memory is written at the exit, or the exit says it is lost.
@@ -648,13 +708,6 @@ TEST_F(FileStoreTest, WhatAFailedFlushKeptIsWrittenAtTheExitOrSaidLost) {
         bool writtenAtExit;
     };
     const std::vector<Case> cases = {
-        {"another copy held the lock, and let go after the flush gave up",
-         [this](FileStore& store, std::function<void()>& release) {
-             auto writing = std::make_shared<HeldFolderLock>(folder_);
-             release = [writing]() mutable { writing.reset(); };
-             store.flush();
-         },
-         true},
         {"the disk was full at the flush and is freed later",
          [](FileStore& store, std::function<void()>&) {
              FileSizeLimit full;
@@ -670,10 +723,11 @@ TEST_F(FileStoreTest, WhatAFailedFlushKeptIsWrittenAtTheExitOrSaidLost) {
         writeBytes(storePath(), "Level_Completed2=1\n");
         log_.clear();
         std::function<void()> release;
+        TestClock clock;  // the exit's retries are counted, not waited
         FileStore store(storePath(), [&](const std::string& line) {
             log_.push_back(line);
             if (release) std::exchange(release, nullptr)();
-        });
+        }, clock);
         store.setInteger("Level_Completed3", 1);
         std::optional<FileSizeLimit> stillFull;
         if (!failing.writtenAtExit) stillFull.emplace();
@@ -690,7 +744,8 @@ TEST_F(FileStoreTest, WhatAFailedFlushKeptIsWrittenAtTheExitOrSaidLost) {
         } else {
             EXPECT_EQ(readBytes(storePath()), "Level_Completed2=1\n");
             EXPECT_NE(log_[1].find("not written at the exit"), std::string::npos) << log_[1];
-            EXPECT_NE(log_[1].find("1 value set in this run is lost"), std::string::npos) << log_[1];
+            EXPECT_NE(log_[1].find("1 value set in this run is lost: \"Level_Completed3\"=1"), std::string::npos)
+                << log_[1];
         }
         EXPECT_EQ(entriesOf(folder_), std::set<std::string>{"store.txt"});
     }
@@ -704,7 +759,113 @@ TEST_F(FileStoreTest, WhatAFailedFlushKeptIsWrittenAtTheExitOrSaidLost) {
     refused.setInteger("Level_Completed3", 1);
     EXPECT_FALSE(refused.writeBeforeExit());
     ASSERT_EQ(log_.size(), 2u);
+    EXPECT_NE(log_[1].find("refused when it opened"), std::string::npos) << log_[1];
     EXPECT_NE(log_[1].find("is lost"), std::string::npos) << log_[1];
+}
+
+// Another copy of the game holds the store's lock. The frames never wait for it (no pause on
+// the game's thread); a writer thread writes once it is let go; the exit tries for 2 s of
+// the store's clock (0.5 s after a stop signal) and then says what is lost.
+TEST_F(FileStoreTest, AHeldLockNeverHoldsUpAFrameAndTheExitGivesUpInTime) {
+    struct Case {
+        const char* name;
+        double patience;
+        int releasedAfterPauses;  // of the exit; -1: held for ever
+        bool written;
+        int pauses;  // the exit's
+    };
+    const Case cases[] = {
+        {"held for ever, the program ends", StoreRetry::kExitPatience, -1, false, 20},
+        {"held for ever, a stop signal ends the program", StoreRetry::kStopPatience, -1, false, 5},
+        {"let go during the exit's third pause", StoreRetry::kExitPatience, 3, true, 3},
+    };
+    for (const Case& held : cases) {
+        SCOPED_TRACE(held.name);
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        writeBytes(storePath(), "Level_Completed2=1\n");
+        log_.clear();
+        TestClock clock;
+        auto lock = std::make_unique<HeldFolderLock>(folder_);
+        FileStore store(storePath(), collectLog(), clock);
+        for (int frame = 1; frame <= 5; ++frame) {
+            store.setInteger("Level_Completed3", 1);
+            store.setInteger("get_Hints", frame);
+            store.flush();
+            EXPECT_TRUE(store.writerWaiting()) << "frame " << frame;
+        }
+        EXPECT_EQ(clock.pauses(), 0) << "a frame waited for the lock";
+        EXPECT_EQ(readBytes(storePath()), "Level_Completed2=1\n");
+
+        clock.onPause = [&](int pauses) {
+            if (pauses == held.releasedAfterPauses) lock.reset();
+        };
+        EXPECT_EQ(store.writeBeforeExit(held.patience), held.written);
+        EXPECT_EQ(clock.pauses(), held.pauses);
+        EXPECT_LE(clock.seconds(), held.patience + 1e-9);
+        if (held.written) {
+            EXPECT_EQ(readBytes(storePath()), "Level_Completed2=1\nLevel_Completed3=1\nget_Hints=5\n");
+        } else {
+            EXPECT_EQ(readBytes(storePath()), "Level_Completed2=1\n");
+            ASSERT_FALSE(log_.empty());
+            EXPECT_NE(log_.back().find("not written at the exit: another copy of the game kept the store locked; 2 "
+                                       "values set in this run are lost: \"Level_Completed3\"=1, \"get_Hints\"=5"),
+                      std::string::npos)
+                << log_.back();
+        }
+    }
+
+    // Let go while the game plays: the writer writes it, and the game's next call hears of it.
+    writeBytes(storePath(), "Level_Completed2=1\n");
+    log_.clear();
+    auto lock = std::make_unique<HeldFolderLock>(folder_);
+    FileStore store(storePath(), collectLog());
+    store.setInteger("Level_Completed4", 1);
+    store.flush();
+    lock.reset();
+    while (store.writerWaiting()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(readBytes(storePath()), "Level_Completed2=1\nLevel_Completed4=1\n");
+    EXPECT_TRUE(store.writeBeforeExit());
+    for (const std::string& line : log_) EXPECT_EQ(line.find("lost"), std::string::npos) << line;
+}
+
+// A write fails (a full disk); before the next one the store's path has become something the
+// store may not write. The value never reached a file: nothing says it was written, the exit
+// says it is lost, and that the store was refused during the run.
+TEST_F(FileStoreTest, AStoreRefusedMidRunIsNeverSaidWritten) {
+    struct Case {
+        const char* name;
+        void (*become)(const fs::path& store);
+    };
+    const Case cases[] = {
+        {"a folder", [](const fs::path& store) { fs::create_directory(store); }},
+        {"a FIFO", [](const fs::path& store) { ASSERT_EQ(::mkfifo(store.c_str(), 0600), 0); }},
+        {"a link to a device", [](const fs::path& store) { fs::create_symlink("/dev/null", store); }},
+        {"a link to itself", [](const fs::path& store) { fs::create_symlink(store.filename(), store); }},
+    };
+    for (const Case& refused : cases) {
+        SCOPED_TRACE(refused.name);
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        writeBytes(storePath(), "Level_Completed2=1\n");
+        log_.clear();
+        FileStore store(storePath(), collectLog());
+        store.setInteger("Level_Completed3", 1);
+        {
+            FileSizeLimit full;
+            store.flush();
+        }
+        fs::remove(storePath());
+        refused.become(storePath());
+        store.flush();
+        EXPECT_FALSE(store.writesFile());
+        EXPECT_FALSE(store.writeBeforeExit());
+        for (const std::string& line : log_) EXPECT_EQ(line.find("written again"), std::string::npos) << line;
+        ASSERT_EQ(log_.size(), 3u);
+        EXPECT_NE(log_[1].find("now; it is left as it is"), std::string::npos) << log_[1];
+        EXPECT_NE(log_[2].find("refused during this run"), std::string::npos) << log_[2];
+        EXPECT_NE(log_[2].find("\"Level_Completed3\"=1"), std::string::npos) << log_[2];
+    }
 }
 
 // The player (or a packager) chose who may read the file: a write keeps that, also through a
@@ -794,6 +955,8 @@ TEST_F(FileStoreTest, TwoProcessesWritingAtOnceLoseNoKey) {
                 store.setInteger(prefix + std::to_string(i), i);
                 store.flush();
             }
+            // As the program ends: a write that waits for the other's lock is made now.
+            if (!store.writeBeforeExit()) ::_exit(3);
             ::_exit(problems == 0 ? 0 : 1);
         }
         ASSERT_GT(child, 0);

@@ -17,7 +17,7 @@
 
 #include "engine/backends/shared/AssetFile.h"
 #include "engine/backends/shared/HeaderMeasure.h"
-#include "engine/backends/silent/MemoryStore.h"
+#include "engine/store/MemoryStore.h"
 #include "engine/backends/silent/SilentAudio.h"
 #include "engine/platform/Platform.h"
 

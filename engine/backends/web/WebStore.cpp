@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "engine/backends/file/StoreText.h"
+#include "engine/store/StoreText.h"
 
 // clang-format off
 // Sets up the page's side of the store: Module.sleuthStoreRead(text) turns the item's text
