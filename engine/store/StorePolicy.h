@@ -133,6 +133,17 @@ public:
 
     // Another writer's text came (the page hears other tabs): its values laid under ours.
     void heard(const StoredText& text);
+    // The values `text` holds, nothing said.
+    std::map<std::string, int> valuesIn(const StoredText& text) const {
+        bool damaged = false;
+        return valuesOf(text, damaged, false);
+    }
+    // `key` is to be written again as `value`, though memory holds it already (another
+    // writer wrote over it).
+    void insist(const std::string& key, int value) {
+        values_[key] = value;
+        unwritten_[key] = value;
+    }
 
     // Says what a flush's attempt came to, once per run of failures; the first success after
     // a failure is said too.

@@ -27,10 +27,22 @@
     loading.hidden = true;
     if (scriptAddress) scriptEnded(1, text);
   }
+  // The page's notice (storage refused, progress kept aside) lies over the bottom of the
+  // game, where buttons are: it folds away after a few seconds, and each message goes when
+  // what it said is over (a later save that works).
+  var noticeFoldMilliseconds = 6000, noticeFold = null;
   function tell(text) {
     if (notice.textContent.indexOf(text) >= 0) return;
     notice.textContent = notice.textContent ? notice.textContent + " " + text : text;
     notice.hidden = false;
+    clearTimeout(noticeFold);
+    noticeFold = setTimeout(function () { notice.hidden = true; }, noticeFoldMilliseconds);
+  }
+  function untell(text) {
+    var at = notice.textContent.indexOf(text);
+    if (at < 0) return;
+    notice.textContent = (notice.textContent.slice(0, at) + notice.textContent.slice(at + text.length)).replace(/^ +| +$/g, "").replace(/  +/g, " ");
+    if (!notice.textContent) { notice.hidden = true; clearTimeout(noticeFold); }
   }
   function progress(done, total) {
     loadingBar.style.width = (total > 0 ? Math.min(100, (100 * done) / total) : 0) + "%";
@@ -229,6 +241,7 @@
     print: function (text) { console.log(text); },
     printErr: function (text) { console.warn(text); },
     sleuthNotice: tell,
+    sleuthNoticeGone: untell,
     sleuthFatal: fatal,
     sleuthLog: function (text) {
       var size = Module.lengthBytesUTF8(text) + 1, at = Module._malloc(size);

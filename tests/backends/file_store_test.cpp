@@ -216,43 +216,121 @@ TEST_F(FileStoreTest, ReadsGoodLinesAndDescribesTheFirstBadOnesWithTheirLineNumb
     EXPECT_NE(log_.back().find(std::to_string(badLinePrefixes.size()) + " lines"), std::string::npos) << log_.back();
 }
 
+// The table of malformed store texts that the page's tests read too (its header says how a
+// case is written), as the file's bytes.
+struct MalformedStore {
+    std::string name;
+    std::string bytes;
+    std::map<std::string, int> values;
+    std::size_t messages = 0;  // when the store opens
+    std::string mentioned;     // in the last of them
+    std::vector<int> lines;    // the bad lines described one by one
+    bool keptAside = false;
+    bool pageOnly = false;
+};
+
+// The bytes the page makes of an item's characters: UTF-8, a lone surrogate as UTF-8 would
+// write its code point; \xHH stays the byte HH.
+std::string storeCaseBytes(const std::string& escaped) {
+    std::vector<long> units;  // UTF-16 code units; a raw byte is -1 - byte
+    for (std::size_t i = 0; i < escaped.size(); ++i) {
+        const char c = escaped[i];
+        if (c != '\\' || i + 1 == escaped.size()) {
+            units.push_back(static_cast<unsigned char>(c));
+            continue;
+        }
+        const char e = escaped[++i];
+        switch (e) {
+            case 'n': units.push_back('\n'); break;
+            case 'r': units.push_back('\r'); break;
+            case 't': units.push_back('\t'); break;
+            case '0': units.push_back(0); break;
+            case '\\': units.push_back('\\'); break;
+            case 'x': units.push_back(-1 - std::stol(escaped.substr(i + 1, 2), nullptr, 16)); i += 2; break;
+            case 'u': units.push_back(std::stol(escaped.substr(i + 1, 4), nullptr, 16)); i += 4; break;
+            default: ADD_FAILURE() << "unknown escape \\" << e; break;
+        }
+    }
+    std::string bytes;
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        long c = units[i];
+        if (c < 0) {
+            bytes += static_cast<char>(-1 - c);
+            continue;
+        }
+        if (c >= 0xd800 && c <= 0xdbff && i + 1 < units.size() && units[i + 1] >= 0xdc00 && units[i + 1] <= 0xdfff) {
+            c = 0x10000 + ((c - 0xd800) << 10) + (units[++i] - 0xdc00);
+        }
+        if (c < 0x80) {
+            bytes += static_cast<char>(c);
+        } else if (c < 0x800) {
+            bytes += static_cast<char>(0xc0 | (c >> 6));
+            bytes += static_cast<char>(0x80 | (c & 63));
+        } else if (c < 0x10000) {
+            bytes += static_cast<char>(0xe0 | (c >> 12));
+            bytes += static_cast<char>(0x80 | ((c >> 6) & 63));
+            bytes += static_cast<char>(0x80 | (c & 63));
+        } else {
+            bytes += static_cast<char>(0xf0 | (c >> 18));
+            bytes += static_cast<char>(0x80 | ((c >> 12) & 63));
+            bytes += static_cast<char>(0x80 | ((c >> 6) & 63));
+            bytes += static_cast<char>(0x80 | (c & 63));
+        }
+    }
+    return bytes;
+}
+
+std::vector<MalformedStore> malformedStores() {
+    std::ifstream file(SLEUTH_MALFORMED_STORES);
+    EXPECT_TRUE(file) << SLEUTH_MALFORMED_STORES;
+    std::vector<MalformedStore> cases;
+    std::map<std::string, std::string> fields;
+    const auto finish = [&]() {
+        if (fields.empty()) return;
+        MalformedStore store;
+        store.name = fields["case"];
+        std::string repeated;
+        for (long i = 0, times = fields.count("times") ? std::stol(fields["times"]) : 0; i < times; ++i) {
+            repeated += fields["repeated"];
+        }
+        store.bytes = storeCaseBytes(fields["text"] + repeated + fields["after"]);
+        std::istringstream values(fields["values"]);
+        for (std::string pair; values >> pair;) {
+            const std::size_t equals = pair.rfind('=');
+            store.values[storeCaseBytes(pair.substr(0, equals))] = std::stoi(pair.substr(equals + 1));
+        }
+        store.messages = std::stoul(fields["messages"]);
+        store.mentioned = fields["mentioned"];
+        std::istringstream lines(fields["lines"]);
+        for (int line; lines >> line;) store.lines.push_back(line);
+        store.keptAside = store.messages > 0 && fields["kept"] != "no";
+        store.pageOnly = fields["only"] == "page";
+        cases.push_back(store);
+        fields.clear();
+    };
+    for (std::string line; std::getline(file, line);) {
+        if (line.empty()) {
+            finish();
+            continue;
+        }
+        if (line[0] == '#') continue;
+        const std::size_t colon = line.find(':');
+        std::string value = line.substr(colon + 1);
+        if (!value.empty() && value[0] == ' ') value.erase(0, 1);
+        fields[line.substr(0, colon)] = value;
+    }
+    finish();
+    EXPECT_GT(cases.size(), 0u);
+    return cases;
+}
+
 // Files as players and editors leave them. Each opens with the keys it can, says once what
 // it could not read, and on the first write keeps the file as it was beside the new one.
 TEST_F(FileStoreTest, MalformedFilesKeepWhatTheyCanAndAreKeptAsideBeforeTheFirstWrite) {
     using Values = std::map<std::string, int>;
-    struct Case {
-        const char* name;
-        std::string bytes;
-        Values values;
-        std::size_t messages;  // when the store opens
-        std::string mentioned;  // in the last of them
-        bool keptAside;
-    };
-    std::string manyJunkLines;
-    for (int i = 0; i < 10000; ++i) manyJunkLines += "junk\n";
-    const std::vector<Case> cases = {
-        {"empty file", "", {}, 0, "", false},
-        {"CRLF line ends", "Level_Completed1=1\r\nLevel_Completed2=1\r\nLevel_Completed3=1\r\n",
-         {{"Level_Completed1", 1}, {"Level_Completed2", 1}, {"Level_Completed3", 1}}, 0, "", false},
-        {"spaces and tabs around keys and values", " Level_Completed2 = 1 \n\tget_Hints\t=\t2\n",
-         {{"Level_Completed2", 1}, {"get_Hints", 2}}, 0, "", false},
-        {"byte-order mark", "\xef\xbb\xbfLevel_Completed2=1\n", {{"Level_Completed2", 1}}, 0, "", false},
-        {"blank lines and no last newline", "\n\n  \nLevel_Completed2=1\n\r\nLevel_Completed3=1",
-         {{"Level_Completed2", 1}, {"Level_Completed3", 1}}, 0, "", false},
-        {"NUL in a line", "Level_Completed2=1\nLevel_Com\0pleted3=1\nLevel_Completed4=1\n"s,
-         {{"Level_Completed2", 1}, {"Level_Completed4", 1}}, 2, "1 line not read", true},
-        {"binary lines", "Level_Completed2=1\n\x89PNG\r\n\x1a\n\xff\xfe\nLevel_Completed5=1\n",
-         {{"Level_Completed2", 1}, {"Level_Completed5", 1}}, 4, "3 lines not read", true},
-        {"repeated key", "get_Hints=2\nget_Hints=1\n", {{"get_Hints", 1}}, 2, "1 line not read", true},
-        {"value out of range", "Level_Completed2=1\nLevel_Completed3=99999999999\n", {{"Level_Completed2", 1}}, 2,
-         "1 line not read", true},
-        {"ten thousand junk lines", manyJunkLines + "Level_Completed2=1\n", {{"Level_Completed2", 1}},
-         kDescribedProblemLines + 1, "10000 lines not read as written (the first 5 above)", true},
-        {"larger than a store may be", "Level_Completed2=1\n" + std::string(kLargestStoreFile, '#'), {}, 1,
-         "more than the", true},
-    };
     const std::string aside = storePath() + ".bad";
-    for (const Case& malformed : cases) {
+    for (const MalformedStore& malformed : malformedStores()) {
+        if (malformed.pageOnly) continue;
         SCOPED_TRACE(malformed.name);
         fs::remove_all(folder_);
         fs::create_directories(folder_);
@@ -260,11 +338,18 @@ TEST_F(FileStoreTest, MalformedFilesKeepWhatTheyCanAndAreKeptAsideBeforeTheFirst
 
         log_.clear();
         FileStore store(storePath(), collectLog());
-        for (const auto& [key, value] : malformed.values) EXPECT_EQ(store.getInteger(key), value) << key;
+        EXPECT_EQ(store.values(), malformed.values);
         ASSERT_EQ(log_.size(), malformed.messages) << (log_.empty() ? "" : log_.back());
         if (!log_.empty()) {
             EXPECT_NE(log_.back().find(storePath()), std::string::npos) << log_.back();
             EXPECT_NE(log_.back().find(malformed.mentioned), std::string::npos) << log_.back();
+            std::vector<int> described;
+            for (std::size_t i = 0; i + 1 < log_.size(); ++i) {
+                EXPECT_TRUE(startsWith(log_[i], storePath() + ":")) << log_[i];
+                described.push_back(std::atoi(log_[i].c_str() + storePath().size() + 1));
+                EXPECT_LT(log_[i].size(), 300u) << "a bad line is echoed whole";
+            }
+            EXPECT_EQ(described, malformed.lines);
         }
         EXPECT_EQ(readBytes(storePath()), malformed.bytes) << "opening changed the file";
 
