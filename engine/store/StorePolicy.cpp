@@ -94,9 +94,9 @@ void StoreCore::opened(const StoredText& text) {
     values_ = valuesOf(text, damaged, true);
 }
 
-void StoreCore::heard(const StoredText& text) {
+void StoreCore::heard(const StoredText& text, bool say) {
     bool damaged = false;
-    const std::map<std::string, int> stored = valuesOf(text, damaged, true);
+    const std::map<std::string, int> stored = valuesOf(text, damaged, say);
     values_ = overlaidStoreValues(values_, stored, unwritten_);
 }
 

@@ -131,8 +131,9 @@ public:
     };
     Attempt write(StoreStorage& storage);
 
-    // Another writer's text came (the page hears other tabs): its values laid under ours.
-    void heard(const StoredText& text);
+    // Another writer's text came (the page hears other tabs): its values laid under ours,
+    // its problems said when `say`.
+    void heard(const StoredText& text, bool say = true);
     // The values `text` holds, nothing said.
     std::map<std::string, int> valuesIn(const StoredText& text) const {
         bool damaged = false;

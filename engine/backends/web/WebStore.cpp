@@ -39,6 +39,11 @@ EM_JS(void, sleuth_store_setup, (const char* itemName, int largest), {
         }
         return [size > largest ? 2 : 1, address, size];
     };
+    // A write that waits for the lock is made at once when the page goes away (closed, or
+    // hidden, after which a phone may end it without a word).
+    var leaving = function() { if (document.visibilityState !== "visible") Module._sleuth_store_write_now(); };
+    window.addEventListener("pagehide", function() { Module._sleuth_store_write_now(); });
+    document.addEventListener("visibilitychange", leaving);
     window.addEventListener("storage", function(event) {
         // key null: the other tab cleared the whole storage, the item with it.
         if (event.storageArea !== window.localStorage || (event.key !== null && event.key !== item)) return;
@@ -130,6 +135,8 @@ namespace {
 WebStore* current = nullptr;  // the one store the page's calls feed
 
 constexpr int kReadBackMilliseconds = 250;
+// A write the browser refused is tried again this long after (storage freed, allowed again).
+constexpr int kRetryMilliseconds = 2000;
 
 StoredText::State stateOf(int state) {
     switch (state) {
@@ -266,6 +273,10 @@ int WebStore::getInteger(const std::string& key) { return core_.get(key); }
 
 void WebStore::flush() {
     if (!core_.hasUnwritten() || storageRefused_ || writeAsked_) return;
+    // The write may wait for the lock: what other tabs wrote is taken in now all the same,
+    // so that the next screen shows it (its bad lines were said when they came).
+    const StoredText item = readItem(kItem);
+    if (item.state != StoredText::State::Refused) core_.heard(item, false);
     writeAsked_ = true;
     sleuth_store_ask_write(kItem);
 }
@@ -288,6 +299,7 @@ void WebStore::writeNow() {
     if (attempt.result != StoreCore::Result::Written) {
         if (!failureShown_) sleuth_store_refused();
         failureShown_ = true;
+        sleuth_store_read_back_later(kRetryMilliseconds);
         return;
     }
     if (failureShown_) sleuth_store_saved();
@@ -329,6 +341,8 @@ void WebStore::itemChanged(const StoredText& text) {
 }
 
 void WebStore::readBack() {
+    // A failed write is tried again.
+    if (failureShown_ && core_.hasUnwritten()) flush();
     if (held_.empty()) return;
     const StoredText text = readItem(kItem);
     if (text.state == StoredText::State::Refused) return;

@@ -24,7 +24,8 @@
 //   and the next screen shows it.
 // - Where the browser refuses storage (private modes, storage turned off, a full quota), the
 //   page says that progress will not be kept, the failure is logged once, and the game goes
-//   on with its values in memory; a later write that succeeds takes the words away.
+//   on with its values in memory; the write is tried again every 2 s, and one that succeeds
+//   takes the words away.
 
 #include <cstddef>
 #include <map>
