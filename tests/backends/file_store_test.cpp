@@ -1238,6 +1238,10 @@ TEST(FileStoreDefaultPath, FollowsXdgDataHomeThenHome) {
         home.set(environment.home);
         EXPECT_EQ(FileStore::defaultPath(), environment.expected);
     }
+    // A relative HOME is set: it names a folder from the working one, which is written whole.
+    dataHome.set(nullptr);
+    home.set("homes/ann");
+    EXPECT_EQ(FileStore::defaultPath(), (fs::current_path() / "homes/ann/.local/share/sleuth/store.txt").string());
 }
 
 }  // namespace

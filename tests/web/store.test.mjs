@@ -67,11 +67,12 @@ function malformedStores() {
 
 // Runs `check` for each of `rows`, a few at a time, each in a context of its own (an origin's
 // storage of its own): the rows' page loads overlap.
-async function eachInItsOwnContext(rows, check, atOnce = 4) {
+async function eachInItsOwnContext(rows, check, atOnce = 6) {
   const queue = [...rows];
   const failures = [];
   await Promise.all(Array.from({ length: atOnce }, async () => {
-    for (let row; (row = queue.shift());) {
+    while (queue.length) {
+      const row = queue.shift();
       const context = await harness.context();
       try {
         await check(await context.newPage(), row);
@@ -210,10 +211,9 @@ test("tabs whose writes cross lose no key, with and without Web Locks and storag
 // keeps A's. With B deaf to the other tab's `storage` events, only B's writes reading the item
 // anew keep A's progress; with them, B's screens show A's progress before B writes at all.
 test("two tabs of one origin lose neither's progress, with and without the other tab's storage events", { skip }, async () => {
-  for (const hearsOtherTabs of [false, true]) {
+  await eachInItsOwnContext([false, true], async (player, hearsOtherTabs) => {
     const what = hearsOtherTabs ? "with storage events" : "without storage events";
-    const context = await harness.context();
-    const player = await context.newPage();
+    const context = player.context();
     if (!hearsOtherTabs) {
       await player.addInitScript(() => window.addEventListener("storage", (event) => event.stopImmediatePropagation(), true));
     }
@@ -238,8 +238,7 @@ test("two tabs of one origin lose neither's progress, with and without the other
     // And the other way: a tab opened now sees both.
     const reloaded = await runScript(await context.newPage(), harness.address, "case-selection.txt");
     assert.equal(reloaded.lines.find((l) => l.ev === "tree").state.caseUnlocked2, 1, what);
-    await context.close();
-  }
+  });
 });
 
 // Storage the browser refuses: at start (storage turned off), and for a write (a full quota).
