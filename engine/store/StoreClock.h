@@ -4,7 +4,7 @@
 // and the date in the name of a copy kept aside. Tests give one of their own, so that they
 // count attempts and pauses instead of waiting.
 
-#include <ctime>
+#include <string>
 
 namespace engine {
 
@@ -15,11 +15,12 @@ public:
     virtual double seconds() = 0;
     // Waits `seconds` (the exit's pauses between attempts, and a writer's).
     virtual void sleep(double seconds) = 0;
-    // The wall-clock time, for the date in a kept-aside copy's name.
-    virtual std::time_t now() = 0;
+    // The local date and time as YYYYMMDD-HHMMSS, for the name of a copy kept aside.
+    virtual std::string stamp() = 0;
 };
 
-// The machine's clocks.
+// The machine's clocks (engine/backends/file/SystemStoreClock.cpp: the engine's own rooms read
+// no clock).
 StoreClock& systemStoreClock();
 
 }  // namespace engine

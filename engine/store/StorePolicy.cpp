@@ -1,9 +1,7 @@
 #include "engine/store/StorePolicy.h"
 
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <thread>
 #include <utility>
 
 namespace engine {
@@ -17,21 +15,7 @@ std::string tooLargeMessage(const std::string& shown, unsigned long long size) {
            " a store may be: it is not read, and is kept aside before the store is next written";
 }
 
-class SystemClock : public StoreClock {
-public:
-    double seconds() override {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-    }
-    void sleep(double seconds) override { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
-    std::time_t now() override { return std::time(nullptr); }
-};
-
 }  // namespace
-
-StoreClock& systemStoreClock() {
-    static SystemClock clock;
-    return clock;
-}
 
 std::string storeTextHash(const std::string& bytes) {
     std::uint64_t hash = 0xcbf29ce484222325ULL;
@@ -48,13 +32,6 @@ std::string keptAsideName(const std::string& base, int attempt, const std::strin
     if (attempt == 0) return base + ".bad";
     if (attempt == 1) return base + ".bad-" + stamp;
     return base + ".bad-" + stamp + "-" + std::to_string(attempt);
-}
-
-std::string keptAsideStamp(std::time_t when) {
-    char stamp[32] = "";
-    std::tm local{};
-    if (::localtime_r(&when, &local) != nullptr) std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    return stamp;
 }
 
 StoreCore::StoreCore(StoreRules rules, LogLine log, StoreClock& clock)
@@ -125,7 +102,7 @@ bool StoreCore::keepAside(StoreStorage& storage, const StoredText& text, std::st
             return true;
         }
     }
-    const std::string stamp = keptAsideStamp(clock_.now());
+    const std::string stamp = clock_.stamp();
     for (int attempt = 0; attempt < kKeptAsideNames; ++attempt) {
         const std::string name = keptAsideName(rules_.baseName, attempt, stamp);
         std::string failure;

@@ -86,8 +86,6 @@ std::string storeTextHash(const std::string& bytes);
 
 // The name of the copy kept aside at `attempt` (0: `.bad`, 1: dated, then dated and numbered).
 std::string keptAsideName(const std::string& base, int attempt, const std::string& stamp);
-// The date and time in a copy's name: YYYYMMDD-HHMMSS in local time.
-std::string keptAsideStamp(std::time_t when);
 constexpr int kKeptAsideNames = 100;
 
 // When a write that failed is tried again.

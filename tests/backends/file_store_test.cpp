@@ -770,7 +770,7 @@ public:
         }
         if (onPause) onPause(pauses_);
     }
-    std::time_t now() override { return 1767225600; }  // 2026-01-01 00:00 UTC
+    std::string stamp() override { return "20260101-000000"; }
 
     // The pauses the test's thread was made to take.
     int pauses() const { return pauses_; }
