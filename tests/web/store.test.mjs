@@ -135,9 +135,19 @@ test("a damaged item reads as the desktop reads the file, is kept aside before t
       assert.match(notice, /sleuth\.store\.bad/);
     }
 
-    // What was written reads back clean, and nothing more is kept aside.
-    const again = await runScript(page, harness.address, "store-start.txt");
-    assert.deepEqual(storeLogs(again), [], `${what}: the written item does not read back clean`);
+    // What was written reads back clean, and nothing more is kept aside: another tab writes
+    // the item anew, and the game's tab reads it as it comes, with the reader of its start.
+    const before = (await traceNow(page)).length;
+    await page.evaluate(() => { window.storeEventsSeen = 0; addEventListener("storage", () => ++window.storeEventsSeen); });
+    const other = await page.context().newPage();
+    await other.goto(harness.address + "manifest.webmanifest");
+    await other.evaluate(() => {
+      const text = localStorage.getItem("sleuth.store");
+      localStorage.setItem("sleuth.store", "");
+      localStorage.setItem("sleuth.store", text);
+    });
+    await page.waitForFunction(() => window.storeEventsSeen === 2);
+    assert.deepEqual(storeLogs((await traceNow(page)).slice(before)), [], `${what}: the written item does not read back clean`);
     assert.deepEqual(Object.keys(await storage(page)).sort(), damaged.keptAside ? [item, `${item}.bad`] : [item]);
   });
 });
