@@ -177,8 +177,17 @@ void StoreCore::report(const Attempt& attempt) {
 
 std::string StoreCore::lostAtExit(const std::string& failure) const {
     const std::size_t count = unwritten_.size();
+    // The values named one by one, the first few of them.
+    constexpr std::size_t kNamed = 10;
     std::string keys;
-    for (const auto& [key, value] : unwritten_) keys += (keys.empty() ? "" : ", ") + quotedExcerpt(key) + "=" + std::to_string(value);
+    std::size_t named = 0;
+    for (const auto& [key, value] : unwritten_) {
+        if (named++ == kNamed) {
+            keys += " and " + std::to_string(count - kNamed) + " more";
+            break;
+        }
+        keys += (keys.empty() ? "" : ", ") + quotedExcerpt(key) + "=" + std::to_string(value);
+    }
     return "store " + rules_.shownName + " not written at the exit: " + failure + "; " + std::to_string(count) +
            (count == 1 ? " value" : " values") + " set in this run " + (count == 1 ? "is" : "are") + " lost: " + keys;
 }

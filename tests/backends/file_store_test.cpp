@@ -60,6 +60,40 @@ std::set<std::string> entriesOf(const fs::path& folder) {
 
 bool startsWith(const std::string& text, const std::string& prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
 
+// A clock the test moves: the test's own thread advances it by each pause it asks for (so
+// the exit's pauses are counted, not waited); a writer thread's pauses pass as a short real
+// sleep and move nothing.
+class TestClock : public StoreClock {
+public:
+    double seconds() override {
+        const std::lock_guard<std::mutex> guard(mutex_);
+        return seconds_;
+    }
+    void sleep(double seconds) override {
+        if (std::this_thread::get_id() != testThread_) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return;
+        }
+        {
+            const std::lock_guard<std::mutex> guard(mutex_);
+            seconds_ += seconds;
+            ++pauses_;
+        }
+        if (onPause) onPause(pauses_);
+    }
+    std::string stamp() override { return "20260101-000000"; }
+
+    // The pauses the test's thread was made to take.
+    int pauses() const { return pauses_; }
+    std::function<void(int pauses)> onPause;
+
+private:
+    std::mutex mutex_;
+    const std::thread::id testThread_ = std::this_thread::get_id();
+    double seconds_ = 0.0;
+    int pauses_ = 0;
+};
+
 // A fresh folder per test, and the store's log lines as they came.
 class FileStoreTest : public ::testing::Test {
 protected:
@@ -528,6 +562,18 @@ TEST_F(FileStoreTest, StoreTooLargeToReadBackIsNotWritten) {
     ASSERT_EQ(log_.size(), 1u);
     EXPECT_NE(log_[0].find("more than the"), std::string::npos) << log_[0];
     EXPECT_EQ(store.getInteger("a_rather_long_key_number_49999"), 49999);
+
+    // The exit names the first few values it loses, and counts the rest.
+    TestClock clock;
+    FileStore again(storePath(), collectLog(), clock);
+    for (int i = 0; i < 50000; ++i) again.setInteger("a_rather_long_key_number_" + std::to_string(i), i);
+    log_.clear();
+    EXPECT_FALSE(again.writeBeforeExit());
+    ASSERT_FALSE(log_.empty());
+    EXPECT_NE(log_.back().find("50000 values set in this run are lost: \"a_rather_long_key_number_0\"=0, "),
+              std::string::npos) << log_.back().substr(0, 300);
+    EXPECT_NE(log_.back().find(" and 49990 more"), std::string::npos) << log_.back().substr(0, 300);
+    EXPECT_LT(log_.back().size(), 1000u);
 }
 
 // Paths that are there but are no file the store may replace. The store reads nothing from
@@ -748,40 +794,6 @@ TEST_F(FileStoreTest, TemporariesOfAStoppedRunAreRemovedAtTheNextStart) {
     EXPECT_TRUE(startsWith(seen[0], ".store.txt.sleuth-writing-")) << seen[0];
     EXPECT_EQ(entriesOf(folder_), everything);
 }
-
-// A clock the test moves: the test's own thread advances it by each pause it asks for (so
-// the exit's pauses are counted, not waited); a writer thread's pauses pass as a short real
-// sleep and move nothing.
-class TestClock : public StoreClock {
-public:
-    double seconds() override {
-        const std::lock_guard<std::mutex> guard(mutex_);
-        return seconds_;
-    }
-    void sleep(double seconds) override {
-        if (std::this_thread::get_id() != testThread_) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            return;
-        }
-        {
-            const std::lock_guard<std::mutex> guard(mutex_);
-            seconds_ += seconds;
-            ++pauses_;
-        }
-        if (onPause) onPause(pauses_);
-    }
-    std::string stamp() override { return "20260101-000000"; }
-
-    // The pauses the test's thread was made to take.
-    int pauses() const { return pauses_; }
-    std::function<void(int pauses)> onPause;
-
-private:
-    std::mutex mutex_;
-    const std::thread::id testThread_ = std::this_thread::get_id();
-    double seconds_ = 0.0;
-    int pauses_ = 0;
-};
 
 // The game flushes when it earns something, and maybe never again: what a failed flush kept
 // in memory is written at the exit, or the exit says it is lost.

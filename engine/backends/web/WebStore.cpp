@@ -177,7 +177,7 @@ StoreRules pageRules() {
 // The item in localStorage: what the policy reads, copies and replaces.
 class WebStore::PageStorage : public StoreStorage {
 public:
-    explicit PageStorage(WebStore& store) : store_(store) {}
+    PageStorage() = default;
 
     StoredText read() override { return readItem(kItem); }
 
@@ -219,7 +219,6 @@ public:
     const std::string& kept() const { return kept_; }
 
 private:
-    WebStore& store_;
     std::string kept_;
 };
 
@@ -285,7 +284,7 @@ void WebStore::writeNow() {
     writeAsked_ = false;
     if (!core_.hasUnwritten()) return;
     const std::map<std::string, int> writing = core_.unwritten();
-    PageStorage storage(*this);
+    PageStorage storage;
     StoreCore::Attempt attempt = core_.write(storage);
     if (attempt.result == StoreCore::Result::Refused) {
         attempt.result = StoreCore::Result::Failed;
