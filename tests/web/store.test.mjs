@@ -192,6 +192,16 @@ test("tabs whose writes cross lose no key, with and without Web Locks and storag
   await eachInItsOwnContext(rows, async (player, { locks, hears }) => {
     const what = `${locks ? "with" : "without"} Web Locks, ${hears ? "with" : "without"} storage events`;
     if (!locks) await player.addInitScript(() => Object.defineProperty(Navigator.prototype, "locks", { get: () => undefined }));
+    if (locks) {
+      await player.addInitScript(() => {
+        const request = LockManager.prototype.request;
+        window.storeLocksAsked = 0;
+        LockManager.prototype.request = function (name, ...rest) {
+          if (name === "sleuth.store") ++window.storeLocksAsked;
+          return request.call(this, name, ...rest);
+        };
+      });
+    }
     if (!hears) await player.addInitScript(() => window.addEventListener("storage", (event) => event.stopImmediatePropagation(), true));
     await player.goto(harness.address);
     await player.waitForFunction(() => window.sleuth.complete);
@@ -213,6 +223,7 @@ test("tabs whose writes cross lose no key, with and without Web Locks and storag
     await crossed;
     await waitFor(other, () => localStorage.getItem("sleuth.store") === "Level_Completed1=1\nget_Hints=2\n",
       `${what}: both tabs' keys in the item`, 10000);
+    if (locks) assert.ok(await player.evaluate(() => window.storeLocksAsked) >= 2, `${what}: the writes were not made under the lock`);
   });
 });
 
