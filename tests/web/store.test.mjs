@@ -88,7 +88,7 @@ async function eachInItsOwnContext(rows, check, atOnce = 6) {
 
 // The trace as it is now: a write under the page's Web Lock may end after the script.
 const traceNow = async (page) => (await page.evaluate(() => window.sleuth.trace)).map((line) => JSON.parse(line));
-const itemBecomes = (page, text) => page.waitForFunction((t) => localStorage.getItem("sleuth.store") === t, text, { timeout: 10000 });
+const itemBecomes = (page, text) => page.waitForFunction((t) => localStorage.getItem("sleuth.store") === t, text, { timeout: 30000 });
 const storage = (page) => page.evaluate(() => ({ ...localStorage }));
 const copiesIn = (all) => Object.keys(all).filter((name) => name.startsWith(`${item}.bad`)).sort();
 
@@ -222,7 +222,7 @@ test("tabs whose writes cross lose no key, with and without Web Locks and storag
     await tapNode(player, "HelloWorld", "playButton", (t) => sceneName(t) === "LevelScene", `${what}: the case selection`);
     await crossed;
     await waitFor(other, () => localStorage.getItem("sleuth.store") === "Level_Completed1=1\nget_Hints=2\n",
-      `${what}: both tabs' keys in the item`, 10000);
+      `${what}: both tabs' keys in the item`, 30000);
     if (locks) assert.ok(await player.evaluate(() => window.storeLocksAsked) >= 2, `${what}: the writes were not made under the lock`);
   });
 });
@@ -278,8 +278,10 @@ test("refused storage: the game plays on from memory, and the page says so once"
     assert.equal(run.status, 0, run.error);
     const stores = run.lines.filter((l) => l.ev === "store").map((l) => l.op === "set" ? `${l.key}=${l.value}` : l.op);
     assert.deepEqual(stores.slice(-2), ["Level_Completed2=1", "flush"], refused);
-    const logs = run.lines.filter((l) => l.ev === "log" && /^store/.test(l.text)).map((l) => l.text);
-    assert.equal(logs.length, 1, `${refused}: ${logs.join(" | ")}`);
+    // The failed write under the page's Web Lock may be said after the script's end.
+    if (refused === "setItem") await page.waitForFunction(() => window.sleuth.trace.some((line) => /"store localStorage/.test(line)));
+    const logs = (await traceNow(page)).filter((l) => l.ev === "log" && /^store/.test(l.text)).map((l) => l.text);
+    assert.equal(logs.length, 1, `${refused}: ${logs.join(" | ")} | ${run.lines.filter((l) => l.ev === "store" || l.ev === "log").map((l) => JSON.stringify(l)).join(" ")}`);
     const notice = await page.evaluate(() => document.getElementById("notice").textContent);
     assert.equal(notice.match(/does not let the game save/g)?.length, 1, `${refused}: ${notice}`);
     assert.equal(await page.evaluate(() => { window.storageAllowed = true; return localStorage.getItem("sleuth.store"); }), null);

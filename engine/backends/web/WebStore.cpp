@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -110,8 +111,8 @@ EM_JS(void, sleuth_store_ask_write, (const char* lockName), {
 
 // Reads the item back a moment after a write: another tab's write that crossed ours lands
 // within milliseconds.
-EM_JS(void, sleuth_store_read_back_later, (int milliseconds), {
-    setTimeout(function() { Module._sleuth_store_read_back(); }, milliseconds);
+EM_JS(void, sleuth_store_read_back_later, (int milliseconds, int generation), {
+    setTimeout(function() { Module._sleuth_store_read_back(generation); }, milliseconds);
 });
 
 EM_JS(void, sleuth_store_refused, (), {
@@ -134,7 +135,9 @@ namespace {
 
 WebStore* current = nullptr;  // the one store the page's calls feed
 
-constexpr int kReadBackMilliseconds = 250;
+// When a tab reads the item back after its write: a write of another tab that crossed it
+// lands within milliseconds, later on a busy machine.
+constexpr int kReadBackMilliseconds[] = {250, 1000, 4000};
 // A write the browser refused is tried again this long after (storage freed, allowed again).
 constexpr int kRetryMilliseconds = 2000;
 
@@ -241,8 +244,8 @@ EMSCRIPTEN_KEEPALIVE void sleuth_store_write_now() {
     if (engine::current) engine::current->writeNow();
 }
 
-EMSCRIPTEN_KEEPALIVE void sleuth_store_read_back() {
-    if (engine::current) engine::current->readBack();
+EMSCRIPTEN_KEEPALIVE void sleuth_store_read_back(int generation) {
+    if (engine::current) engine::current->readBack(generation);
 }
 
 }  // extern "C"
@@ -298,35 +301,40 @@ void WebStore::writeNow() {
     if (attempt.result != StoreCore::Result::Written) {
         if (!failureShown_) sleuth_store_refused();
         failureShown_ = true;
-        sleuth_store_read_back_later(kRetryMilliseconds);
+        sleuth_store_read_back_later(kRetryMilliseconds, -1);
         return;
     }
     if (failureShown_) sleuth_store_saved();
     failureShown_ = false;
-    for (const auto& [key, value] : writing) held_[key] = value;
-    sleuth_store_read_back_later(kReadBackMilliseconds);
+    for (const auto& [key, value] : writing) {
+        held_[key] = value;
+        confirmed_.erase(key);
+    }
+    ++generation_;
+    readBacksLeft_ = static_cast<int>(std::size(kReadBackMilliseconds));
+    for (const int milliseconds : kReadBackMilliseconds) sleuth_store_read_back_later(milliseconds, generation_);
 }
 
 void WebStore::checkHeld(const StoredText& text) {
     if (held_.empty() || text.state == StoredText::State::Refused) return;
     const std::map<std::string, int> stored = core_.valuesIn(text);
     std::map<std::string, int> missing;
-    for (auto entry = held_.begin(); entry != held_.end();) {
-        const auto there = stored.find(entry->first);
-        if (there != stored.end() && there->second == entry->second) {
-            entry = held_.erase(entry);
-        } else {
-            missing.insert(*entry);
-            ++entry;
+    for (const auto& [key, value] : held_) {
+        const auto there = stored.find(key);
+        if (there != stored.end() && there->second == value) {
+            confirmed_.insert(key);
+        } else if (there == stored.end() || !confirmed_.count(key)) {
+            // Gone (no tab removes a key), or another value before this tab saw its own hold:
+            // a write that crossed this one.
+            missing.emplace(key, value);
         }
     }
-    if (held_.empty()) relays_ = 0;
     if (missing.empty()) return;
-    // Another tab wrote over this one's keys: lay them again, a few times at most (two tabs
-    // that set one key to two values at once would otherwise pass it back and forth).
+    // Lay them again, a few times at most (two tabs that set one key to two values at once
+    // would otherwise pass it back and forth).
     if (relays_ >= kMostRelays) {
         held_.clear();
-        relays_ = 0;
+        confirmed_.clear();
         return;
     }
     ++relays_;
@@ -339,14 +347,21 @@ void WebStore::itemChanged(const StoredText& text) {
     checkHeld(text);
 }
 
-void WebStore::readBack() {
+void WebStore::readBack(int generation) {
     // A failed write is tried again.
     if (failureShown_ && core_.hasUnwritten()) flush();
-    if (held_.empty()) return;
+    if (generation != generation_ || held_.empty()) return;
     const StoredText text = readItem(kItem);
-    if (text.state == StoredText::State::Refused) return;
-    core_.heard(text);
-    checkHeld(text);
+    if (text.state != StoredText::State::Refused) {
+        core_.heard(text);
+        checkHeld(text);
+    }
+    // The last read-back after the last write: what holds now stays another tab's to change.
+    if (--readBacksLeft_ <= 0 && generation == generation_) {
+        held_.clear();
+        confirmed_.clear();
+        relays_ = 0;
+    }
 }
 
 }  // namespace engine

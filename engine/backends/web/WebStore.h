@@ -18,8 +18,8 @@
 // - Tabs of one origin lose no key. A write is made under the Web Lock `sleuth.store` where
 //   the browser has Web Locks (not on plain HTTP, away from the player's own machine), and
 //   so it may end after the frame that asked for it. Either way a tab reads the item again
-//   after its write (when another tab's `storage` event comes, and once a moment later) and
-//   lays its keys over it again until they hold: another tab that read the item before this
+//   after its write (when another tab's `storage` event comes, and 0.25, 1 and 4 s later) and
+//   lays its keys over it again while they do not hold: another tab that read the item before this
 //   tab's write landed may have written over it. Another tab's write is taken in at once,
 //   and the next screen shows it.
 // - Where the browser refuses storage (private modes, storage turned off, a full quota), the
@@ -29,6 +29,7 @@
 
 #include <cstddef>
 #include <map>
+#include <set>
 #include <string>
 
 #include "engine/platform/KeyValueStore.h"
@@ -62,7 +63,7 @@ public:
     // wrote the item; read the item back after a write.
     void writeNow();
     void itemChanged(const StoredText& text);
-    void readBack();
+    void readBack(int generation);
 
 private:
     class PageStorage;
@@ -74,9 +75,13 @@ private:
     bool writeAsked_ = false;      // a write waits for the lock
     bool failureShown_ = false;
     bool keptAsideShown_ = false;
-    // What this tab wrote and has not yet seen hold in the item, and how often it laid them again.
+    // What this tab wrote, watched until the last read-back after its last write: laid again
+    // when gone, or when another value comes before this tab saw its own there (`confirmed_`).
     std::map<std::string, int> held_;
+    std::set<std::string> confirmed_;
     int relays_ = 0;
+    int generation_ = 0;  // of the writes, so that only the last one's read-backs count
+    int readBacksLeft_ = 0;
 };
 
 }  // namespace engine
