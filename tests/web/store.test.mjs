@@ -264,9 +264,7 @@ test("two tabs of one origin lose neither's progress, with and without the other
 
 // Storage the browser refuses: at start (storage turned off), and for a write (a full quota).
 test("refused storage: the game plays on from memory, and the page says so once", { skip }, async () => {
-  for (const refused of ["getItem", "setItem"]) {
-    const context = await harness.context();
-    const page = await context.newPage();
+  await eachInItsOwnContext(["getItem", "setItem"], async (page, refused) => {
     await page.addInitScript((method) => {
       const original = Storage.prototype[method];
       Storage.prototype[method] = function (name, ...rest) {
@@ -292,6 +290,5 @@ test("refused storage: the game plays on from memory, and the page says so once"
       await itemBecomes(page, "Level_Completed1=1\nLevel_Completed2=1\n");
       await page.waitForFunction(() => !/does not let the game save/.test(document.getElementById("notice").textContent));
     }
-    await context.close();
-  }
+  });
 });
