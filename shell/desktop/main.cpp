@@ -27,7 +27,7 @@
 #include "engine/backends/sdl/SystemFont.h"
 #include "engine/backends/sdl/SdlPlatform.h"
 #include "engine/backends/sdl/WindowDisplay.h"
-#include "engine/backends/silent/MemoryStore.h"
+#include "engine/store/MemoryStore.h"
 #include "engine/director/Director.h"
 #include "game/app/Entries.h"
 
@@ -286,7 +286,8 @@ int run(const sleuth::Options& options, const std::vector<sleuth::Command>& scri
     }
     // A store write that failed on the way (the lock held by another copy, a full disk) is
     // tried again now; progress that still cannot be written makes the run a failed one.
-    if (!platform.writeStoreBeforeExit() && status == 0) status = sleuth::Session::kFailed;
+    const bool stopped = status > sleuth::Session::kStoppedBySignal;
+    if (!platform.writeStoreBeforeExit(stopped) && status == 0) status = sleuth::Session::kFailed;
     platform.setGraphics(nullptr);
     return status;
 }

@@ -6,7 +6,7 @@
 
 #include "SurfaceSize.h"
 #include "TextLines.h"
-#include "engine/backends/file/StoreText.h"
+#include "engine/store/StoreText.h"
 #include "engine/log/Excerpt.h"
 
 namespace sleuth {

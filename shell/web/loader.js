@@ -70,10 +70,22 @@
   window.addEventListener("pageshow", function (event) {
     if (event.persisted && !state.complete) window.location.reload();
   });
+  // The page's notice (storage refused, progress kept aside) lies over the bottom of the
+  // game, where buttons are: it folds away after a few seconds, and each message goes when
+  // what it said is over (a later save that works).
+  var noticeFoldMilliseconds = 6000, noticeFold = null;
   function tell(text) {
     if (notice.textContent.indexOf(text) >= 0) return;
     notice.textContent = notice.textContent ? notice.textContent + " " + text : text;
     notice.hidden = false;
+    clearTimeout(noticeFold);
+    noticeFold = setTimeout(function () { notice.hidden = true; }, noticeFoldMilliseconds);
+  }
+  function untell(text) {
+    var at = notice.textContent.indexOf(text);
+    if (at < 0) return;
+    notice.textContent = (notice.textContent.slice(0, at) + notice.textContent.slice(at + text.length)).replace(/^ +| +$/g, "").replace(/  +/g, " ");
+    if (!notice.textContent) { notice.hidden = true; clearTimeout(noticeFold); }
   }
   function progress(done, total, words) {
     var share = total > 0 ? Math.min(100, (100 * done) / total) : 0;
@@ -323,6 +335,7 @@
     sleuthVerbose: params.has("verbose"),  // the game's debug lines on the console, as --verbose
     printErr: function (text) { console.warn(text); },
     sleuthNotice: tell,
+    sleuthNoticeGone: untell,
     sleuthFatal: fatal,
     sleuthLog: function (text) {
       var size = Module.lengthBytesUTF8(text) + 1, at = Module._malloc(size);

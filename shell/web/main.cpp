@@ -26,7 +26,7 @@
 #include "engine/backends/recording/RecordingPlatform.h"
 #include "engine/backends/web/GlRenderer.h"
 #include "engine/backends/web/WebInput.h"
-#include "engine/backends/silent/MemoryStore.h"
+#include "engine/store/MemoryStore.h"
 #include "engine/backends/web/WebPlatform.h"
 #include "engine/director/Director.h"
 #include "engine/menu/MenuItemImage.h"

@@ -18,6 +18,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <random>
 #include <set>
@@ -28,7 +29,8 @@
 #include <vector>
 
 #include "engine/backends/file/FileStore.h"
-#include "engine/backends/file/StoreText.h"
+#include "engine/store/StorePolicy.h"
+#include "engine/store/StoreText.h"
 #include "engine/backends/recording/RecordingPlatform.h"
 #include "engine/backends/sdl/SdlPlatform.h"
 
@@ -57,6 +59,40 @@ std::set<std::string> entriesOf(const fs::path& folder) {
 }
 
 bool startsWith(const std::string& text, const std::string& prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
+
+// A clock the test moves: the test's own thread advances it by each pause it asks for (so
+// the exit's pauses are counted, not waited); a writer thread's pauses pass as a short real
+// sleep and move nothing.
+class TestClock : public StoreClock {
+public:
+    double seconds() override {
+        const std::lock_guard<std::mutex> guard(mutex_);
+        return seconds_;
+    }
+    void sleep(double seconds) override {
+        if (std::this_thread::get_id() != testThread_) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return;
+        }
+        {
+            const std::lock_guard<std::mutex> guard(mutex_);
+            seconds_ += seconds;
+            ++pauses_;
+        }
+        if (onPause) onPause(pauses_);
+    }
+    std::string stamp() override { return "20260101-000000"; }
+
+    // The pauses the test's thread was made to take.
+    int pauses() const { return pauses_; }
+    std::function<void(int pauses)> onPause;
+
+private:
+    std::mutex mutex_;
+    const std::thread::id testThread_ = std::this_thread::get_id();
+    double seconds_ = 0.0;
+    int pauses_ = 0;
+};
 
 // A fresh folder per test, and the store's log lines as they came.
 class FileStoreTest : public ::testing::Test {
@@ -214,43 +250,121 @@ TEST_F(FileStoreTest, ReadsGoodLinesAndDescribesTheFirstBadOnesWithTheirLineNumb
     EXPECT_NE(log_.back().find(std::to_string(badLinePrefixes.size()) + " lines"), std::string::npos) << log_.back();
 }
 
+// The table of malformed store texts that the page's tests read too (its header says how a
+// case is written), as the file's bytes.
+struct MalformedStore {
+    std::string name;
+    std::string bytes;
+    std::map<std::string, int> values;
+    std::size_t messages = 0;  // when the store opens
+    std::string mentioned;     // in the last of them
+    std::vector<int> lines;    // the bad lines described one by one
+    bool keptAside = false;
+    bool pageOnly = false;
+};
+
+// The bytes the page makes of an item's characters: UTF-8, a lone surrogate as UTF-8 would
+// write its code point; \xHH stays the byte HH.
+std::string storeCaseBytes(const std::string& escaped) {
+    std::vector<long> units;  // UTF-16 code units; a raw byte is -1 - byte
+    for (std::size_t i = 0; i < escaped.size(); ++i) {
+        const char c = escaped[i];
+        if (c != '\\' || i + 1 == escaped.size()) {
+            units.push_back(static_cast<unsigned char>(c));
+            continue;
+        }
+        const char e = escaped[++i];
+        switch (e) {
+            case 'n': units.push_back('\n'); break;
+            case 'r': units.push_back('\r'); break;
+            case 't': units.push_back('\t'); break;
+            case '0': units.push_back(0); break;
+            case '\\': units.push_back('\\'); break;
+            case 'x': units.push_back(-1 - std::stol(escaped.substr(i + 1, 2), nullptr, 16)); i += 2; break;
+            case 'u': units.push_back(std::stol(escaped.substr(i + 1, 4), nullptr, 16)); i += 4; break;
+            default: ADD_FAILURE() << "unknown escape \\" << e; break;
+        }
+    }
+    std::string bytes;
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        long c = units[i];
+        if (c < 0) {
+            bytes += static_cast<char>(-1 - c);
+            continue;
+        }
+        if (c >= 0xd800 && c <= 0xdbff && i + 1 < units.size() && units[i + 1] >= 0xdc00 && units[i + 1] <= 0xdfff) {
+            c = 0x10000 + ((c - 0xd800) << 10) + (units[++i] - 0xdc00);
+        }
+        if (c < 0x80) {
+            bytes += static_cast<char>(c);
+        } else if (c < 0x800) {
+            bytes += static_cast<char>(0xc0 | (c >> 6));
+            bytes += static_cast<char>(0x80 | (c & 63));
+        } else if (c < 0x10000) {
+            bytes += static_cast<char>(0xe0 | (c >> 12));
+            bytes += static_cast<char>(0x80 | ((c >> 6) & 63));
+            bytes += static_cast<char>(0x80 | (c & 63));
+        } else {
+            bytes += static_cast<char>(0xf0 | (c >> 18));
+            bytes += static_cast<char>(0x80 | ((c >> 12) & 63));
+            bytes += static_cast<char>(0x80 | ((c >> 6) & 63));
+            bytes += static_cast<char>(0x80 | (c & 63));
+        }
+    }
+    return bytes;
+}
+
+std::vector<MalformedStore> malformedStores() {
+    std::ifstream file(SLEUTH_MALFORMED_STORES);
+    EXPECT_TRUE(file) << SLEUTH_MALFORMED_STORES;
+    std::vector<MalformedStore> cases;
+    std::map<std::string, std::string> fields;
+    const auto finish = [&]() {
+        if (fields.empty()) return;
+        MalformedStore store;
+        store.name = fields["case"];
+        std::string repeated;
+        for (long i = 0, times = fields.count("times") ? std::stol(fields["times"]) : 0; i < times; ++i) {
+            repeated += fields["repeated"];
+        }
+        store.bytes = storeCaseBytes(fields["text"] + repeated + fields["after"]);
+        std::istringstream values(fields["values"]);
+        for (std::string pair; values >> pair;) {
+            const std::size_t equals = pair.rfind('=');
+            store.values[storeCaseBytes(pair.substr(0, equals))] = std::stoi(pair.substr(equals + 1));
+        }
+        store.messages = std::stoul(fields["messages"]);
+        store.mentioned = fields["mentioned"];
+        std::istringstream lines(fields["lines"]);
+        for (int line; lines >> line;) store.lines.push_back(line);
+        store.keptAside = store.messages > 0 && fields["kept"] != "no";
+        store.pageOnly = fields["only"] == "page";
+        cases.push_back(store);
+        fields.clear();
+    };
+    for (std::string line; std::getline(file, line);) {
+        if (line.empty()) {
+            finish();
+            continue;
+        }
+        if (line[0] == '#') continue;
+        const std::size_t colon = line.find(':');
+        std::string value = line.substr(colon + 1);
+        if (!value.empty() && value[0] == ' ') value.erase(0, 1);
+        fields[line.substr(0, colon)] = value;
+    }
+    finish();
+    EXPECT_GT(cases.size(), 0u);
+    return cases;
+}
+
 // Files as players and editors leave them. Each opens with the keys it can, says once what
 // it could not read, and on the first write keeps the file as it was beside the new one.
 TEST_F(FileStoreTest, MalformedFilesKeepWhatTheyCanAndAreKeptAsideBeforeTheFirstWrite) {
     using Values = std::map<std::string, int>;
-    struct Case {
-        const char* name;
-        std::string bytes;
-        Values values;
-        std::size_t messages;  // when the store opens
-        std::string mentioned;  // in the last of them
-        bool keptAside;
-    };
-    std::string manyJunkLines;
-    for (int i = 0; i < 10000; ++i) manyJunkLines += "junk\n";
-    const std::vector<Case> cases = {
-        {"empty file", "", {}, 0, "", false},
-        {"CRLF line ends", "Level_Completed1=1\r\nLevel_Completed2=1\r\nLevel_Completed3=1\r\n",
-         {{"Level_Completed1", 1}, {"Level_Completed2", 1}, {"Level_Completed3", 1}}, 0, "", false},
-        {"spaces and tabs around keys and values", " Level_Completed2 = 1 \n\tget_Hints\t=\t2\n",
-         {{"Level_Completed2", 1}, {"get_Hints", 2}}, 0, "", false},
-        {"byte-order mark", "\xef\xbb\xbfLevel_Completed2=1\n", {{"Level_Completed2", 1}}, 0, "", false},
-        {"blank lines and no last newline", "\n\n  \nLevel_Completed2=1\n\r\nLevel_Completed3=1",
-         {{"Level_Completed2", 1}, {"Level_Completed3", 1}}, 0, "", false},
-        {"NUL in a line", "Level_Completed2=1\nLevel_Com\0pleted3=1\nLevel_Completed4=1\n"s,
-         {{"Level_Completed2", 1}, {"Level_Completed4", 1}}, 2, "1 line not read", true},
-        {"binary lines", "Level_Completed2=1\n\x89PNG\r\n\x1a\n\xff\xfe\nLevel_Completed5=1\n",
-         {{"Level_Completed2", 1}, {"Level_Completed5", 1}}, 4, "3 lines not read", true},
-        {"repeated key", "get_Hints=2\nget_Hints=1\n", {{"get_Hints", 1}}, 2, "1 line not read", true},
-        {"value out of range", "Level_Completed2=1\nLevel_Completed3=99999999999\n", {{"Level_Completed2", 1}}, 2,
-         "1 line not read", true},
-        {"ten thousand junk lines", manyJunkLines + "Level_Completed2=1\n", {{"Level_Completed2", 1}},
-         kDescribedProblemLines + 1, "10000 lines not read as written (the first 5 above)", true},
-        {"larger than a store may be", "Level_Completed2=1\n" + std::string(kLargestStoreFile, '#'), {}, 1,
-         "more than the", true},
-    };
     const std::string aside = storePath() + ".bad";
-    for (const Case& malformed : cases) {
+    for (const MalformedStore& malformed : malformedStores()) {
+        if (malformed.pageOnly) continue;
         SCOPED_TRACE(malformed.name);
         fs::remove_all(folder_);
         fs::create_directories(folder_);
@@ -258,11 +372,18 @@ TEST_F(FileStoreTest, MalformedFilesKeepWhatTheyCanAndAreKeptAsideBeforeTheFirst
 
         log_.clear();
         FileStore store(storePath(), collectLog());
-        for (const auto& [key, value] : malformed.values) EXPECT_EQ(store.getInteger(key), value) << key;
+        EXPECT_EQ(store.values(), malformed.values);
         ASSERT_EQ(log_.size(), malformed.messages) << (log_.empty() ? "" : log_.back());
         if (!log_.empty()) {
             EXPECT_NE(log_.back().find(storePath()), std::string::npos) << log_.back();
             EXPECT_NE(log_.back().find(malformed.mentioned), std::string::npos) << log_.back();
+            std::vector<int> described;
+            for (std::size_t i = 0; i + 1 < log_.size(); ++i) {
+                EXPECT_TRUE(startsWith(log_[i], storePath() + ":")) << log_[i];
+                described.push_back(std::atoi(log_[i].c_str() + storePath().size() + 1));
+                EXPECT_LT(log_[i].size(), 300u) << "a bad line is echoed whole";
+            }
+            EXPECT_EQ(described, malformed.lines);
         }
         EXPECT_EQ(readBytes(storePath()), malformed.bytes) << "opening changed the file";
 
@@ -441,6 +562,18 @@ TEST_F(FileStoreTest, StoreTooLargeToReadBackIsNotWritten) {
     ASSERT_EQ(log_.size(), 1u);
     EXPECT_NE(log_[0].find("more than the"), std::string::npos) << log_[0];
     EXPECT_EQ(store.getInteger("a_rather_long_key_number_49999"), 49999);
+
+    // The exit names the first few values it loses, and counts the rest.
+    TestClock clock;
+    FileStore again(storePath(), collectLog(), clock);
+    for (int i = 0; i < 50000; ++i) again.setInteger("a_rather_long_key_number_" + std::to_string(i), i);
+    log_.clear();
+    EXPECT_FALSE(again.writeBeforeExit());
+    ASSERT_FALSE(log_.empty());
+    EXPECT_NE(log_.back().find("50000 values set in this run are lost: \"a_rather_long_key_number_0\"=0, "),
+              std::string::npos) << log_.back().substr(0, 300);
+    EXPECT_NE(log_.back().find(" and 49990 more"), std::string::npos) << log_.back().substr(0, 300);
+    EXPECT_LT(log_.back().size(), 1000u);
 }
 
 // Paths that are there but are no file the store may replace. The store reads nothing from
@@ -609,17 +742,27 @@ private:
 
 TEST_F(FileStoreTest, TemporariesOfAStoppedRunAreRemovedAtTheNextStart) {
     writeBytes(storePath(), "Level_Completed2=1\n");
-    const std::set<std::string> ours = {"store.txt.tmp-Ab12Cd", "store.txt.tmp-XYZ789"};
-    // Like ours but not: other lengths, other files' temporaries, the player's own copies.
-    const std::set<std::string> others = {"store.txt.tmp-Ab12C", "store.txt.tmp-Ab12Cd7", "store.txt.tmp-Ab-2Cd",
-                                          "store.txt.backup",    "store.txt.bad",         "other.txt.tmp-Ab12Cd",
-                                          "store.txt.ABCDEF"};
-    for (const std::string& name : ours) writeBytes(folder_ / name, "Level_Compl");
+    // Ours: today's name whatever it holds (a write cut anywhere), and the older name when
+    // it holds a store text (a write cut between lines).
+    const std::map<std::string, std::string> ours = {
+        {".store.txt.sleuth-writing-Ab12Cd", "Level_Compl"},
+        {".store.txt.sleuth-writing-XYZ789", ""},
+        {"store.txt.tmp-Ab12Cd", "Level_Completed2=1\n"},
+        {"store.txt.tmp-XYZ789", ""},
+    };
+    // Like ours but not: other lengths, other files' temporaries, the player's own copies, and
+    // a file of the older name that is no store text (as a player may name a backup).
+    const std::set<std::string> others = {"store.txt.tmp-Ab12C",  "store.txt.tmp-Ab12Cd7",
+                                          "store.txt.tmp-Ab-2Cd", "store.txt.backup",
+                                          "store.txt.bad",        "other.txt.tmp-Ab12Cd",
+                                          "store.txt.ABCDEF",     ".other.txt.sleuth-writing-Ab12Cd",
+                                          "store.txt.tmp-backup", ".store.txt.sleuth-writing-Ab12C"};
+    for (const auto& [name, bytes] : ours) writeBytes(folder_ / name, bytes);
     for (const std::string& name : others) writeBytes(folder_ / name, "kept");
     fs::create_directory(folder_ / "store.txt.tmp-Folder");
 
-    std::set<std::string> everything = ours;
-    everything.insert(others.begin(), others.end());
+    std::set<std::string> everything(others);
+    for (const auto& [name, bytes] : ours) everything.insert(name);
     everything.insert({"store.txt", "store.txt.tmp-Folder"});
     {
         // Another copy of the game is writing: its temporaries are not ours to remove.
@@ -631,11 +774,25 @@ TEST_F(FileStoreTest, TemporariesOfAStoppedRunAreRemovedAtTheNextStart) {
     EXPECT_TRUE(log_.empty()) << log_.front();
 
     FileStore store(storePath(), collectLog());
-    for (const std::string& name : ours) everything.erase(name);
+    for (const auto& [name, bytes] : ours) everything.erase(name);
     EXPECT_EQ(entriesOf(folder_), everything);
     ASSERT_EQ(log_.size(), 1u);
-    EXPECT_NE(log_[0].find("removed 2 temporary files"), std::string::npos) << log_[0];
+    EXPECT_NE(log_[0].find("removed 4 temporary files"), std::string::npos) << log_[0];
     for (const std::string& name : others) EXPECT_EQ(readBytes(folder_ / name), "kept") << name;
+
+    // A write leaves none of its own, and names its temporary as above.
+    std::vector<std::string> seen;
+    store.setWriteStepHook([&](FileStore::WriteStep step) {
+        if (step != FileStore::WriteStep::TemporaryCreated) return;
+        for (const std::string& entry : entriesOf(folder_)) {
+            if (!everything.count(entry)) seen.push_back(entry);
+        }
+    });
+    store.setInteger("Level_Completed3", 1);
+    store.flush();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_TRUE(startsWith(seen[0], ".store.txt.sleuth-writing-")) << seen[0];
+    EXPECT_EQ(entriesOf(folder_), everything);
 }
 
 // The game flushes when it earns something, and maybe never again: what a failed flush kept
@@ -648,13 +805,6 @@ TEST_F(FileStoreTest, WhatAFailedFlushKeptIsWrittenAtTheExitOrSaidLost) {
         bool writtenAtExit;
     };
     const std::vector<Case> cases = {
-        {"another copy held the lock, and let go after the flush gave up",
-         [this](FileStore& store, std::function<void()>& release) {
-             auto writing = std::make_shared<HeldFolderLock>(folder_);
-             release = [writing]() mutable { writing.reset(); };
-             store.flush();
-         },
-         true},
         {"the disk was full at the flush and is freed later",
          [](FileStore& store, std::function<void()>&) {
              FileSizeLimit full;
@@ -670,10 +820,11 @@ TEST_F(FileStoreTest, WhatAFailedFlushKeptIsWrittenAtTheExitOrSaidLost) {
         writeBytes(storePath(), "Level_Completed2=1\n");
         log_.clear();
         std::function<void()> release;
+        TestClock clock;  // the exit's retries are counted, not waited
         FileStore store(storePath(), [&](const std::string& line) {
             log_.push_back(line);
             if (release) std::exchange(release, nullptr)();
-        });
+        }, clock);
         store.setInteger("Level_Completed3", 1);
         std::optional<FileSizeLimit> stillFull;
         if (!failing.writtenAtExit) stillFull.emplace();
@@ -690,7 +841,8 @@ TEST_F(FileStoreTest, WhatAFailedFlushKeptIsWrittenAtTheExitOrSaidLost) {
         } else {
             EXPECT_EQ(readBytes(storePath()), "Level_Completed2=1\n");
             EXPECT_NE(log_[1].find("not written at the exit"), std::string::npos) << log_[1];
-            EXPECT_NE(log_[1].find("1 value set in this run is lost"), std::string::npos) << log_[1];
+            EXPECT_NE(log_[1].find("1 value set in this run is lost: \"Level_Completed3\"=1"), std::string::npos)
+                << log_[1];
         }
         EXPECT_EQ(entriesOf(folder_), std::set<std::string>{"store.txt"});
     }
@@ -704,7 +856,113 @@ TEST_F(FileStoreTest, WhatAFailedFlushKeptIsWrittenAtTheExitOrSaidLost) {
     refused.setInteger("Level_Completed3", 1);
     EXPECT_FALSE(refused.writeBeforeExit());
     ASSERT_EQ(log_.size(), 2u);
+    EXPECT_NE(log_[1].find("refused when it opened"), std::string::npos) << log_[1];
     EXPECT_NE(log_[1].find("is lost"), std::string::npos) << log_[1];
+}
+
+// Another copy of the game holds the store's lock. The frames never wait for it (no pause on
+// the game's thread); a writer thread writes once it is let go; the exit tries for 2 s of
+// the store's clock (0.5 s after a stop signal) and then says what is lost.
+TEST_F(FileStoreTest, AHeldLockNeverHoldsUpAFrameAndTheExitGivesUpInTime) {
+    struct Case {
+        const char* name;
+        double patience;
+        int releasedAfterPauses;  // of the exit; -1: held for ever
+        bool written;
+        int pauses;  // the exit's
+    };
+    const Case cases[] = {
+        {"held for ever, the program ends", StoreRetry::kExitPatience, -1, false, 20},
+        {"held for ever, a stop signal ends the program", StoreRetry::kStopPatience, -1, false, 5},
+        {"let go during the exit's third pause", StoreRetry::kExitPatience, 3, true, 3},
+    };
+    for (const Case& held : cases) {
+        SCOPED_TRACE(held.name);
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        writeBytes(storePath(), "Level_Completed2=1\n");
+        log_.clear();
+        TestClock clock;
+        auto lock = std::make_unique<HeldFolderLock>(folder_);
+        FileStore store(storePath(), collectLog(), clock);
+        for (int frame = 1; frame <= 5; ++frame) {
+            store.setInteger("Level_Completed3", 1);
+            store.setInteger("get_Hints", frame);
+            store.flush();
+            EXPECT_TRUE(store.writerWaiting()) << "frame " << frame;
+        }
+        EXPECT_EQ(clock.pauses(), 0) << "a frame waited for the lock";
+        EXPECT_EQ(readBytes(storePath()), "Level_Completed2=1\n");
+
+        clock.onPause = [&](int pauses) {
+            if (pauses == held.releasedAfterPauses) lock.reset();
+        };
+        EXPECT_EQ(store.writeBeforeExit(held.patience), held.written);
+        EXPECT_EQ(clock.pauses(), held.pauses);
+        EXPECT_LE(clock.seconds(), held.patience + 1e-9);
+        if (held.written) {
+            EXPECT_EQ(readBytes(storePath()), "Level_Completed2=1\nLevel_Completed3=1\nget_Hints=5\n");
+        } else {
+            EXPECT_EQ(readBytes(storePath()), "Level_Completed2=1\n");
+            ASSERT_FALSE(log_.empty());
+            EXPECT_NE(log_.back().find("not written at the exit: another copy of the game kept the store locked; 2 "
+                                       "values set in this run are lost: \"Level_Completed3\"=1, \"get_Hints\"=5"),
+                      std::string::npos)
+                << log_.back();
+        }
+    }
+
+    // Let go while the game plays: the writer writes it, and the game's next call hears of it.
+    writeBytes(storePath(), "Level_Completed2=1\n");
+    log_.clear();
+    auto lock = std::make_unique<HeldFolderLock>(folder_);
+    FileStore store(storePath(), collectLog());
+    store.setInteger("Level_Completed4", 1);
+    store.flush();
+    lock.reset();
+    while (store.writerWaiting()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(readBytes(storePath()), "Level_Completed2=1\nLevel_Completed4=1\n");
+    EXPECT_TRUE(store.writeBeforeExit());
+    for (const std::string& line : log_) EXPECT_EQ(line.find("lost"), std::string::npos) << line;
+}
+
+// A write fails (a full disk); before the next one the store's path has become something the
+// store may not write. The value never reached a file: nothing says it was written, the exit
+// says it is lost, and that the store was refused during the run.
+TEST_F(FileStoreTest, AStoreRefusedMidRunIsNeverSaidWritten) {
+    struct Case {
+        const char* name;
+        void (*become)(const fs::path& store);
+    };
+    const Case cases[] = {
+        {"a folder", [](const fs::path& store) { fs::create_directory(store); }},
+        {"a FIFO", [](const fs::path& store) { ASSERT_EQ(::mkfifo(store.c_str(), 0600), 0); }},
+        {"a link to a device", [](const fs::path& store) { fs::create_symlink("/dev/null", store); }},
+        {"a link to itself", [](const fs::path& store) { fs::create_symlink(store.filename(), store); }},
+    };
+    for (const Case& refused : cases) {
+        SCOPED_TRACE(refused.name);
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        writeBytes(storePath(), "Level_Completed2=1\n");
+        log_.clear();
+        FileStore store(storePath(), collectLog());
+        store.setInteger("Level_Completed3", 1);
+        {
+            FileSizeLimit full;
+            store.flush();
+        }
+        fs::remove(storePath());
+        refused.become(storePath());
+        store.flush();
+        EXPECT_FALSE(store.writesFile());
+        EXPECT_FALSE(store.writeBeforeExit());
+        for (const std::string& line : log_) EXPECT_EQ(line.find("written again"), std::string::npos) << line;
+        ASSERT_EQ(log_.size(), 3u);
+        EXPECT_NE(log_[1].find("now; it is left as it is"), std::string::npos) << log_[1];
+        EXPECT_NE(log_[2].find("refused during this run"), std::string::npos) << log_[2];
+        EXPECT_NE(log_[2].find("\"Level_Completed3\"=1"), std::string::npos) << log_[2];
+    }
 }
 
 // The player (or a packager) chose who may read the file: a write keeps that, also through a
@@ -794,6 +1052,8 @@ TEST_F(FileStoreTest, TwoProcessesWritingAtOnceLoseNoKey) {
                 store.setInteger(prefix + std::to_string(i), i);
                 store.flush();
             }
+            // As the program ends: a write that waits for the other's lock is made now.
+            if (!store.writeBeforeExit()) ::_exit(3);
             ::_exit(problems == 0 ? 0 : 1);
         }
         ASSERT_GT(child, 0);
@@ -990,6 +1250,10 @@ TEST(FileStoreDefaultPath, FollowsXdgDataHomeThenHome) {
         home.set(environment.home);
         EXPECT_EQ(FileStore::defaultPath(), environment.expected);
     }
+    // A relative HOME is set: it names a folder from the working one, which is written whole.
+    dataHome.set(nullptr);
+    home.set("homes/ann");
+    EXPECT_EQ(FileStore::defaultPath(), (fs::current_path() / "homes/ann/.local/share/sleuth/store.txt").string());
 }
 
 }  // namespace

@@ -24,7 +24,7 @@
 #include "ScriptPlayer.h"
 #include "ScriptRecorder.h"
 #include "SurfaceSize.h"
-#include "engine/backends/file/StoreText.h"
+#include "engine/store/StoreText.h"
 #include "engine/director/Director.h"
 
 namespace {

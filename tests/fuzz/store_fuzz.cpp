@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "engine/backends/file/StoreText.h"
+#include "engine/store/StoreText.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "engine/backends/sdl/SdlAudio.h"
 #include "engine/backends/shared/HeaderMeasure.h"
 #include "engine/backends/shared/SilentAudio.h"
-#include "engine/backends/silent/MemoryStore.h"
+#include "engine/store/MemoryStore.h"
 #include "engine/platform/Platform.h"
 
 namespace engine {
@@ -62,9 +62,13 @@ public:
     // The desktop starts no program for a link: the request is only logged (and traced).
     void openUrl(const std::string& url) override { (void)url; }
 
-    // For the program's way out: the store's values not written yet are written, with a
-    // short wait when that fails. False when some stay unwritten (reported).
-    bool writeStoreBeforeExit() { return !fileStore_ || fileStore_->writeBeforeExit(); }
+    // For the program's way out: the store's values not written yet are written, trying
+    // again for at most 2 s when that fails (0.5 s when a stop signal ends the run). False
+    // when some stay unwritten (reported, with the values lost).
+    bool writeStoreBeforeExit(bool stopped = false) {
+        return !fileStore_ ||
+               fileStore_->writeBeforeExit(stopped ? StoreRetry::kStopPatience : StoreRetry::kExitPatience);
+    }
     // The store's values as it holds them: at the start, what the store file read at open.
     const std::map<std::string, int>& storeValues() const {
         return fileStore_ ? fileStore_->values() : memoryStore_.values();

@@ -17,8 +17,8 @@
 
 #include "engine/backends/shared/AssetFile.h"
 #include "engine/backends/shared/HeaderMeasure.h"
-#include "engine/backends/silent/MemoryStore.h"
 #include "engine/backends/shared/SilentAudio.h"
+#include "engine/store/MemoryStore.h"
 #include "engine/platform/Platform.h"
 
 namespace engine {

@@ -3,23 +3,25 @@
 #include <emscripten.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <utility>
+#include <vector>
 
-#include "engine/backends/file/StoreText.h"
+#include "engine/store/StoreText.h"
 
 // clang-format off
-// Sets up the page's side of the store: Module.sleuthStoreRead(text) turns the item's text
+// Sets up the page's side of the store: Module.sleuthStoreRead(text) turns an item's text
 // (null when absent) into the bytes the desktop would read, in the program's memory, and a
 // `storage` listener hands another tab's writes to sleuth_store_changed.
 EM_JS(void, sleuth_store_setup, (const char* itemName, int largest), {
     var item = UTF8ToString(itemName);
-    // [state, address, size]: state 0 absent, 1 read (address and size of new bytes the caller
-    // frees), 2 too large (size only; not read). UTF-8, except that a lone surrogate is
-    // written as UTF-8 would write its code point, which no key may hold.
+    // [state, address, size]: state 0 absent, 1 read, 2 too large to read (the bytes are there
+    // all the same, to tell one text from another); the caller frees the new bytes. UTF-8,
+    // except that a lone surrogate is written as UTF-8 would write its code point, which no
+    // key may hold.
     Module.sleuthStoreRead = function(text) {
         if (text === null) return [0, 0, 0];
         var size = new TextEncoder().encode(text).length;  // a lone surrogate is 3 bytes there too
-        if (size > largest) return [2, 0, size];
         var address = _malloc(Math.max(1, size)), at = address;
         for (var i = 0; i < text.length; ++i) {
             var c = text.charCodeAt(i);
@@ -36,8 +38,13 @@ EM_JS(void, sleuth_store_setup, (const char* itemName, int largest), {
                 HEAPU8[at++] = 0x80 | ((c >> 6) & 63); HEAPU8[at++] = 0x80 | (c & 63);
             }
         }
-        return [1, address, size];
+        return [size > largest ? 2 : 1, address, size];
     };
+    // A write that waits for the lock is made at once when the page goes away (closed, or
+    // hidden, after which a phone may end it without a word).
+    var leaving = function() { if (document.visibilityState !== "visible") Module._sleuth_store_write_now(); };
+    window.addEventListener("pagehide", function() { Module._sleuth_store_write_now(); });
+    document.addEventListener("visibilitychange", leaving);
     window.addEventListener("storage", function(event) {
         // key null: the other tab cleared the whole storage, the item with it.
         if (event.storageArea !== window.localStorage || (event.key !== null && event.key !== item)) return;
@@ -47,59 +54,73 @@ EM_JS(void, sleuth_store_setup, (const char* itemName, int largest), {
     });
 });
 
-// The item as Module.sleuthStoreRead gives it, or -1 when storage is refused. *address (new
-// bytes the caller frees) and *size as there.
-EM_JS(int, sleuth_store_read, (const char* itemName, char** address, int* size), {
+// The item `name` as Module.sleuthStoreRead gives it, or -1 when storage is refused.
+// *address (new bytes the caller frees) and *size as there.
+EM_JS(int, sleuth_store_read, (const char* name, char** address, int* size), {
     var text;
-    try { text = window.localStorage.getItem(UTF8ToString(itemName)); } catch (e) { return -1; }
+    try { text = window.localStorage.getItem(UTF8ToString(name)); } catch (e) { return -1; }
     var read = Module.sleuthStoreRead(text);
     HEAP32[address >> 2] = read[1];
     HEAP32[size >> 2] = read[2];
     return read[0];
 });
 
-// 1 when the item now holds `size` bytes of UTF-8 text at `bytes`.
-EM_JS(int, sleuth_store_write, (const char* itemName, const char* bytes, int size), {
+// 1 when the item `name` now holds `size` bytes of UTF-8 text at `bytes`.
+EM_JS(int, sleuth_store_write, (const char* name, const char* bytes, int size), {
     var text = new TextDecoder("utf-8").decode(HEAPU8.subarray(bytes, bytes + size));
-    try { window.localStorage.setItem(UTF8ToString(itemName), text); return 1; } catch (e) { return 0; }
+    try { window.localStorage.setItem(UTF8ToString(name), text); return 1; } catch (e) { return 0; }
 });
 
-// Keeps the item's text as it is under a new item beside it, never replacing one: `.bad`,
-// then `.bad-<date>-<time>`, then numbered. Where the quota has no room for a second copy,
-// the text moves there (the write that follows puts the new text in the item). The name
-// (new text the caller frees), or null when neither worked.
-EM_JS(char*, sleuth_store_keep_aside, (const char* itemName), {
-    var item = UTF8ToString(itemName);
-    var storage, text;
-    try { storage = window.localStorage; text = storage.getItem(item); } catch (e) { return 0; }
-    if (text === null) return 0;
-    var now = new Date(), two = function(n) { return (n < 10 ? "0" : "") + n; };
-    var stamp = now.getFullYear() + two(now.getMonth() + 1) + two(now.getDate()) + "-" +
-        two(now.getHours()) + two(now.getMinutes()) + two(now.getSeconds());
-    var name = null;
-    for (var attempt = 0; attempt < 100 && name === null; ++attempt) {
-        var candidate = attempt === 0 ? item + ".bad"
-            : attempt === 1 ? item + ".bad-" + stamp : item + ".bad-" + stamp + "-" + attempt;
-        try { if (storage.getItem(candidate) === null) name = candidate; } catch (e) { return 0; }
-    }
-    if (name === null) return 0;
-    var kept = false;
-    try { storage.setItem(name, text); kept = true; } catch (e) {}
-    if (!kept) {
-        try { storage.removeItem(item); storage.setItem(name, text); kept = true; } catch (e) {}
-        if (!kept) {
-            try { storage.removeItem(name); } catch (e) {}
-            try { storage.setItem(item, text); } catch (e) {}
-            return 0;
+// Copies the item `from` to the new item `to`: 0, -1 when `to` is taken, 1 when the storage
+// refused (a full quota).
+EM_JS(int, sleuth_store_copy, (const char* from, const char* to), {
+    try {
+        var storage = window.localStorage, name = UTF8ToString(to);
+        if (storage.getItem(name) !== null) return -1;
+        var text = storage.getItem(UTF8ToString(from));
+        if (text === null) return 1;
+        storage.setItem(name, text);
+        return 0;
+    } catch (e) { return 1; }
+});
+
+// The names of the items that start with `prefix`, one a line (new text the caller frees).
+EM_JS(char*, sleuth_store_names, (const char* prefix), {
+    var start = UTF8ToString(prefix), names = [];
+    try {
+        for (var i = 0; i < window.localStorage.length; ++i) {
+            var name = window.localStorage.key(i);
+            if (name !== null && name.indexOf(start) === 0 && name.indexOf("\n") < 0) names.push(name);
         }
-    }
-    var size = lengthBytesUTF8(name) + 1, copy = _malloc(size);
-    stringToUTF8(name, copy, size);
+    } catch (e) {}
+    var text = names.join("\n"), size = lengthBytesUTF8(text) + 1, copy = _malloc(size);
+    stringToUTF8(text, copy, size);
     return copy;
+});
+
+// Asks for a write under the Web Lock `name` where the browser has Web Locks (a secure
+// context), else writes at once: sleuth_store_write_now runs with the lock held.
+EM_JS(void, sleuth_store_ask_write, (const char* lockName), {
+    var name = UTF8ToString(lockName), now = function() { Module._sleuth_store_write_now(); };
+    var locks = typeof navigator !== "undefined" ? navigator.locks : undefined;
+    if (!locks || typeof locks.request !== "function") { now(); return; }
+    try {
+        locks.request(name, now).catch(function() { now(); });
+    } catch (e) { now(); }
+});
+
+// Reads the item back a moment after a write: another tab's write that crossed ours lands
+// within milliseconds.
+EM_JS(void, sleuth_store_read_back_later, (int milliseconds, int generation), {
+    setTimeout(function() { Module._sleuth_store_read_back(generation); }, milliseconds);
 });
 
 EM_JS(void, sleuth_store_refused, (), {
     if (Module.sleuthNotice) Module.sleuthNotice("This browser does not let the game save: solved cases will be lost when the page closes.");
+});
+
+EM_JS(void, sleuth_store_saved, (), {
+    if (Module.sleuthNoticeGone) Module.sleuthNoticeGone("This browser does not let the game save: solved cases will be lost when the page closes.");
 });
 
 EM_JS(void, sleuth_store_kept_aside, (const char* name), {
@@ -110,16 +131,99 @@ EM_JS(void, sleuth_store_kept_aside, (const char* name), {
 // clang-format on
 
 namespace engine {
-
 namespace {
 
-WebStore* current = nullptr;  // the one store the page's listener feeds
+WebStore* current = nullptr;  // the one store the page's calls feed
 
-const std::string kWhere = std::string("localStorage ") + WebStore::kItem;
+// When a tab reads the item back after its write: a write of another tab that crossed it
+// lands within milliseconds, later on a busy machine.
+constexpr int kReadBackMilliseconds[] = {250, 1000, 4000};
+// A write the browser refused is tried again this long after (storage freed, allowed again).
+constexpr int kRetryMilliseconds = 2000;
 
-std::string lines(unsigned long long count) { return std::to_string(count) + (count == 1 ? " line" : " lines"); }
+StoredText::State stateOf(int state) {
+    switch (state) {
+        case -1: return StoredText::State::Refused;
+        case 0: return StoredText::State::Missing;
+        case 1: return StoredText::State::Read;
+        default: return StoredText::State::TooLarge;
+    }
+}
+
+StoredText readItem(const std::string& name) {
+    StoredText text;
+    char* bytes = nullptr;
+    int size = 0;
+    text.state = stateOf(sleuth_store_read(name.c_str(), &bytes, &size));
+    if (text.state == StoredText::State::Refused) text.why = "the browser refuses localStorage";
+    text.size = static_cast<unsigned long long>(size);
+    if (bytes) {
+        text.bytes.assign(bytes, static_cast<std::size_t>(size));
+        std::free(bytes);
+    }
+    return text;
+}
+
+StoreRules pageRules() {
+    StoreRules rules;
+    rules.shownName = std::string("localStorage ") + WebStore::kItem;
+    rules.baseName = WebStore::kItem;
+    rules.shownCopy = "localStorage ";
+    rules.holder = "text";
+    rules.failureTail = "; progress stays in memory until a write succeeds, and later failures are not logged";
+    rules.mostCopies = WebStore::kMostCopies;
+    return rules;
+}
 
 }  // namespace
+
+// The item in localStorage: what the policy reads, copies and replaces.
+class WebStore::PageStorage : public StoreStorage {
+public:
+    PageStorage() = default;
+
+    StoredText read() override { return readItem(kItem); }
+
+    int keepAs(const std::string& name, std::string& why) override {
+        const int result = sleuth_store_copy(kItem, name.c_str());
+        if (result == -1) return kNameTaken;
+        if (result != 0) {
+            why = "the browser's storage has no room for a copy";
+            return result;
+        }
+        kept_ = name;
+        return 0;
+    }
+
+    Replaced replace(const std::string& text) override {
+        if (sleuth_store_write(kItem, text.data(), static_cast<int>(text.size()))) return {true, ""};
+        return {false, "localStorage refused the write"};
+    }
+
+    std::vector<std::pair<std::string, std::string>> keptCopies() override {
+        std::vector<std::pair<std::string, std::string>> copies;
+        char* names = sleuth_store_names((std::string(kItem) + ".bad").c_str());
+        const std::string all = names ? names : "";
+        std::free(names);
+        std::size_t start = 0;
+        while (start < all.size()) {
+            const std::size_t end = all.find('\n', start);
+            const std::string name = all.substr(start, end == std::string::npos ? std::string::npos : end - start);
+            const StoredText copy = readItem(name);
+            if (copy.state == StoredText::State::Read || copy.state == StoredText::State::TooLarge) {
+                copies.emplace_back(name, copy.bytes);
+            }
+            if (end == std::string::npos) break;
+            start = end + 1;
+        }
+        return copies;
+    }
+
+    const std::string& kept() const { return kept_; }
+
+private:
+    std::string kept_;
+};
 
 }  // namespace engine
 
@@ -128,29 +232,36 @@ extern "C" {
 // Another tab wrote the item: `state` and the bytes as sleuth_store_setup's reader gives them.
 EMSCRIPTEN_KEEPALIVE void sleuth_store_changed(int state, const char* bytes, int size) {
     if (!engine::current) return;
-    using State = engine::WebStore::Item::State;
-    engine::WebStore::Item item;
-    item.state = state == 1 ? State::Read : state == 2 ? State::TooLarge : State::Missing;
-    item.size = static_cast<std::size_t>(size);
-    if (bytes) item.bytes.assign(bytes, item.size);
-    engine::current->itemChanged(item);
+    engine::StoredText text;
+    text.state = engine::stateOf(state);
+    text.size = static_cast<unsigned long long>(size);
+    if (bytes) text.bytes.assign(bytes, static_cast<std::size_t>(size));
+    engine::current->itemChanged(text);
+}
+
+// The lock asked for by a flush is held (or the page has no locks).
+EMSCRIPTEN_KEEPALIVE void sleuth_store_write_now() {
+    if (engine::current) engine::current->writeNow();
+}
+
+EMSCRIPTEN_KEEPALIVE void sleuth_store_read_back(int generation) {
+    if (engine::current) engine::current->readBack(generation);
 }
 
 }  // extern "C"
 
 namespace engine {
 
-WebStore::WebStore(LogLine log) : log_(std::move(log)) {
+WebStore::WebStore(LogLine log) : core_(pageRules(), std::move(log), systemStoreClock()) {
     sleuth_store_setup(kItem, static_cast<int>(kLargestStoreFile));
-    const Item item = readItem();
-    if (item.state == Item::State::Refused) {
+    const StoredText item = readItem(kItem);
+    if (item.state == StoredText::State::Refused) {
         storageRefused_ = true;
-        logLine("store: the browser refuses localStorage; progress stays in memory only");
+        core_.log("store: the browser refuses localStorage; progress stays in memory only");
         sleuth_store_refused();
         return;
     }
-    bool damaged = false;
-    values_ = valuesOf(item, damaged, true);
+    core_.opened(item);
     current = this;
 }
 
@@ -158,119 +269,99 @@ WebStore::~WebStore() {
     if (current == this) current = nullptr;
 }
 
-WebStore::Item WebStore::readItem() {
-    Item item;
-    char* bytes = nullptr;
-    int size = 0;
-    switch (sleuth_store_read(kItem, &bytes, &size)) {
-        case -1: item.state = Item::State::Refused; break;
-        case 0: item.state = Item::State::Missing; break;
-        case 1: item.state = Item::State::Read; break;
-        default: item.state = Item::State::TooLarge; break;
-    }
-    item.size = static_cast<std::size_t>(size);
-    if (bytes) {
-        item.bytes.assign(bytes, item.size);
-        std::free(bytes);
-    }
-    return item;
-}
+void WebStore::setInteger(const std::string& key, int value) { core_.set(key, value); }
 
-std::map<std::string, int> WebStore::valuesOf(const Item& item, bool& damaged, bool logProblems) {
-    damaged = false;
-    if (item.state == Item::State::TooLarge) {
-        damaged = true;
-        if (!logProblems) return {};
-        logLine("store " + kWhere + " is " + std::to_string(item.size) + " bytes, more than the " +
-                std::to_string(kLargestStoreFile) +
-                " a store may be: it is not read, and is kept aside before the store is next written");
-        return {};
-    }
-    if (item.state != Item::State::Read) return {};
-    StoreText text = parseStoreText(item.bytes);
-    damaged = text.problemLines > 0;
-    if (!logProblems) return std::move(text.values);
-    for (const std::string& problem : text.problems) logLine(kWhere + ":" + problem);
-    if (text.problemLines > 0) {
-        const std::string shown = text.problemLines > text.problems.size()
-                                      ? " (the first " + std::to_string(text.problems.size()) + " above)"
-                                      : "";
-        logLine("store " + kWhere + ": " + lines(text.problemLines) + " not read as written" + shown +
-                "; the text is kept aside before the store is next written");
-    }
-    return std::move(text.values);
-}
-
-void WebStore::setInteger(const std::string& key, int value) {
-    if (const char* problem = setStoreValue(values_, unwritten_, key, value))
-        logLine("store " + kWhere + ": key " + quotedExcerpt(key) + " refused (" + problem + ")");
-}
-
-int WebStore::getInteger(const std::string& key) { return storeValue(values_, key); }
+int WebStore::getInteger(const std::string& key) { return core_.get(key); }
 
 void WebStore::flush() {
-    if (unwritten_.empty() || storageRefused_) return;
-    std::string failure;
-    // The item as it is now: another tab may have written it since this one read it.
-    const Item item = readItem();
-    if (item.state == Item::State::Refused) {
-        failure = "the browser refuses localStorage now";
-    } else {
-        // Its bad lines were logged when they came; this only asks whether they are there.
-        bool damaged = false;
-        const std::map<std::string, int> stored = valuesOf(item, damaged, false);
-        std::map<std::string, int> values = overlaidStoreValues(values_, stored, unwritten_);
-        const std::string text = formatStoreText(values);
-        if (text.size() > kLargestStoreFile) {
-            failure = "it would be " + std::to_string(text.size()) + " bytes, more than the " +
-                      std::to_string(kLargestStoreFile) + " a store may be";
-        } else if (damaged && !keepAside(item)) {
-            failure = "keeping the text as it was aside failed";
-        }
-        if (failure.empty()) {
-            if (sleuth_store_write(kItem, text.data(), static_cast<int>(text.size()))) {
-                values_ = std::move(values);
-                unwritten_.clear();
-                return;
-            }
-            failure = "localStorage refused the write";
+    if (!core_.hasUnwritten() || storageRefused_ || writeAsked_) return;
+    // The write may wait for the lock: what other tabs wrote is taken in now all the same,
+    // so that the next screen shows it (its bad lines were said when they came).
+    const StoredText item = readItem(kItem);
+    if (item.state != StoredText::State::Refused) core_.heard(item, false);
+    writeAsked_ = true;
+    sleuth_store_ask_write(kItem);
+}
+
+void WebStore::writeNow() {
+    writeAsked_ = false;
+    if (!core_.hasUnwritten()) return;
+    const std::map<std::string, int> writing = core_.unwritten();
+    PageStorage storage;
+    StoreCore::Attempt attempt = core_.write(storage);
+    if (attempt.result == StoreCore::Result::Refused) {
+        attempt.result = StoreCore::Result::Failed;
+        attempt.failure = attempt.failure + " now";
+    }
+    core_.report(attempt);
+    if (!storage.kept().empty() && !keptAsideShown_) {
+        keptAsideShown_ = true;
+        sleuth_store_kept_aside(storage.kept().c_str());
+    }
+    if (attempt.result != StoreCore::Result::Written) {
+        if (!failureShown_) sleuth_store_refused();
+        failureShown_ = true;
+        sleuth_store_read_back_later(kRetryMilliseconds, -1);
+        return;
+    }
+    if (failureShown_) sleuth_store_saved();
+    failureShown_ = false;
+    for (const auto& [key, value] : writing) {
+        held_[key] = value;
+        confirmed_.erase(key);
+    }
+    ++generation_;
+    readBacksLeft_ = static_cast<int>(std::size(kReadBackMilliseconds));
+    for (const int milliseconds : kReadBackMilliseconds) sleuth_store_read_back_later(milliseconds, generation_);
+}
+
+void WebStore::checkHeld(const StoredText& text) {
+    if (held_.empty() || text.state == StoredText::State::Refused) return;
+    const std::map<std::string, int> stored = core_.valuesIn(text);
+    std::map<std::string, int> missing;
+    for (const auto& [key, value] : held_) {
+        const auto there = stored.find(key);
+        if (there != stored.end() && there->second == value) {
+            confirmed_.insert(key);
+        } else if (there == stored.end() || !confirmed_.count(key)) {
+            // Gone (no tab removes a key), or another value before this tab saw its own hold:
+            // a write that crossed this one.
+            missing.emplace(key, value);
         }
     }
-    // Said once; later flushes try again.
-    if (writeFailureReported_) return;
-    writeFailureReported_ = true;
-    logLine("store " + kWhere + " not written: " + failure +
-            "; progress stays in memory until a write succeeds, and later failures are not logged");
-    sleuth_store_refused();
-}
-
-bool WebStore::keepAside(const Item& item) {
-    // What identifies the damaged item: its bytes, or its size when too large to read.
-    const std::string mark =
-        std::to_string(static_cast<int>(item.state)) + ":" + std::to_string(item.size) + ":" + item.bytes;
-    if (haveKeptAside_ && keptAside_ == mark) return true;
-    char* name = sleuth_store_keep_aside(kItem);
-    if (!name) return false;
-    haveKeptAside_ = true;
-    keptAside_ = mark;
-    const char* why = item.state == Item::State::TooLarge ? "too large to read" : "with lines that could not be read";
-    logLine("store " + kWhere + ": the text as it was, " + why + ", is kept as localStorage " + name);
-    if (!keptAsideReported_) {
-        keptAsideReported_ = true;
-        sleuth_store_kept_aside(name);
+    if (missing.empty()) return;
+    // Lay them again, a few times at most (two tabs that set one key to two values at once
+    // would otherwise pass it back and forth).
+    if (relays_ >= kMostRelays) {
+        held_.clear();
+        confirmed_.clear();
+        return;
     }
-    std::free(name);
-    return true;
+    ++relays_;
+    for (const auto& [key, value] : missing) core_.insist(key, value);
+    flush();
 }
 
-void WebStore::itemChanged(const Item& item) {
-    bool damaged = false;
-    const std::map<std::string, int> stored = valuesOf(item, damaged, true);
-    values_ = overlaidStoreValues(values_, stored, unwritten_);
+void WebStore::itemChanged(const StoredText& text) {
+    core_.heard(text);
+    checkHeld(text);
 }
 
-void WebStore::logLine(const std::string& line) const {
-    if (log_) log_(line);
+void WebStore::readBack(int generation) {
+    // A failed write is tried again.
+    if (failureShown_ && core_.hasUnwritten()) flush();
+    if (generation != generation_ || held_.empty()) return;
+    const StoredText text = readItem(kItem);
+    if (text.state != StoredText::State::Refused) {
+        core_.heard(text);
+        checkHeld(text);
+    }
+    // The last read-back after the last write: what holds now stays another tab's to change.
+    if (--readBacksLeft_ <= 0 && generation == generation_) {
+        held_.clear();
+        confirmed_.clear();
+        relays_ = 0;
+    }
 }
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-#include "engine/backends/file/StoreText.h"
+#include "engine/store/StoreText.h"
 
 #include <charconv>
 #include <system_error>
