@@ -79,9 +79,6 @@ public:
     // Called at each step of every write; null (the default) calls nothing.
     void setWriteStepHook(std::function<void(WriteStep)> hook) { writeStepHook_ = std::move(hook); }
 
-    // The values as the store holds them: at the start, what it read at open (nothing from a
-    // file it refused or found too large).
-    const std::map<std::string, int>& values() const { return values_; }
     const std::string& path() const { return path_; }
     // The file that is read and written: `path` with its symbolic links followed.
     const std::string& target() const { return target_; }

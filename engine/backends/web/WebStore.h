@@ -57,8 +57,6 @@ public:
     int getInteger(const std::string& key) override;
     void flush() override;
     // The values as the store holds them: at the start, what it read of the item.
-    const std::map<std::string, int>& values() const { return values_; }
-
     const std::map<std::string, int>& values() const { return core_.values(); }
 
     // For the page's calls only: the lock is held (or there is none), write now; another tab
