@@ -348,6 +348,12 @@ EMSCRIPTEN_KEEPALIVE const char* sleuth_dump() {
     return line.c_str();
 }
 
+// Whether a touch now reaches the screen (no screen change fading), for the
+// page's tests: they tap once a screen takes touches instead of after a guessed wait.
+EMSCRIPTEN_KEEPALIVE int sleuth_accepts_input() {
+    return program && program->director && !program->director->hasEnded() && !program->director->isTransitioning() ? 1 : 0;
+}
+
 EMSCRIPTEN_KEEPALIVE void sleuth_assets_complete() {
     if (!program || !program->session) return;
     program->session->assetsComplete();
