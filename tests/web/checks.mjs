@@ -7,7 +7,7 @@ import assert from "node:assert/strict";
 import { readdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import {
-  atRest, centreOf, desktopScreenshots, desktopTrace, drawsSoFar, gameLines, noSite, openCaseSelection, openEveryCase, pageErrors,
+  atRest, browserFrames, centreOf, desktopScreenshots, desktopTrace, drawsSoFar, gameLines, noSite, openCaseSelection, openEveryCase, pageErrors,
   pictureDifference, root, runScript, runScriptAt, sceneName, screenshot, settled, start, tapAt, tapNode, until,
   waitFor, nodeNamed, walkCases,
 } from "./harness.mjs";
@@ -32,10 +32,10 @@ async function playIntoCaseOne(page, address) {
   return settled(page, "LevelScene1", "homeItem");
 }
 
-// The frames drawn in the second after a whole second at rest.
+// The frames drawn in the next second (60 of the browser's frames) after a whole second at rest.
 async function drawsInASecondAtRest(page, what) {
   const last = await atRest(page, what);
-  await new Promise((resolve) => setTimeout(resolve, 1000));
+  await browserFrames(page, 60);
   return (await drawsSoFar(page)) - last;
 }
 

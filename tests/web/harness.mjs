@@ -356,12 +356,13 @@ export async function startWebKit({ folder = site, scale = 1 } = {}) {
 }
 
 // Starts the page `loads` times in each of `sessions` browser sessions of `browser` (a started
-// harness, the browser's own settings), each start to the title and a tap on Play that opens
-// the case selection; the starts that did not, with what went wrong. scripts/webkit-starts
-// runs many more by hand.
-export async function startsToPlay(browser, { sessions, loads, limit = 60000, onStart = () => {} }) {
+// harness, the browser's own settings), `together` sessions at a time, each start to the
+// title and a tap on Play that opens the case selection; the starts that did not, with what
+// went wrong. webkit-starts.mjs runs many more by hand.
+export async function startsToPlay(browser, { sessions, loads, together = 1, limit = 60000, onStart = () => {} }) {
   const failed = [];
-  for (let s = 1; s <= sessions; ++s) {
+  let next = 1;
+  const oneSession = async (s) => {
     const context = await browser.context();
     try {
       const page = await context.newPage();
@@ -383,7 +384,10 @@ export async function startsToPlay(browser, { sessions, loads, limit = 60000, on
     } finally {
       await context.close();
     }
-  }
+  };
+  await Promise.all(Array.from({ length: Math.min(together, sessions) }, async () => {
+    while (next <= sessions) await oneSession(next++);
+  }));
   return failed;
 }
 

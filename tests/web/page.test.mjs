@@ -5,9 +5,7 @@ import assert from "node:assert/strict";
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { dump, nodeNamed, sceneName, site, siteIsBuilt, sleep, start, tapNode, until } from "./harness.mjs";
-
-const skip = siteIsBuilt ? false : `no browser build in ${site} (scripts/web --build-only makes it)`;
+import { browserFrames, dump, nodeNamed, noSite as skip, sceneName, start, tapNode, until } from "./harness.mjs";
 let harness;
 
 before(async () => { if (!skip) harness = await start(); });
@@ -28,11 +26,12 @@ test("no burst of steps back leaves the game: each burst is one back key", { ski
   ]) {
     await tapNode(page, "LevelScene", "casePictures1", (t) => sceneName(t) === "LevelScene1", "case 1");
     // The back key counts once the case has faded in.
-    await sleep(1600);
+    await until(page, (t) => sceneName(t) === "LevelScene1" && t.accepts, "case 1 faded in");
     await page.evaluate(burst);
     await until(page, (t) => sceneName(t) === "LevelScene", `the case selection after ${burst}`);
-    // The page is still the one the game started in, and a moment later still in the game.
-    await sleep(1000);
+    // The page is still the one the game started in, and a moment later (a second of the
+    // browser's frames) still in the game.
+    await browserFrames(page, 60);
     assert.equal(page.url(), address);
     assert.equal(await page.evaluate(() => window.sleuth.startedAt), started, "the page was loaded again");
     assert.equal(sceneName(await dump(page)), "LevelScene", "more than one back key came of one burst");
@@ -62,7 +61,7 @@ test("a phone held upright asks to turn it and keeps the game in the background;
     assert.match(await page.textContent("#turn"), /Turn your phone sideways/);
     await page.waitForFunction(() => window.sleuth.sound().musicState === "paused", null, { timeout: 10000 });
     const held = await pulse(page);
-    await sleep(600);
+    await browserFrames(page, 36);
     assert.equal(await pulse(page), held, "the game's clock runs behind the prompt");
 
     await page.setViewportSize(phone);
@@ -72,7 +71,7 @@ test("a phone held upright asks to turn it and keeps the game in the background;
     const end = Date.now() + 10000;
     while (await pulse(page) === shown) {
       assert.ok(Date.now() < end, "the game's clock does not run again after turning back");
-      await sleep(100);
+      await browserFrames(page, 2);
     }
   }
   await context.close();
@@ -98,7 +97,7 @@ test("a phone held upright asks to turn it and keeps the game in the background;
     const end = Date.now() + 10000;
     while (await pulse(otherPage) === first) {
       assert.ok(Date.now() < end, `${what}: the game does not run`);
-      await sleep(100);
+      await browserFrames(otherPage, 2);
     }
     await other.close();
   }

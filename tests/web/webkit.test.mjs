@@ -11,7 +11,7 @@ runChecks({
   name: "webkit", label: "WebKit", open: startWebKit, concurrency: 3,
   more: (webkit) => {
     test("WebKit: a hundred starts (ten sessions of ten loads) each reach the title, and Play answers", async () => {
-      const failed = await startsToPlay(webkit, { sessions: 10, loads: 10 });
+      const failed = await startsToPlay(webkit, { sessions: 10, loads: 10, together: 4 });
       assert.deepEqual(failed, [], `${failed.length} of 100 starts did not reach the case selection`);
     });
   },
