@@ -132,6 +132,10 @@ export async function start({ soundNeedsGesture = false, folder = site } = {}) {
   };
 }
 
+// What the harness started and the tests' end (also an early one) stops.
+const running = new Set();
+process.once("exit", () => { for (const stop of running) stop(); });
+
 // A virtual X server of its own (Debian's xvfb) on a free display: Firefox draws WebGL only
 // with a display. Resolves to { display, stop }.
 function virtualDisplay() {
@@ -146,8 +150,8 @@ function virtualDisplay() {
       if (!said.includes("\n")) return;
       // Ended with the tests, also when they end early.
       const stop = () => server.kill();
-      process.once("exit", stop);
-      resolve({ display: `:${said.trim()}`, stop: () => { process.off("exit", stop); stop(); } });
+      running.add(stop);
+      resolve({ display: `:${said.trim()}`, stop: () => { running.delete(stop); stop(); } });
     });
   });
 }
@@ -223,7 +227,7 @@ async function webDriverSession(display, environment) {
   const process_ = spawn(driver, [`--port=${port}`], { env: { ...process.env, ...environment, DISPLAY: display }, stdio: "ignore" });
   const ended = new Promise((resolve) => process_.once("exit", resolve));
   const stop = () => process_.kill();
-  process.once("exit", stop);
+  running.add(stop);
   const base = `http://127.0.0.1:${port}`;
   const call = async (method, path, body, limit = 300000) => {
     const response = await fetch(base + path, {
@@ -235,7 +239,7 @@ async function webDriverSession(display, environment) {
     return answer.value;
   };
   const close = async () => {
-    process.off("exit", stop);
+    running.delete(stop);
     stop();
     await ended;
   };
@@ -438,7 +442,7 @@ export async function waitFor(page, condition, what, timeout = 30000, argument =
     }
     if (value) return value;
     if (Date.now() > end) throw new Error(`${what}: not reached in ${timeout} ms`);
-    await sleep(50);
+    await sleep(100);
   }
 }
 
@@ -462,7 +466,7 @@ export async function until(page, ready, what, timeout = 30000) {
   while (Date.now() < end) {
     tree = await look(page);
     if (ready(tree)) return tree;
-    await sleep(50);
+    await sleep(100);
   }
   throw new Error(`${what}: not reached; the scene is ${sceneName(tree)}`);
 }
@@ -470,12 +474,13 @@ export async function until(page, ready, what, timeout = 30000) {
 export const nodeNamed = (tree, name) => tree.nodes.find((n) => n.name === name);
 const centre = (n) => `${(n.box[0] + n.box[2]) / 2} ${(n.box[1] + n.box[3]) / 2}`;
 
-// The dump once `name` in `scene` is ready for a touch: the screen takes touches and the
-// node's centre keeps still: over two looks with the node running no action, or over a
-// quarter second of the game's clock (the title's play button pulses forever in place).
-export async function settled(page, scene, name, timeout = 30000) {
+// A test of looks at the page (dumps) that holds once `name` in `scene` is ready for a touch:
+// the screen takes touches and the node's centre keeps still: over two looks with the node
+// running no action, or over a quarter second of the game's clock (the title's play button
+// pulses forever in place).
+function readyForTouch(scene, name) {
   let before = null;
-  return until(page, (t) => {
+  return (t) => {
     const n = nodeNamed(t, name);
     if (sceneName(t) !== scene || !n || !t.accepts) return (before = null, false);
     const at = centre(n);
@@ -484,7 +489,12 @@ export async function settled(page, scene, name, timeout = 30000) {
       return false;
     }
     return n.actions === 0 || t.t - before.t >= 0.25;
-  }, `${name} at rest in ${scene}`, timeout);
+  };
+}
+
+// The dump once `name` in `scene` is ready for a touch.
+export async function settled(page, scene, name, timeout = 30000) {
+  return until(page, readyForTouch(scene, name), `${name} at rest in ${scene}`, timeout);
 }
 
 // A tap at CSS client position `at`: a real touch, or the mouse's click where the browser has
@@ -495,10 +505,13 @@ export async function tapAt(page, at) {
 }
 
 // Taps `name` of the scene `scene` once it is ready, with a real touch, until `done` holds
-// for the dump: a busy machine may still drop the first touch. The dump where `done` holds.
+// for the dump: a busy machine may still drop a touch, and a tap held for the files goes
+// through late (a tap again only while `done` does not hold). The dump where `done` holds.
 export async function tapNode(page, scene, name, done, what) {
   for (let attempt = 1; ; ++attempt) {
-    const tree = await settled(page, scene, name);
+    const ready = readyForTouch(scene, name);
+    const tree = await until(page, (t) => done(t) || ready(t), `${name} at rest in ${scene}`);
+    if (done(tree)) return tree;
     await tapAt(page, await centreOf(page, nodeNamed(tree, name)));
     try {
       return await until(page, done, what, 5000);
@@ -587,8 +600,8 @@ export async function walkCases(page, count, afterCase) {
       await tapNode(page, "LevelScene", "nextButton", (t) => t.state.currentCase === step + 1, `case ${step + 1} in the slot`);
     }
     await tapNode(page, "LevelScene", `casePictures${k}`, (t) => sceneName(t) === `LevelScene${k}`, `case ${k}`);
-    // The case's entrance over (its buttons in place), its clock running.
-    await settled(page, `LevelScene${k}`, "homeItem");
+    // The case faded in (it takes the back key), its clock running.
+    await until(page, (t) => sceneName(t) === `LevelScene${k}` && t.accepts, `case ${k} faded in`);
     await page.keyboard.press("Escape");
     await until(page, (t) => sceneName(t) === "LevelScene", `the case selection after case ${k}`);
     await settled(page, "LevelScene", "nextButton");

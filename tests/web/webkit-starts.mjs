@@ -16,6 +16,8 @@ if (!siteIsBuilt) {
   console.error(`webkit-starts.mjs: no browser build in ${site} (scripts/web --build-only makes it)`);
   process.exit(2);
 }
+// Stopped by hand: the browsers and displays go with it (the harness stops them at exit).
+for (const signal of ["SIGINT", "SIGTERM"]) process.once(signal, () => process.exit(130));
 const webkit = await startWebKit();
 let done = 0;
 const failed = await startsToPlay(webkit, {
