@@ -83,9 +83,6 @@ export function chromiumPath() {
   return path;
 }
 
-// `soundNeedsGesture`: the browser's own rule for sound (a context starts only in a player's
-// gesture) instead of sound allowed from the start.
-// `folder`: another built site to serve instead of build-web/site (bench/web/measure.mjs's baseline).
 // The site served as every browser gets it, with a switch that makes it unreachable (each
 // request's connection dropped, as with no network) for the offline start.
 // The recordings of tests/replays are served under /replays/ beside the session scripts.
@@ -101,6 +98,10 @@ async function serveSite(folder) {
   return server;
 }
 
+// Headless Chromium on the site, opening pages in a touch-enabled context.
+// `soundNeedsGesture`: the browser's own rule for sound (a context starts only in a player's
+// gesture) instead of sound allowed from the start.
+// `folder`: another built site to serve instead of build-web/site (bench/web/measure.mjs's baseline).
 export async function start({ soundNeedsGesture = false, folder = site } = {}) {
   const server = await serveSite(folder);
   const launch = {
@@ -516,6 +517,12 @@ export async function tapNode(page, scene, name, done, what) {
     try {
       return await until(page, done, what, 5000);
     } catch (error) {
+      // A tap held for the game's files goes through once they are in.
+      if (!(await page.evaluate(() => window.sleuth.complete))) {
+        await waitFor(page, () => window.sleuth.complete, "every file in", 120000);
+        const after = await until(page, done, what, 5000).catch(() => null);
+        if (after) return after;
+      }
       if (attempt === 3) throw error;
     }
   }
