@@ -38,10 +38,10 @@ test("the canvas's drawing buffer follows every resize, turn and change of pixel
     await page.waitForFunction(([width, height]) => {
       const canvas = document.getElementById("canvas");
       return canvas.width === width && canvas.height === height;
-    }, want, { timeout: 10000 }).catch(() => {});
+    }, want, { timeout: 60000 }).catch(() => {});
     const got = await page.evaluate(() => [document.getElementById("canvas").width, document.getElementById("canvas").height]);
     assert.deepEqual(got, want, `the drawing buffer for ${shape.what}`);
-    await page.waitForFunction((count) => window.sleuth.frameCosts().draws > count, before, { timeout: 10000 }).catch(() => {});
+    await page.waitForFunction((count) => window.sleuth.frameCosts().draws > count, before, { timeout: 60000 }).catch(() => {});
     assert.ok(await draws(page) > before, `the frame was drawn again for ${shape.what}`);
   }
   await context.close();

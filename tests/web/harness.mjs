@@ -98,6 +98,9 @@ async function serveSite(folder) {
   return server;
 }
 
+// How long a page's wait may last before the test fails as hung.
+const waitLimit = 120000;
+
 // Headless Chromium on the site, opening pages in a touch-enabled context.
 // `soundNeedsGesture`: the browser's own rule for sound (a context starts only in a player's
 // gesture) instead of sound allowed from the start.
@@ -117,14 +120,20 @@ export async function start({ soundNeedsGesture = false, folder = site } = {}) {
     browser,
     server,  // the http server: its "request" events show what crossed the network
     // A phone-like context: touch, a 4:3 window (so the surface is the desktop's 1024 x 768).
+    // Its waits are bounded by `waitLimit`: a limit for a hang, which a loaded machine never
+    // reaches (not a measure of speed).
     async context(options = {}) {
-      return browser.newContext({ hasTouch: true, viewport: { width: 1024, height: 768 }, deviceScaleFactor: 1, ...options });
+      const context = await browser.newContext({ hasTouch: true, viewport: { width: 1024, height: 768 }, deviceScaleFactor: 1, ...options });
+      context.setDefaultTimeout(waitLimit);
+      return context;
     },
     // A browser of its own with a profile on disk in `folder` (a normal profile, not the
     // incognito-like one of context()), with the same touch screen; close it when done.
     async persistentContext(folder, options = {}) {
-      return chromium.launchPersistentContext(folder, { ...launch, hasTouch: true, viewport: { width: 1024, height: 768 },
+      const context = await chromium.launchPersistentContext(folder, { ...launch, hasTouch: true, viewport: { width: 1024, height: 768 },
         deviceScaleFactor: 1, ...options });
+      context.setDefaultTimeout(waitLimit);
+      return context;
     },
     async stop() {
       await browser.close();

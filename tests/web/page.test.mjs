@@ -55,20 +55,20 @@ describe("the page in Chromium", { concurrency: 3 }, () => {
     await until(page, (t) => sceneName(t) === "HelloWorld" && nodeNamed(t, "playButton"), "the title");
     // A touch on the picture away from the button: the sound starts, the title stays.
     await page.touchscreen.tap(phone.width / 2, 30);
-    await page.waitForFunction(() => window.sleuth.sound().musicState === "playing", null, { timeout: 10000 });
+    await page.waitForFunction(() => window.sleuth.sound().musicState === "playing", null, { timeout: 60000 });
 
     for (let turn = 0; turn < 2; ++turn) {
       await page.setViewportSize({ width: phone.height, height: phone.width });
       await page.waitForFunction(() => !document.getElementById("turn").hidden);
       assert.match(await page.textContent("#turn"), /Turn your phone sideways/);
-      await page.waitForFunction(() => window.sleuth.sound().musicState === "paused", null, { timeout: 10000 });
+      await page.waitForFunction(() => window.sleuth.sound().musicState === "paused", null, { timeout: 60000 });
       const held = await pulse(page);
       await browserFrames(page, 36);
       assert.equal(await pulse(page), held, "the game's clock runs behind the prompt");
 
       await page.setViewportSize(phone);
       await page.waitForFunction(() => document.getElementById("turn").hidden);
-      await page.waitForFunction(() => window.sleuth.sound().musicState === "playing", null, { timeout: 10000 });
+      await page.waitForFunction(() => window.sleuth.sound().musicState === "playing", null, { timeout: 60000 });
       const shown = await pulse(page);
       const end = Date.now() + 10000;
       while (await pulse(page) === shown) {
@@ -304,7 +304,7 @@ describe("the page in Chromium", { concurrency: 3 }, () => {
     assert.equal(await page.isVisible("#loading"), false, "no bar while nobody waits");
     const at = await centreOf(page, node(tree, "playButton"));
     await page.touchscreen.tap(at.x, at.y);
-    await page.waitForFunction(() => !document.getElementById("loading").hidden, null, { timeout: 10000 }).catch(() => {});
+    await page.waitForFunction(() => !document.getElementById("loading").hidden, null, { timeout: 60000 }).catch(() => {});
     assert.equal(await page.isVisible("#loading"), true, "the bar shows while the tap waits");
     assert.equal(sceneName(await dump(page)), "HelloWorld", "the tap waits for the files");
     release();
