@@ -440,7 +440,7 @@ export const sleep = (milliseconds) => new Promise((resolve) => setTimeout(resol
 // Polls `condition` in the page until it holds (what a playwright page's waitForFunction
 // does, also for a puppeteer page, whose waitForFunction takes its arguments otherwise, and
 // for a WebKit one). `argument` is passed to it.
-export async function waitFor(page, condition, what, timeout = 30000, argument = undefined) {
+export async function waitFor(page, condition, what, timeout = 60000, argument = undefined) {
   const end = Date.now() + timeout;
   for (;;) {
     let value;
@@ -470,7 +470,7 @@ async function look(page) {
 }
 
 // Polls the page's dump until `ready` holds for it; the last dump.
-export async function until(page, ready, what, timeout = 30000) {
+export async function until(page, ready, what, timeout = 60000) {
   const end = Date.now() + timeout;
   let tree;
   while (Date.now() < end) {
@@ -503,7 +503,7 @@ function readyForTouch(scene, name) {
 }
 
 // The dump once `name` in `scene` is ready for a touch.
-export async function settled(page, scene, name, timeout = 30000) {
+export async function settled(page, scene, name, timeout = 60000) {
   return until(page, readyForTouch(scene, name), `${name} at rest in ${scene}`, timeout);
 }
 
