@@ -384,7 +384,10 @@ export async function startsToPlay(browser, { sessions, loads, together = 1, lim
         try {
           // A fresh document each time, as a player's new visit: a query the page ignores.
           await page.goto(`${browser.address}?start=${s}-${l}`);
-          await waitFor(page, () => window.sleuth && window.sleuth.firstFrameAt !== null, "the first frame", limit);
+          // A start that failed says so on the page (and draws no first frame).
+          await waitFor(page, () => window.sleuth && (window.sleuth.firstFrameAt !== null || !document.getElementById("message").hidden),
+            "the first frame", limit);
+          if (await page.evaluate(() => !document.getElementById("message").hidden)) throw new Error("the start failed");
           await tapNode(page, "HelloWorld", "playButton", (t) => sceneName(t) === "LevelScene", "the case selection");
           const errors = await pageErrors(page);
           if (errors.length) throw new Error(errors.join(" | "));
@@ -528,7 +531,7 @@ export async function tapNode(page, scene, name, done, what) {
     } catch (error) {
       // A tap held for the game's files goes through once they are in.
       if (!(await page.evaluate(() => window.sleuth.complete))) {
-        await waitFor(page, () => window.sleuth.complete, "every file in", 120000);
+        await waitFor(page, () => window.sleuth.complete || !document.getElementById("message").hidden, "every file in", 120000);
         const after = await until(page, done, what, 5000).catch(() => null);
         if (after) return after;
       }
