@@ -18,8 +18,11 @@
   var state = window.sleuth = {
     trace: [], screenshots: {}, ended: false, status: null, error: "",
     startedAt: performance.now(), firstFrameAt: null, marks: {}, surface: null, titleBytes: 0, totalBytes: 0, complete: false,
-    build: null
+    build: null, errors: []
   };
+  // The page's uncaught errors, kept for tests in browsers whose drivers cannot read the console.
+  window.addEventListener("error", function (event) { state.errors.push(String(event.message || event.error)); });
+  window.addEventListener("unhandledrejection", function (event) { state.errors.push("unhandled: " + String(event.reason)); });
 
   var loadingWords = document.getElementById("loading-words");
   function fatal(text) {
@@ -381,6 +384,7 @@
   state.setMagnifier = function (on, zoom, x, y) { Module._sleuth_set_magnifier(on ? 1 : 0, zoom || 0, x, y); };
   state.dump = function () { return JSON.parse(Module.UTF8ToString(Module._sleuth_dump())); };
   state.sceneName = function () { return Module.UTF8ToString(Module._sleuth_scene_name()); };
+  state.acceptsInput = function () { return Module._sleuth_accepts_input() === 1; };
   state.frameCosts = function () { return JSON.parse(Module.UTF8ToString(Module._sleuth_frame_costs())); };
   // Bytes of the live WebGL textures of pictures and texts, and the most alive at once so far.
   state.textureBytes = function () { return JSON.parse(Module.UTF8ToString(Module._sleuth_texture_bytes())); };

@@ -628,6 +628,12 @@ EMSCRIPTEN_KEEPALIVE const char* sleuth_scene_name() {
     return name.c_str();
 }
 
+// Whether a touch now reaches the screen (no screen change fading), for the
+// page's tests: they tap once a screen takes touches instead of after a guessed wait.
+EMSCRIPTEN_KEEPALIVE int sleuth_accepts_input() {
+    return program && program->director && !program->director->hasEnded() && !program->director->isTransitioning() ? 1 : 0;
+}
+
 // Files by need (loader.js): the files of where the player can go from here are in, and
 // touches held for them go on; sleuth_files_pending says that a touch now would need files
 // still on their way, so that it waits for them (and for the next sleuth_assets_complete).

@@ -8,13 +8,16 @@ import { execFileSync } from "node:child_process";
 import { existsSync, readdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import { gzipSync } from "node:zlib";
-import { root, site, siteIsBuilt, start } from "./harness.mjs";
+import { noSite, root, site, siteIsBuilt, start } from "./harness.mjs";
 import { servedCompressed } from "../../shell/web/serve.mjs";
 
 // The native build whose assets the site was packed from (scripts/web --assets DIR).
 const sources = process.env.SLEUTH_ASSETS || [join(root, "build-test/assets"), join(root, "build/assets")].find((d) => existsSync(join(d, "BGM.wav")));
-const skip = !siteIsBuilt ? `no browser build in ${site} (scripts/web --build-only makes it)`
-  : !sources ? "no native assets (build-test/assets or build/assets; SLEUTH_ASSETS names another)" : false;
+const skip = noSite;
+// The comparisons with the sources fail (not pass) without them.
+function needSources() {
+  if (!sources) throw new Error("no native assets to compare with (build-test/assets or build/assets; SLEUTH_ASSETS names another)");
+}
 const list = siteIsBuilt ? JSON.parse(readFileSync(join(site, "assets.json"), "utf8")) : null;
 
 let harness, page;
@@ -27,7 +30,7 @@ before(async () => {
   await page.route("**/source/**", (route) => {
     const name = decodeURIComponent(new URL(route.request().url()).pathname.replace(/^\/source\//, ""));
     if (name === "blank.html") return route.fulfill({ body: "<!doctype html><title>decoders</title>", contentType: "text/html" });
-    return existsSync(join(sources, name)) ? route.fulfill({ path: join(sources, name) }) : route.fulfill({ status: 404, body: "" });
+    return sources && existsSync(join(sources, name)) ? route.fulfill({ path: join(sources, name) }) : route.fulfill({ status: 404, body: "" });
   });
   await page.goto(`${harness.address}source/blank.html`);
 });
@@ -40,6 +43,7 @@ const sourceAddress = () => `${harness.address}source/`;
 const floorDb = 29;
 
 test("every web picture decodes to its lossless source: alpha exact, colour above the floor", { skip }, async () => {
+  needSources();
   const pictures = Object.keys(list.files).filter((name) => name.endsWith(".png"));
   assert.ok(pictures.length > 100, "the game's pictures are all listed");
   const results = await page.evaluate(async ({ pictures, files, source }) => {
@@ -93,6 +97,7 @@ test("every web picture decodes to its lossless source: alpha exact, colour abov
 });
 
 test("the music's loop decodes to its source's length in both kinds, with no gap or click at the seam", { skip }, async () => {
+  needSources();
   const music = "BGM.wav";
   const kinds = list.soundFiles[music];
   assert.deepEqual(Object.keys(kinds).sort(), ["mp3", "opus"]);
