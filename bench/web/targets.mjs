@@ -1,8 +1,9 @@
 // Targets a finger can hit, on phones held sideways: every hidden object's reachable part
 // (above the HUD strip) in millimetres on its smaller side, the share of simulated finger taps
 // (a Gaussian of sigma 2.5 mm around the part's centre) that land inside its tap box, the HUD
-// and column buttons' smaller sides, and the HUD's texts (em, CSS px); for this build (magnifier at its default, the view centred on
-// each object in turn) beside another built site (default: none; pass --before DIR).
+// and column buttons' smaller sides, the HUD's texts and the evidence panel's (em, CSS px);
+// for this build (magnifier at its default, the view centred on each object in turn) beside
+// another built site (default: none; pass --before DIR).
 //
 //   node bench/web/targets.mjs [--before DIR] [--site DIR] [--desktop PROGRAM]
 //
@@ -136,6 +137,31 @@ async function measure(folder, phone, boxes) {
       if (!box) { objects.push({ name: object.name, mm: 0, share: 0 }); continue; }
       objects.push({ name: object.name, mm: Math.min(box.right - box.left, box.bottom - box.top) * mmPerCss, share: share(box) });
     }
+    // The evidence panel: case 1's eight objects found (round 1, then round 2 once its
+    // thumbnails are up), the panel a second later; its texts by their em in the panel's
+    // picture (the captions 12.5 px: every object's name fits two lines of 15 characters;
+    // "Tap to see the suspects" 20 px) times the scale the panel shows at.
+    for (const [i, object] of boxes.objects.slice(0, 8).entries()) {
+      const [l, b, r, t] = object.box;
+      const [x, y] = [(l + r) / 2, (Math.max(b, stripTop) + t) / 2];
+      if (own) await page.evaluate(([cx, cy]) => window.sleuth.setMagnifier(true, 0, cx, cy), [x, y]);
+      await tap(x, y);
+      await sleep(i === 3 ? 3500 : 400);
+    }
+    await until(page, (t) => { const n = nodeNamed(t, "evidencePanelItem"); return n && n.visible && n.enabled; }, "the evidence panel");
+    await sleep(1000);
+    const panel = [];
+    for (let card = 0; card < 8; ++card) {
+      const x = 232 + 26 + (card % 4) * 130 + 59, y = 768 - (169 + 86 + Math.floor(card / 4) * 146 + 115);
+      panel.push(["caption", 12.5, x, y]);
+    }
+    panel.push(["Tap to see the suspects", 20, 512, 768 - 573]);
+    const shown = {};
+    for (const [name, size, x, y] of panel) {
+      const box = await onPage(page, [x, y - 5, x + 10, y + 5], own);
+      if (box) shown[name] = Math.min(shown[name] ?? Infinity, size * (box.right - box.left) / 10);
+    }
+    for (const [name, em] of Object.entries(shown)) texts.push(`${name === "caption" ? "evidence captions" : name} ${em.toFixed(1)}`);
     await context.close();
     return { objects, buttons, texts };
   } finally {
@@ -148,7 +174,7 @@ function summary(result) {
   const worst = result.objects.reduce((a, o) => (o.share < a.share ? o : a));
   return [`objects ${Math.min(...mm).toFixed(1)}-${Math.max(...mm).toFixed(1)} mm, under 7 mm: ${mm.filter((m) => m < 7).length} of ${mm.length}`,
     `taps landing: mean ${(shares.reduce((a, b) => a + b, 0) / shares.length).toFixed(3)}, worst ${worst.share.toFixed(3)} (${worst.name})`,
-    `buttons (mm): ${result.buttons.join(", ")}`, `HUD texts (em, CSS px): ${result.texts.join(", ")}`];
+    `buttons (mm): ${result.buttons.join(", ")}`, `texts (em, CSS px): ${result.texts.join(", ")}`];
 }
 
 const boxes = designBoxes();

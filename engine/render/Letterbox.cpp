@@ -169,6 +169,17 @@ View magnifiedView(const MagnifierLayout& layout, const MagnifierState& state, S
     const double stripY = canvas.height - surface.height * strip;
     view.panes.push_back(paneOf(strip, stripX, stripY, stripX, canvas.height - layout.stripHeight * strip,
                                 stripX + surface.width * strip, canvas.height, canvas));
+    // The name plate, where the strip shows it too small: larger, centred where the strip has
+    // it, over the strip's wood around it; a touch on it maps through its own placement.
+    if (layout.plateScale > strip) {
+        const double scale = layout.plateScale;
+        const double middleX = (layout.plateLeft + layout.plateRight) * 0.5, middleY = (layout.plateTop + layout.plateBottom) * 0.5;
+        const double atX = stripX + middleX * strip, atY = stripY + middleY * strip;
+        const double offsetX = atX - middleX * scale, offsetY = atY - middleY * scale;
+        view.panes.push_back(paneOf(scale, offsetX, offsetY, offsetX + layout.plateLeft * scale,
+                                    offsetY + layout.plateTop * scale, offsetX + layout.plateRight * scale,
+                                    offsetY + layout.plateBottom * scale, canvas));
+    }
     if (columnOpen) {
         view.panes.push_back(paneOf(strip, stripX, stripY, stripX + layout.columnLeft * strip,
                                     stripY + layout.columnTop * strip, stripX + layout.columnRight * strip,

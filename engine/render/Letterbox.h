@@ -77,7 +77,9 @@ struct View {
 // The magnifier for small screens: the play area (the surface above the HUD strip) enlarged
 // between two bars of controls, the HUD strip unzoomed along the bottom (as wide as the
 // canvas allows), the settings column at the strip's scale over the right bar while it is
-// open. While a popup or panel shows, the view fits that part of the picture to the canvas;
+// open. Where the strip is too small for the words on its name plate ("EVIDENCE TO FIND",
+// part of the strip's picture) to be read, the plate is drawn larger over it, in place.
+// While a popup or panel shows, the view fits that part of the picture to the canvas;
 // otherwise (title, case selection, line-up, scan, endings) the whole picture.
 struct MagnifierLayout {
     Size surface{1024, 768};
@@ -86,6 +88,10 @@ struct MagnifierLayout {
     float columnLeft = 945.0f, columnTop = 456.0f, columnRight = 1020.0f, columnBottom = 649.0f;
     float barWidth = 0.0f;       // each side bar of the magnified search, canvas pixels
     float stripShare = 0.25f;    // the strip takes at most this share of the canvas's height
+    // The strip's name plate on the surface (y down, with a pixel of the wood around it), and
+    // the scale (canvas pixels per surface pixel) it is drawn at least at; 0: as the strip.
+    float plateLeft = 376.7f, plateTop = 668.0f, plateRight = 538.7f, plateBottom = 695.0f;
+    float plateScale = 0.0f;
 };
 
 enum class MagnifiedScene { Whole, Search, Focus };

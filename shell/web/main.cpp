@@ -172,6 +172,10 @@ constexpr double kZooms[] = {1.5, 2.0, 2.5};
 // pixel at under 0.6 CSS pixels: its smallest hidden objects (56 design pixels) under 9 mm.
 constexpr double kOfferedBelow = 0.6;
 constexpr double kBarCss = 56.0;  // each bar of the magnified search, CSS pixels
+// The strip's name plate ("EVIDENCE TO FIND", 14-pixel letters in the strip's picture) shows
+// its letters at least 8 CSS pixels to the em, reckoned on an em of 13 (its capitals are 9 to 10
+// pixels high) to keep clear of that.
+constexpr double kPlateCssPerDesign = 8.0 / 13.0;
 
 double cssPerDevicePixel() {
     if (!program->scripted) {
@@ -189,6 +193,7 @@ engine::MagnifierLayout magnifierLayout() {
     engine::MagnifierLayout layout;
     layout.surface = program->surface;
     layout.barWidth = static_cast<float>(kBarCss / cssPerDevicePixel());
+    layout.plateScale = static_cast<float>(kPlateCssPerDesign / cssPerDevicePixel());
     return layout;
 }
 

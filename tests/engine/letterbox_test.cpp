@@ -149,5 +149,45 @@ TEST(View, APopupIsFittedToTheCanvasAndNeverSmallerThanTheWholePicture) {
     EXPECT_NEAR(huge.panes[0].scale, fitSurface({1024, 768}, canvas).scale, 1e-9);
 }
 
+TEST(View, TheStripsNamePlateIsDrawnLargerInPlaceWhereTheStripIsTooSmall) {
+    // Canvas pixels per surface pixel the plate needs on each phone (8/13 CSS px a pixel).
+    const struct {
+        const char* what;
+        Size canvas;
+        float plateScale;
+        bool larger;
+    } phones[] = {
+        {"320 x 568 at 2: the strip is 1.11, the plate needs 1.23", {1136, 640}, 1.2308f, true},
+        {"375 x 667 at 2: the strip is 1.30 already", {1334, 750}, 1.2308f, false},
+        {"no scale asked for", {1136, 640}, 0.0f, false},
+    };
+    for (const auto& phone : phones) {
+        MagnifierLayout layout;
+        layout.barWidth = 112;
+        layout.plateScale = phone.plateScale;
+        MagnifierLayout plain = layout;
+        plain.plateScale = 0.0f;
+        const View view = magnifiedView(layout, {}, phone.canvas, MagnifiedScene::Search, {}, true);
+        const View strip = magnifiedView(plain, {}, phone.canvas, MagnifiedScene::Search, {}, true);
+        ASSERT_EQ(view.panes.size(), strip.panes.size() + (phone.larger ? 1 : 0)) << phone.what;
+        const Vec2 middle{(layout.plateLeft + layout.plateRight) / 2, (layout.plateTop + layout.plateBottom) / 2};
+        const Vec2 letter{layout.plateLeft + 20, layout.plateTop + 12};
+        expectRoundTrip(view, middle, phone.what);
+        expectRoundTrip(view, letter, phone.what);
+        // Where the strip shows the plate's middle, and the column and the thumbnails as before.
+        EXPECT_NEAR(view.toCanvas(middle)->x, strip.toCanvas(middle)->x, 0.01) << phone.what;
+        EXPECT_NEAR(view.toCanvas(middle)->y, strip.toCanvas(middle)->y, 0.01) << phone.what;
+        for (const Vec2 other : {Vec2{982.33f, 487.87f}, Vec2{369.2f, 737.0f}, Vec2{52.85f, 736.47f}}) {
+            EXPECT_NEAR(view.toCanvas(other)->x, strip.toCanvas(other)->x, 0.01) << phone.what;
+            EXPECT_NEAR(view.toCanvas(other)->y, strip.toCanvas(other)->y, 0.01) << phone.what;
+        }
+        if (phone.larger) {
+            const ViewPane* plate = view.paneAt(*view.toCanvas(letter));
+            ASSERT_NE(plate, nullptr);
+            EXPECT_NEAR(plate->scale, phone.plateScale, 1e-6) << phone.what;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -38,7 +39,11 @@ struct Backend {
                  [this](int texture) {
                      EXPECT_EQ(alive.erase(texture), 1u) << "destroyed once, and only what was made";
                  },
-                 [this](const std::string& line) { log.push_back(line); }}};
+                 [this](const std::string& line) { log.push_back(line); },
+                 [this](const std::string& text, const std::string& font, int pixels, Color3, float scale) -> Cache::Texture {
+                     return {make(text + "/" + font + "/" + std::to_string(pixels) + " x" + std::to_string(scale).substr(0, 3)),
+                             static_cast<int>(4 * scale), static_cast<int>(2 * scale), false};
+                 }}};
 
     int make(const std::string& what) {
         made.push_back(what);
@@ -111,6 +116,34 @@ TEST(TextureCache, TextsAreSharedByKeyAndTheLeastRecentlyDrawnGoFirst) {
     EXPECT_EQ(backend.made.size(), made + 1);
     EXPECT_EQ(backend.alive.size(), kTextCacheSize);
     EXPECT_EQ(backend.alive.count(red), 0u) << "the red Hello, drawn longest ago, went";
+}
+
+TEST(TextureCache, ATextShownEnlargedIsRenderedAtTheNextStepAsATextureOfItsOwn) {
+    // Screen pixels per surface pixel, and the scale a text shown so is rendered at.
+    const struct {
+        double shown;
+        float step;
+    } steps[] = {{0.4, 1.0f},  {1.0, 1.0f}, {1.05, 1.0f}, {1.06, 1.5f}, {1.3, 1.5f}, {1.95, 2.0f}, {2.1, 2.0f},
+                 {2.2, 3.0f},  {2.8, 3.0f}, {3.5, 4.0f},  {9.0, 4.0f}, {std::nan(""), 1.0f}};
+    for (const auto& c : steps) EXPECT_EQ(textRasterScale(c.shown), c.step) << "shown at " << c.shown;
+
+    Backend backend;
+    Cache& cache = backend.cache;
+    const int plain = cache.text("01:58", "Arial", 20, {255, 0, 0}).handle;
+    const int doubled = cache.text("01:58", "Arial", 20, {255, 0, 0}, 2.0f).handle;
+    EXPECT_NE(plain, doubled);
+    EXPECT_EQ(cache.text("01:58", "Arial", 20, {255, 0, 0}, 2.0f).handle, doubled) << "shared at its scale";
+    EXPECT_EQ(cache.text("01:58", "Arial", 20, {255, 0, 0}, 1.0f).handle, plain);
+    EXPECT_EQ(backend.made, (std::vector<std::string>{"01:58/Arial/20", "01:58/Arial/20 x2.0"}));
+    EXPECT_EQ(cache.liveBytes(), (4u * 2 + 8u * 4) * kTextureBytesPerPixel) << "the scaled texture's own pixels";
+
+    // A backend that renders texts only at their size draws every scale with that texture.
+    Cache::Hooks hooks{nullptr, [&](const std::string&, const std::string&, int, Color3) -> Cache::Texture {
+                           return {backend.make("plain"), 4, 2, false};
+                       },
+                       nullptr, [&](int texture) { backend.alive.erase(texture); }, nullptr};
+    Cache unscaled(hooks);
+    EXPECT_EQ(unscaled.text("5", "Arial", 20, {0, 0, 0}, 3.0f).handle, unscaled.text("5", "Arial", 20, {0, 0, 0}).handle);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@ import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { desktopProgram, root, site, siteIsBuilt, sleep, start, until, sceneName, nodeNamed } from "./harness.mjs";
+import { desktopProgram, dump, root, site, siteIsBuilt, sleep, start, until, sceneName, nodeNamed } from "./harness.mjs";
 
 const skip = siteIsBuilt ? false : `no browser build in ${site} (scripts/web --build-only makes it)`;
 const desktop = desktopProgram();
@@ -221,4 +221,63 @@ test("a tap in the magnified view counts as the same design tap unmagnified, at 
     assert.equal(a.length, b.length);
     a.forEach((p, i) => assert.ok(Math.abs(p[0] - b[i][0]) < 0.001 && Math.abs(p[1] - b[i][1]) < 0.001,
       `touch ${i}: ${p} unmagnified, ${b[i]} magnified`));
+  });
+
+// The edge contrast of a PNG crop (the mean of its strongest 2 % of neighbour differences in
+// luma, per pixel) and, for a crop of twice the pixels, its mean channel difference from
+// `half` once averaged down by 2.
+async function sharpness(page, crop, half = null) {
+  return page.evaluate(async ([data, halfData]) => {
+    const pixels = async (png) => {
+      const image = new Image();
+      image.src = "data:image/png;base64," + png;
+      await image.decode();
+      const context = new OffscreenCanvas(image.width, image.height).getContext("2d");
+      context.drawImage(image, 0, 0);
+      return { w: image.width, h: image.height, d: context.getImageData(0, 0, image.width, image.height).data };
+    };
+    const p = await pixels(data);
+    const luma = (k) => 0.3 * p.d[k] + 0.59 * p.d[k + 1] + 0.11 * p.d[k + 2];
+    const steps = [];
+    for (let y = 0; y < p.h; ++y) for (let x = 1; x < p.w; ++x) steps.push(Math.abs(luma((y * p.w + x) * 4) - luma((y * p.w + x - 1) * 4)));
+    steps.sort((a, b) => b - a);
+    const top = steps.slice(0, Math.max(1, Math.floor(steps.length * 0.02)));
+    const edge = top.reduce((s, v) => s + v, 0) / top.length;
+    if (!halfData) return { edge };
+    const q = await pixels(halfData);
+    let difference = 0;
+    for (let y = 0; y < q.h; ++y) for (let x = 0; x < q.w; ++x) for (let c = 0; c < 3; ++c) {
+      let sum = 0;
+      for (const [dx, dy] of [[0, 0], [1, 0], [0, 1], [1, 1]]) sum += p.d[((2 * y + dy) * p.w + 2 * x + dx) * 4 + c];
+      difference += Math.abs(sum / 4 - q.d[(y * q.w + x) * 4 + c]);
+    }
+    return { edge, difference: difference / (q.w * q.h * 3) };
+  }, [crop.toString("base64"), half && half.toString("base64")]);
+}
+
+test("texts on a high-density screen are rendered at its density: as sharp as at 1, in the same place and size",
+  { skip }, async () => {
+    // The HUD's hint count and score (texts the game renders; the clock moves) on a 1024 x 768
+    // page at pixel ratios 1 and 2: the letterbox shows a surface pixel as 1 and as 2 x 2.
+    const crops = {};
+    for (const ratio of [1, 2]) {
+      const { context, page } = await phonePage({ width: 1024, height: 768 }, ratio, "");
+      await intoCase(page);
+      const tree = await dump(page);
+      crops[ratio] = [];
+      for (const name of ["hintCountLabel", "scoreLabel"]) {
+        const [l, b, r, t] = nodeNamed(tree, name).box;
+        crops[ratio].push({ name, png: await page.screenshot({ clip: { x: l - 4, y: 768 - t - 4, width: r - l + 8, height: t - b + 8 } }) });
+      }
+      if (ratio === 2) {
+        for (const [i, { name, png }] of crops[2].entries()) {
+          const plain = await sharpness(page, crops[1][i].png);
+          const dense = await sharpness(page, png, crops[1][i].png);
+          // A texture of the text's own size magnified twice has about half the edge contrast.
+          assert.ok(dense.edge >= 0.7 * plain.edge, `${name}: edge contrast ${dense.edge.toFixed(1)} at 2, ${plain.edge.toFixed(1)} at 1`);
+          assert.ok(dense.difference < 12, `${name}: ${dense.difference.toFixed(1)} from the text at 1 (averaged down)`);
+        }
+      }
+      await context.close();
+    }
   });

@@ -21,4 +21,13 @@ std::vector<std::uint8_t> placeholderPixels() {
 
 int textPixels(float fontSize) { return std::max(1, static_cast<int>(std::lround(fontSize))); }
 
+float textRasterScale(double shown) {
+    constexpr float kSteps[] = {1.0f, 1.5f, 2.0f, 3.0f, 4.0f};
+    if (!(shown > 1.0)) return 1.0f;  // also a scale that is not a number
+    for (float step : kSteps) {
+        if (step >= shown * 0.95) return step;
+    }
+    return kSteps[sizeof(kSteps) / sizeof(kSteps[0]) - 1];
+}
+
 }  // namespace engine

@@ -8,7 +8,10 @@
 //   frame, plainly not a finished picture;
 // - a rendered text is shared per text, font, size in whole pixels and colour; at most
 //   kTextCacheSize are kept, the least recently drawn let go first, so that a clock that
-//   changes every second does not pile up.
+//   changes every second does not pile up;
+// - a text shown enlarged (a high-density screen, the page's magnifier) can be rendered at a
+//   scale, one of a few steps (textRasterScale), as a texture of its own: the quad that shows
+//   it keeps the text's size, the texture has more pixels, so the text stays sharp.
 // The backend makes and destroys the textures themselves through its hooks; `Handle` is its
 // texture's name (a pointer or a GL name), whose default value means no texture.
 
@@ -44,6 +47,11 @@ std::vector<std::uint8_t> placeholderPixels();
 // A font size in points as the whole pixels a text is rendered at (at least 1).
 int textPixels(float fontSize);
 
+// The scale a text shown at `shown` screen pixels per surface pixel is rendered at: the
+// smallest of 1, 1.5, 2, 3 and 4 that is not more than 5 % under it (4 above that; 1 for a
+// text shown at its size or smaller). Few steps keep few textures of one text.
+float textRasterScale(double shown);
+
 template <class Handle>
 class TextureCache {
 public:
@@ -64,6 +72,11 @@ public:
         std::function<Handle(int width, int height, const std::uint8_t* rgba)> makePixels;
         std::function<void(Handle handle)> destroy;
         std::function<void(const std::string& line)> log;
+        // The texture of one line of text at `pixels` rendered at `scale` (textRasterScale's
+        // steps, over 1): `scale` times the pixels each way for the same box. Without it
+        // every text is rendered at 1.
+        std::function<Texture(const std::string& text, const std::string& font, int pixels, Color3 color, float scale)>
+            makeScaledText = nullptr;
     };
 
     explicit TextureCache(Hooks hooks) : hooks_(std::move(hooks)) {}
@@ -85,15 +98,20 @@ public:
         return pictures_.emplace(file, made).first->second;
     }
 
-    const Texture& text(const std::string& text, const std::string& font, float fontSize, Color3 color) {
+    // The text's texture rendered at `scale` (a step of textRasterScale; 1 is the text's own
+    // size).
+    const Texture& text(const std::string& text, const std::string& font, float fontSize, Color3 color,
+                        float scale = 1.0f) {
         const int pixels = textPixels(fontSize);
-        TextKey key{text, font, pixels, (std::uint32_t{color.r} << 16) | (std::uint32_t{color.g} << 8) | color.b};
+        if (!hooks_.makeScaledText || !(scale > 1.0f)) scale = 1.0f;
+        TextKey key{text, font, pixels, (std::uint32_t{color.r} << 16) | (std::uint32_t{color.g} << 8) | color.b, scale};
         if (auto known = texts_.find(key); known != texts_.end()) {
             recentTexts_.splice(recentTexts_.begin(), recentTexts_, known->second.recent);
             return known->second.texture;
         }
         if (text.empty()) return empty_;
-        const Texture made = hooks_.makeText(text, font, pixels, color);
+        const Texture made =
+            scale == 1.0f ? hooks_.makeText(text, font, pixels, color) : hooks_.makeScaledText(text, font, pixels, color, scale);
         if (made.handle == Handle{}) return empty_;
         while (texts_.size() >= kTextCacheSize && !recentTexts_.empty()) {
             auto oldest = texts_.find(recentTexts_.back());
@@ -150,7 +168,7 @@ public:
     std::size_t peakBytes() const { return peakBytes_; }
 
 private:
-    using TextKey = std::tuple<std::string, std::string, int, std::uint32_t>;
+    using TextKey = std::tuple<std::string, std::string, int, std::uint32_t, float>;  // ..., colour, scale
     struct CachedText {
         Texture texture;
         typename std::list<TextKey>::iterator recent;

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/backends/shared/TextureCache.h"
 #include "engine/backends/web/WebGraphics.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Letterbox.h"
@@ -75,6 +76,22 @@ void setBlend(BlendMode blend) {
             break;
         case BlendMode::Opaque: glDisable(GL_BLEND); break;
     }
+}
+
+// Whether any quad of `batch` reaches into the clip of `pane`.
+bool shows(const ViewPane& pane, const std::vector<Quad>& quads, const DrawBatch& batch) {
+    for (std::size_t i = batch.firstQuad; i < batch.firstQuad + batch.quadCount; ++i) {
+        float left = pane.right, top = pane.bottom, right = pane.left, bottom = pane.top;
+        for (const Vec2& corner : quads[i].position) {
+            const Vec2 at = pane.toCanvas(corner);
+            left = std::min(left, at.x);
+            right = std::max(right, at.x);
+            top = std::min(top, at.y);
+            bottom = std::max(bottom, at.y);
+        }
+        if (left < pane.right && right > pane.left && top < pane.bottom && bottom > pane.top) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -230,14 +247,19 @@ void GlRenderer::draw(const DrawList& list, Size canvas, const View* view) {
     for (const ViewPane& pane : shown.panes) {
         if (std::lround(pane.right) <= std::lround(pane.left) || std::lround(pane.bottom) <= std::lround(pane.top)) continue;
         usePane(pane, canvas);
+        // Texts are rendered at the pane's scale: sharp however large the pane shows them.
+        const float textScale = textRasterScale(pane.scale);
         for (const DrawBatch& batch : list.batches()) {
             unsigned texture = white_;
             if (batch.texture != DrawBatch::kUntextured) {
                 const std::size_t made = graphics_.texturesMade();
                 const TextureKey& key = list.texture(static_cast<std::size_t>(batch.texture));
-                texture = key.kind == TextureKey::Kind::Picture
-                              ? graphics_.picture(key.file).handle
-                              : graphics_.text(key.text, key.font, key.fontSize, key.color).handle;
+                const bool text = key.kind == TextureKey::Kind::Text;
+                // A text this pane does not show (the strip's clock behind the magnified play
+                // area) gets no texture at this pane's scale.
+                if (text && !shows(pane, quads, batch)) continue;
+                texture = !text ? graphics_.picture(key.file).handle
+                                : graphics_.text(key.text, key.font, key.fontSize, key.color, textScale).handle;
                 // Making a texture binds it: the binding is no longer the one last set here.
                 if (graphics_.texturesMade() != made) state_.texture = 0;
                 if (!texture) continue;  // an empty text

@@ -5,7 +5,9 @@
 // changes from what the renderer last set, the surface placed on the canvas by the shared letterbox rule
 // (engine/render/Letterbox.h), black around it.
 // Quads become two triangles sharing their corner 0 - corner 2 diagonal; an untextured quad
-// samples a white texel, so one program draws everything.
+// samples a white texel, so one program draws everything. Each pane's texts are rendered at
+// that pane's scale (engine/backends/shared/TextureCache.h, textRasterScale), for the same
+// box; a text outside a pane's clip is not drawn there.
 
 #include <cstdint>
 #include <vector>

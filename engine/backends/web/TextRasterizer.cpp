@@ -109,31 +109,44 @@ Size TextRasterizer::measure(const std::string& text, int pixels) const {
     return {static_cast<float>(layout.width), static_cast<float>(m.height)};
 }
 
-TextRasterizer::Image TextRasterizer::render(const std::string& text, int pixels, Color3 color) const {
+TextRasterizer::Image TextRasterizer::render(const std::string& text, int pixels, Color3 color, float scale) const {
     pixels = std::max(pixels, 1);
     Image image;
-    if (!font_ || text.empty()) return image;
+    if (!font_ || text.empty() || !(scale > 0.0f)) return image;
     const Metrics m = metricsAt(font_->info, pixels);
     const Layout layout = layOut(font_->info, decodeUtf8(text), m.scale);
     if (layout.width == 0 || m.height == 0) return image;
-    image.width = layout.width;
-    image.height = m.height;
+    // The line's box in whole pixels at `scale`; the glyphs take the box's own scale on each
+    // axis, so that the image covers exactly the box the line has at 1.
+    image.width = std::max(1, static_cast<int>(std::lround(static_cast<float>(layout.width) * scale)));
+    image.height = std::max(1, static_cast<int>(std::lround(static_cast<float>(m.height) * scale)));
+    const float across = static_cast<float>(image.width) / static_cast<float>(layout.width);
+    const float down = static_cast<float>(image.height) / static_cast<float>(m.height);
+    const float glyphX = m.scale * across, glyphY = m.scale * down;
+    // The baseline and each origin where they fall at this scale, split into whole pixels and
+    // the fraction the glyph is rendered shifted by (none at 1).
+    const float baseline = static_cast<float>(m.ascent) * down;
+    const int baselineRow = static_cast<int>(std::floor(baseline));
+    const float shiftY = baseline - static_cast<float>(baselineRow);
     std::vector<std::uint8_t> coverage(static_cast<std::size_t>(image.width) * image.height, 0);
     for (std::size_t i = 0; i < layout.glyphs.size(); ++i) {
+        const float origin = static_cast<float>(layout.x[i]) * across;
+        const int originColumn = static_cast<int>(std::floor(origin));
+        const float shiftX = origin - static_cast<float>(originColumn);
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-        stbtt_GetGlyphBitmapBox(&font_->info, layout.glyphs[i], m.scale, m.scale, &x0, &y0, &x1, &y1);
+        stbtt_GetGlyphBitmapBoxSubpixel(&font_->info, layout.glyphs[i], glyphX, glyphY, shiftX, shiftY, &x0, &y0, &x1, &y1);
         const int w = x1 - x0;
         const int h = y1 - y0;
         if (w <= 0 || h <= 0) continue;
         std::vector<std::uint8_t> glyph(static_cast<std::size_t>(w) * h);
-        stbtt_MakeGlyphBitmap(&font_->info, glyph.data(), w, h, w, m.scale, m.scale, layout.glyphs[i]);
+        stbtt_MakeGlyphBitmapSubpixel(&font_->info, glyph.data(), w, h, w, glyphX, glyphY, shiftX, shiftY, layout.glyphs[i]);
         // Glyphs that reach past the line's box (a descender, a bearing into the neighbour)
         // are clipped to it, as the desktop's text is; overlaps keep the stronger coverage.
         for (int row = 0; row < h; ++row) {
-            const int y = m.ascent + y0 + row;
+            const int y = baselineRow + y0 + row;
             if (y < 0 || y >= image.height) continue;
             for (int column = 0; column < w; ++column) {
-                const int x = layout.x[i] + x0 + column;
+                const int x = originColumn + x0 + column;
                 if (x < 0 || x >= image.width) continue;
                 std::uint8_t& target = coverage[static_cast<std::size_t>(y) * image.width + x];
                 target = std::max(target, glyph[static_cast<std::size_t>(row) * w + column]);

@@ -47,9 +47,13 @@ WebGraphics::WebGraphics(ReadAsset readAsset, LogLine log)
       cache_({[this](const std::string& file, std::string& problem) { return makePicture(file, problem); },
               [this](const std::string& text, const std::string& font, int pixels, Color3 color) {
                   (void)font;  // every font the game names is drawn as Liberation Sans
-                  return makeText(text, pixels, color);
+                  return makeText(text, pixels, color, 1.0f);
               },
-              upload, destroy, log_}) {}
+              upload, destroy, log_,
+              [this](const std::string& text, const std::string& font, int pixels, Color3 color, float scale) {
+                  (void)font;
+                  return makeText(text, pixels, color, scale);
+              }}) {}
 
 WebGraphics::~WebGraphics() = default;
 
@@ -136,8 +140,8 @@ void WebGraphics::forgetTextures() {
     decodeAgain(nullptr);
 }
 
-WebGraphics::Texture WebGraphics::makeText(const std::string& text, int pixels, Color3 color) {
-    const TextRasterizer::Image image = font().render(text, pixels, color);
+WebGraphics::Texture WebGraphics::makeText(const std::string& text, int pixels, Color3 color, float scale) {
+    const TextRasterizer::Image image = font().render(text, pixels, color, scale);
     if (image.rgba.empty()) return {};
     return {upload(image.width, image.height, image.rgba.data()), image.width, image.height};
 }

@@ -9,7 +9,9 @@
 // (engine/picture/PictureHeader.h), lowered to this context's largest texture, and the
 // texture is uploaded from the bitmap the browser decoded (engine/backends/web/WebPicture.h). Text is rendered by TextRasterizer with the Liberation Sans file
 // that ships with the assets ("Arial", and any font we do not ship, is Liberation Sans), a
-// font size in points being pixels at scale 1.
+// font size in points being pixels at scale 1. A text shown enlarged (the pane that shows it
+// has several canvas pixels a surface pixel) is rendered at that scale, in steps
+// (textRasterScale), for the same box: it is as sharp as the screen can show it.
 //
 // When the drawing context is lost, every texture name is dead: `forgetTextures` drops them
 // without deleting, and each is made again from its file or text when next drawn.
@@ -51,10 +53,12 @@ public:
     Size pictureSize(const std::string& file);
     Size textSize(const std::string& text, const std::string& font, float fontSize);
 
-    // The texture of a picture or a text, made on first use; needs a current context.
+    // The texture of a picture or a text, made on first use; needs a current context. A text
+    // is rendered at `scale` (a step of textRasterScale).
     const Texture& picture(const std::string& file) { return cache_.picture(file); }
-    const Texture& text(const std::string& text, const std::string& font, float fontSize, Color3 color) {
-        return cache_.text(text, font, fontSize, color);
+    const Texture& text(const std::string& text, const std::string& font, float fontSize, Color3 color,
+                        float scale = 1.0f) {
+        return cache_.text(text, font, fontSize, color, scale);
     }
 
     // Deletes every picture whose file is not in `keep`; it is made again if drawn later (the
@@ -77,7 +81,7 @@ private:
     // Empty when the file's header is a PNG within the limits; otherwise what is wrong.
     std::string headerProblem(const std::string& file, PictureDimensions& size);
     Texture makePicture(const std::string& file, std::string& problem);
-    Texture makeText(const std::string& text, int pixels, Color3 color);
+    Texture makeText(const std::string& text, int pixels, Color3 color, float scale);
 
     ReadAsset readAsset_;
     LogLine log_;
