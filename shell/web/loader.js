@@ -457,6 +457,17 @@
     return canvas.getContext("webgl", contextAttributes) || canvas.getContext("experimental-webgl", contextAttributes);
   }
 
+  // The sound's context is made early too (a script's run makes none: its sound waits for a
+  // gesture as before): the first one a browser makes takes it a while, up to a few hundred
+  // milliseconds while its audio service starts, which would otherwise fall in the player's
+  // first tap. Where the browser wants a gesture first it starts suspended, and the first tap
+  // only resumes it (engine/backends/web/js/audio.js takes it from Module.sleuthAudioContext).
+  function makeSoundContext() {
+    var Context = window.AudioContext || window.webkitAudioContext;
+    if (!Context) return;
+    try { Module.sleuthAudioContext = new Context(); } catch (error) { /* made at the first gesture, or said then */ }
+  }
+
   // The game's files as they arrive, by the game's own names: the program reads them from
   // here (engine/backends/web/PageFiles.cpp). A picture of the screens near (the title's,
   // the selection's, every case's and the nearest case's) counts as in once the browser has
@@ -608,6 +619,7 @@
       return;
     }
     largestTexture = context.getParameter(context.MAX_TEXTURE_SIZE) || largestTexture;
+    if (!scriptAddress) makeSoundContext();
 
     return Promise.all([runtimeReady, firstFiles.catch(function (error) { throw { file: error }; }), scriptFetched, workerChecked]).then(function (results) {
       loading.hidden = true;

@@ -6,7 +6,8 @@ mergeInto(LibraryManager.library, {
   sleuth_audio_start: function (address) {
     var Context = window.AudioContext || window.webkitAudioContext;
     var audio = Module.sleuthAudio = {
-        folder: UTF8ToString(address), available: !!Context, context: null, files: {}, buffers: {}, reported: {},
+        folder: UTF8ToString(address), available: !!Context, context: (Context && Module.sleuthAudioContext) || null,
+        files: {}, buffers: {}, reported: {},
         music: { file: null, loop: false, state: "stopped", source: null, offset: 0, startedAt: 0 },
         resuming: null,
         effects: [], pausedEffects: null,
@@ -16,16 +17,19 @@ mergeInto(LibraryManager.library, {
         if (Module.sleuthNotice) Module.sleuthNotice("This browser has no Web Audio: the game plays without sound.");
         return;
     }
-    // The context is made at the player's first gesture, not at the start: browsers start one
-    // only inside a gesture anyway, and making it costs the first frame some 15 ms. Until
-    // then the music asked for waits ("waiting") and effects are dropped. One tap brings
-    // several of the events below; `resuming` is the one resume they share until it settles
-    // (an effect asked for meanwhile waits for it).
+    // The context is made ahead by the page while the title's files are on its way
+    // (Module.sleuthAudioContext, shell/web/loader.js): the first one a browser makes takes it
+    // a while (its audio service starts), which the first tap would otherwise wait for. Where
+    // the browser wants a gesture it starts suspended, and the player's first gesture only
+    // resumes it; where the page made none (a script's run), the gesture makes it. Until it
+    // runs, the music asked for waits ("waiting", its track decoded meanwhile) and effects are
+    // dropped. One tap brings several of the events below; `resuming` is the one resume they
+    // share until it settles (an effect asked for meanwhile waits for it).
     var unlock = function() {
         if (!audio.available) return;
-        // Only an event that lets sound start may make the context (a touch's end does, its
-        // start does not): one made earlier would stay suspended. Browsers without the
-        // userActivation record take any of the events.
+        // Only an event that lets sound start may make or resume the context (a touch's end
+        // does, its start does not): one made or resumed earlier would stay suspended.
+        // Browsers without the userActivation record take any of the events.
         if (navigator.userActivation && !navigator.userActivation.isActive) return;
         var startWaitingMusic = function() {
             if (audio.music.state === "waiting") Module.sleuthAudioStartMusic(audio.music.offset);
@@ -83,11 +87,13 @@ mergeInto(LibraryManager.library, {
     Module.sleuthAudioStartMusic = function(offset) {
         var music = audio.music;
         var file = music.file;
-        if (!audio.context) {
-            // Before the first gesture: the track is fetched now and starts at the gesture.
+        if (!audio.context || audio.context.state !== "running") {
+            // Before the first gesture: the track is fetched now (and decoded, where the context
+            // is made) and starts once the gesture has the context running.
             music.state = "waiting";
             music.offset = offset;
-            audio.bytes(file).catch(function() { delete audio.files[file]; });
+            if (audio.context) audio.buffer(file);
+            else audio.bytes(file).catch(function() { delete audio.files[file]; });
             return;
         }
         audio.buffer(file).then(function(buffer) {
