@@ -212,7 +212,7 @@ const everyCase = names.filter((name) => !title.includes(name) && !selection.inc
 // The page's scripts, as index.html loads them (in its order): the loader's files.
 const index = join(site, "index.html");
 const indexText = readFileSync(index, "utf8");
-const scripts = [...indexText.matchAll(/<script src="([^"]+)"><\/script>/g)].map((found) => found[1]);
+const scripts = [...indexText.matchAll(/<script src="([^"]+)"( defer)?><\/script>/g)].map((found) => found[1]);
 const absentScripts = scripts.filter((file) => !existsSync(join(site, file)));
 if (!scripts.length || absentScripts.length) fail(`index.html's scripts are not in the site: ${absentScripts.join(", ") || "none named"}`);
 // Every file of the page besides the assets: what the service worker keeps for offline ("./"
