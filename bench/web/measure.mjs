@@ -33,7 +33,8 @@ function sizes(folder) {
     const body = readFileSync(join(folder, file));
     return servedCompressed(file) ? gzipSync(body, { level: 6 }).length : body.length;
   };
-  const page = ["index.html", "loader.js", "page.css", "sleuth.js", "sleuth.wasm", "assets.json"];
+  // The page's scripts as the build lists them (older builds had loader.js alone).
+  const page = ["index.html", ...(list.scripts || ["loader.js"]), "page.css", "sleuth.js", "sleuth.wasm", "assets.json"];
   const sum = (files) => files.reduce((total, f) => total + served(f), 0);
   // Older builds list the game's names and serve them as they are; newer ones map them, and
   // serve one kind of sound to a browser (Opus to Chromium).

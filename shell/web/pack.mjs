@@ -209,9 +209,15 @@ for (const name of names) {
 const ownFiles = new Set(Object.values(cases).flat());
 const everyCase = names.filter((name) => !title.includes(name) && !selection.includes(name) && !ownFiles.has(name));
 
+// The page's scripts, as index.html loads them (in its order): the loader's files.
+const index = join(site, "index.html");
+const indexText = readFileSync(index, "utf8");
+const scripts = [...indexText.matchAll(/<script src="([^"]+)"( defer)?><\/script>/g)].map((found) => found[1]);
+const absentScripts = scripts.filter((file) => !existsSync(join(site, file)));
+if (!scripts.length || absentScripts.length) fail(`index.html's scripts are not in the site: ${absentScripts.join(", ") || "none named"}`);
 // Every file of the page besides the assets: what the service worker keeps for offline ("./"
 // is index.html's address).
-const page = ["./", "index.html", "loader.js", "page.css", "sleuth.js", "sleuth.wasm", "manifest.webmanifest", ...iconFiles];
+const page = ["./", "index.html", ...scripts, "page.css", "sleuth.js", "sleuth.wasm", "manifest.webmanifest", ...iconFiles];
 writeFileSync(join(site, "assets.json"), JSON.stringify({
   title,
   rest: names.filter((name) => !title.includes(name)),
@@ -222,17 +228,18 @@ writeFileSync(join(site, "assets.json"), JSON.stringify({
   files,
   soundFiles,
   page,
+  // The page's scripts, which the browser fetches before the title (a part of `page`).
+  scripts,
 }, null, 1) + "\n");
-// The title's files, stamped into the loader: it asks for them at once, beside the list.
-const loader = join(site, "loader.js");
+// The title's files, stamped into the loader's fetching part: it asks for them at once,
+// beside the list.
+const loader = join(site, "fetch.js");
 const titleStamp = /\/\*@SLEUTH_TITLE@\*\/[^;]*;/;
 const loaderText = readFileSync(loader, "utf8");
-if (!titleStamp.test(loaderText)) fail("loader.js has no place for the title's files");
+if (!titleStamp.test(loaderText)) fail("fetch.js has no place for the title's files");
 writeFileSync(loader, loaderText.replace(titleStamp, `/*@SLEUTH_TITLE@*/${JSON.stringify(Object.fromEntries(title.map((name) => [name, files[name]])))};`));
 // And named in the page, to be asked for with it.
-const index = join(site, "index.html");
 const preloadStamp = /<!--@SLEUTH_TITLE_PRELOAD@-->(\n<link rel="preload"[^\n]*)*/;
-const indexText = readFileSync(index, "utf8");
 if (!preloadStamp.test(indexText)) fail("index.html has no place for the title's files");
 writeFileSync(index, indexText.replace(preloadStamp, ["<!--@SLEUTH_TITLE_PRELOAD@-->",
   ...title.map((name) => `<link rel="preload" href="${files[name].split("/").map(encodeURIComponent).join("/")}" as="fetch" crossorigin>`)].join("\n")));

@@ -2,7 +2,7 @@
 //
 // A build's files live in a cache named by the build (a digest of every file's name and
 // content, stamped here by shell/web/seal.mjs), so a changed byte anywhere is a new cache. On
-// a first visit the page puts every file it fetches into that cache itself (loader.js) and
+// a first visit the page puts every file it fetches into that cache itself (fetch.js) and
 // registers this worker only then: installing takes what is missing, which is nothing, and
 // no file crosses the network twice. A new build installs beside the running one: its files
 // are fetched and each checked against the digest the build's list gives, so a server that

@@ -168,7 +168,7 @@ const servedSize = (file) => {
 };
 
 test("a phone downloads at most 300 kB before the title and 4 MB for the whole game", { skip }, () => {
-  const page = ["index.html", "loader.js", "page.css", "sleuth.js", "sleuth.wasm", "assets.json"];
+  const page = ["index.html", ...list.scripts, "page.css", "sleuth.js", "sleuth.wasm", "assets.json"];
   const title = [...page, ...list.title.map((name) => list.files[name])].reduce((sum, file) => sum + servedSize(file), 0);
   // One kind of sound: the one the browser plays.
   const game = [...new Set([...page, "service-worker.js", ...list.page.filter((f) => f !== "./"), ...Object.values(list.files),

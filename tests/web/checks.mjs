@@ -185,10 +185,16 @@ export const checks = [
         await waitFor(page, () => window.sleuth && window.sleuth.complete, "every file in", 60000);
         const tree = await settled(page, "HelloWorld", "playButton");
         const before = await page.evaluate(() => window.sleuth.sound());
-        // The context itself is made at the first touch; the title's music waits for it.
-        assert.equal(before.context, "none");
-        assert.equal(before.musicState, "waiting");
-        assert.deepEqual(before.started, { music: 0, effects: 0 }, "nothing sounds before a touch");
+        // The context is made ahead, suspended until the first touch, and the title's music
+        // waits for it. Chromium counts its driver's calls into the page as a gesture, so
+        // there the context may run at once.
+        if (b.name === "chromium" && before.context === "running") {
+          assert.ok(before.started.music <= 1, "the title's music, once");
+        } else {
+          assert.equal(before.context, "suspended");
+          assert.equal(before.musicState, "waiting");
+          assert.deepEqual(before.started, { music: 0, effects: 0 }, "nothing sounds before a touch");
+        }
         await tapAt(page, await centreOf(page, nodeNamed(tree, "playButton")));
         await waitFor(page, () => {
           const sound = window.sleuth.sound();

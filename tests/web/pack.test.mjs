@@ -6,7 +6,7 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { execFile } from "node:child_process";
-import { copyFileSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { copyFileSync, existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { promisify } from "node:util";
@@ -28,7 +28,8 @@ async function pack(into) {
   mkdirSync(source, { recursive: true });
   mkdirSync(site, { recursive: true });
   for (const name of fixture) copyFileSync(join(assets, name), join(source, name));
-  for (const file of ["index.html", "loader.js", "page.css", "manifest.webmanifest", "service-worker.js"]) {
+  // The page's own files (index.html, its scripts, page.css, ...), as the build copies them.
+  for (const file of readdirSync(join(root, "shell/web")).filter((name) => /\.(html|js|css|webmanifest)$/.test(name))) {
     copyFileSync(join(root, "shell/web", file), join(site, file));
   }
   // The program is not the pack step's: any bytes stand for it.

@@ -1,6 +1,6 @@
 #pragma once
 
-// The game's files as the page holds them: the loader (shell/web/loader.js) keeps each file it
+// The game's files as the page holds them: the loader (shell/web/files.js) keeps each file it
 // has fetched in `Module.sleuthFiles`, by the game's own name ("L1_bg.png"), and the program
 // reads them from there. The page's program carries no file system.
 

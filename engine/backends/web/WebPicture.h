@@ -3,7 +3,7 @@
 // The page's pictures: PNG, as the desktop reads them, or WebP, which the pack step serves
 // in their place under the same names (shell/web/pack.mjs). Each kind is told by its first
 // bytes, never by the name. The program decodes neither: the page's browser does
-// (shell/web/loader.js decodes each picture that arrives, once its header is within the
+// (shell/web/files.js decodes each picture that arrives, once its header is within the
 // limits, into an ImageBitmap), and the texture is uploaded from the decoded bitmap.
 
 #include <cstddef>
