@@ -141,12 +141,16 @@ test("a damaged item reads as the desktop reads the file, is kept aside before t
     await page.evaluate(() => { window.storeEventsSeen = 0; addEventListener("storage", () => ++window.storeEventsSeen); });
     const other = await page.context().newPage();
     await other.goto(harness.address + "manifest.webmanifest");
-    await other.evaluate(() => {
+    const rewritten = await other.evaluate(() => {
       const text = localStorage.getItem("sleuth.store");
       localStorage.setItem("sleuth.store", "");
       localStorage.setItem("sleuth.store", text);
+      return text;
     });
-    await page.waitForFunction(() => window.storeEventsSeen === 2);
+    // The game's tab may lay its keys again on the emptied item before the text comes back
+    // (then the second write changes nothing and sends no event): it has read the item anew
+    // once an event came and the item holds the text.
+    await page.waitForFunction((text) => window.storeEventsSeen >= 1 && localStorage.getItem("sleuth.store") === text, rewritten);
     assert.deepEqual(storeLogs((await traceNow(page)).slice(before)), [], `${what}: the written item does not read back clean`);
     assert.deepEqual(Object.keys(await storage(page)).sort(), damaged.keptAside ? [item, `${item}.bad`] : [item]);
   });
