@@ -191,15 +191,20 @@ async function firstVisit(harness) {
 // The title on a slow phone link, with no service worker: the time to its first frame and
 // where it goes (the page's own clock and resource timings).
 const link = { latency: 150, bitsPerSecond: 1.6e6 };
-async function slowTitle(harness) {
-  const context = await harness.context({ serviceWorkers: "block" });
-  const tab = await context.newPage();
+// The tab on the slow phone link, its cache off and its processor slowed 4x.
+async function slowLink(context, tab) {
   const cdp = await context.newCDPSession(tab);
   await cdp.send("Network.enable");
   await cdp.send("Network.setCacheDisabled", { cacheDisabled: true });
   await cdp.send("Network.emulateNetworkConditions", { offline: false, latency: link.latency,
     downloadThroughput: link.bitsPerSecond / 8, uploadThroughput: 0.75e6 / 8 });
   await cdp.send("Emulation.setCPUThrottlingRate", { rate: 4 });
+  return cdp;
+}
+async function slowTitle(harness) {
+  const context = await harness.context({ serviceWorkers: "block" });
+  const tab = await context.newPage();
+  await slowLink(context, tab);
   await tab.goto(harness.address);
   await tab.waitForFunction(() => window.sleuth.firstFrameAt !== null, null, { timeout: 120000 });
   const got = await tab.evaluate(() => {
@@ -361,12 +366,7 @@ async function firstMinute(harness) {
       WebGLRenderingContext.prototype[name] = function (...args) { ++window.benchCalls; return method.value.apply(this, args); };
     }
   });
-  const cdp = await context.newCDPSession(tab);
-  await cdp.send("Network.enable");
-  await cdp.send("Network.setCacheDisabled", { cacheDisabled: true });
-  await cdp.send("Network.emulateNetworkConditions", { offline: false, latency: link.latency,
-    downloadThroughput: link.bitsPerSecond / 8, uploadThroughput: 0.75e6 / 8 });
-  await cdp.send("Emulation.setCPUThrottlingRate", { rate: 4 });
+  const cdp = await slowLink(context, tab);
   await tab.goto(harness.address);
   // The running scene, polled every 50 ms: by its name where the page says it (cheap), else
   // from a dump.
